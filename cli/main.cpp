@@ -1,0 +1,296 @@
+// pelvora-decode: decodes capacitor markings given as arguments or, without
+// arguments, read from standard input one per line. It drives the same
+// TCodeEntry the window drives, character by character.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "code_entry.h"
+#include "decimal_separator.h"
+#include "marking_tables.h"
+#include "value_line.h"
+
+namespace {
+
+constexpr std::string_view programName = "pelvora-decode";
+
+// Longer input lines are not kept whole: no marking is near this long, and
+// the reader's memory stays bounded whatever the input.
+constexpr std::size_t lineLimit = 256;
+// How much of a bad marking an error message shows.
+constexpr std::size_t shownLimit = 40;
+
+constexpr std::string_view usage =
+    "Használat: pelvora-decode [JELÖLÉS…]\n"
+    "SMD elektrolitkondenzátorok négykarakteres jelölését fejti meg.\n"
+    "\n"
+    "A jelölés egy feszültségbetű (e G J A C D E V H; a kis- és a nagybetű\n"
+    "különbözik: e = 2,5V, E = 25V), két értékes számjegy (az első 1–9)\n"
+    "és egy kitevőjegy (0–9), például A475 = 4,7 uF, 10V.\n"
+    "Jelölés nélkül a szabványos bemenetről olvas, soronként egyet.\n"
+    "Minden érvényes jelölésre egy sort ír: a jelölés, tabulátor, az érték.\n"
+    "\n"
+    "  --help      ez a súgó\n"
+    "  --version   a program változata\n"
+    "\n"
+    "Kilépési kód: 0, ha minden jelölés érvényes; 1, ha volt érvénytelen;\n"
+    "2 hibás kapcsolónál; 3 olvasási vagy írási hibánál.\n";
+
+enum ExitCode { exitOk = 0, exitInvalid = 1, exitUsage = 2, exitIo = 3 };
+
+// Length of the UTF-8 sequence starting at text[i], or 0 if it is not valid
+// there (overlong forms, surrogates and values above U+10FFFF included).
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size())
+        return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+// The marking as it can safely go to a terminal: control characters and bytes
+// that are not valid UTF-8 become \xNN, and a long one is cut short.
+std::string shown(std::string_view text)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size() && i < shownLimit) {
+        const std::size_t length = utf8SequenceLength(text, i);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    if (i < text.size())
+        out += "…";
+    return "„" + out + "”";
+}
+
+// "az 1. karakter" but "a 2. karakter": the article follows the spoken ordinal
+std::string positionName(int position)
+{
+    return (position == 1 ? "az " : "a ") + std::to_string(position) + ". karakter";
+}
+
+// The character at `position` (1-based) of a marking known to be valid UTF-8.
+std::string_view characterAt(std::string_view text, int position)
+{
+    std::size_t i = 0;
+    for (int k = 1; k < position; ++k)
+        i += utf8SequenceLength(text, i);
+    return text.substr(i, utf8SequenceLength(text, i));
+}
+
+std::optional<std::string> problemWith(std::string_view marking, bool overlong)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < marking.size(); ++characters) {
+        const std::size_t length = utf8SequenceLength(marking, i);
+        if (length == 0)
+            return std::string("nem érvényes UTF-8 szöveg");
+        i += length;
+    }
+    if (overlong)
+        return "túl hosszú sor (több mint " + std::to_string(lineLimit) + " bájt); a jelölés 4 karakteres";
+    if (characters != 4)
+        return "a jelölés 4 karakteres, ez " + std::to_string(characters) + " karakter";
+
+    const std::string_view letter = characterAt(marking, 1);
+    if (letter.size() != 1 || !findVoltageCode(letter[0])) {
+        std::string message = positionName(1) + " (" + shown(letter) +
+                              ") nem feszültségbetű; ezek lehetnek: e G J A C D E V H";
+        if (letter.size() == 1) {
+            // the commonest slip: the right letter in the wrong case
+            const char c = letter[0];
+            const char other = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A')
+                               : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+                                                        : c;
+            if (other != c && findVoltageCode(other))
+                message += " (a kis- és a nagybetű különbözik)";
+        }
+        return message;
+    }
+
+    const DigitPosition *positions[] = {&FirstDigits, &SecondDigits, &ExponentDigits};
+    for (int position = 2; position <= 4; ++position) {
+        const std::string_view digit = characterAt(marking, position);
+        const DigitPosition &accepted = *positions[position - 2];
+        if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9')
+            return positionName(position) + " (" + shown(digit) + ") nem számjegy";
+        if (!accepted.accepts(digit[0] - '0'))
+            return positionName(position) + " nem lehet " + std::string(digit) + ", csak " +
+                   std::to_string(accepted.first) + "–" + std::to_string(accepted.last);
+    }
+    return std::nullopt;
+}
+
+// The value line of a valid marking, entered as the menus would enter it.
+std::string decode(std::string_view marking, const std::string &separator)
+{
+    TCodeEntry entry;
+    entry.ResetValues();
+    entry.ChooseVoltage(*findVoltageCode(marking[0]));
+    entry.ChooseFirstDigit(marking[1] - '0');
+    entry.ChooseSecondDigit(marking[2] - '0');
+    entry.ChooseExponent(marking[3] - '0');
+    return BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator);
+}
+
+void writeOut(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void complain(std::string_view text)
+{
+    std::string line(programName);
+    line += ": ";
+    line += text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// Decodes one marking; false if it was invalid.
+bool handle(std::string_view marking, bool overlong, const std::string &separator)
+{
+    if (const auto problem = problemWith(marking, overlong)) {
+        complain(shown(marking) + ": " + *problem);
+        return false;
+    }
+    std::string line(marking);
+    line += '\t';
+    line += decode(marking, separator);
+    line += '\n';
+    writeOut(line);
+    return true;
+}
+
+// Reads one line, keeping at most lineLimit bytes of it; false at end of input.
+bool readLine(std::FILE *in, std::string &line, bool &overlong)
+{
+    line.clear();
+    overlong = false;
+    int c = getc_unlocked(in);
+    if (c == EOF)
+        return false;
+    for (; c != EOF && c != '\n'; c = getc_unlocked(in)) {
+        if (line.size() < lineLimit)
+            line += static_cast<char>(c);
+        else
+            overlong = true;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view space = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool optionsEnded = false;
+    bool markingsGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            markingsGiven = true;
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help") {
+            writeOut(usage);
+            return std::fflush(stdout) == 0 ? exitOk : exitIo;
+        } else if (arg == "--version") {
+            writeOut(std::string(programName) + " " PELVORA_VERSION "\n");
+            return std::fflush(stdout) == 0 ? exitOk : exitIo;
+        } else {
+            complain("ismeretlen kapcsoló: " + shown(arg));
+            complain("a használatot a --help írja le");
+            return exitUsage;
+        }
+    }
+
+    // a terminal sees each line at once; a file or pipe gets large writes
+    static char outputBuffer[1 << 16];
+    if (!isatty(STDOUT_FILENO))
+        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    const std::string separator = environmentDecimalSeparator();
+    bool allValid = true;
+
+    if (markingsGiven) {
+        optionsEnded = false;
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view arg = argv[i];
+            if (!optionsEnded && arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            allValid &= handle(arg, false, separator);
+        }
+    } else {
+        std::string line;
+        bool overlong = false;
+        while (readLine(stdin, line, overlong)) {
+            const std::string_view marking = trimmed(line);
+            if (marking.empty() && !overlong)
+                continue;
+            allValid &= handle(marking, overlong, separator);
+        }
+        if (std::ferror(stdin)) {
+            complain(std::string("olvasási hiba a szabványos bemeneten: ") + std::strerror(errno));
+            return exitIo;
+        }
+    }
+
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        complain(std::string("írási hiba a szabványos kimeneten: ") + std::strerror(errno));
+        return exitIo;
+    }
+    return allValid ? exitOk : exitInvalid;
+}

@@ -1,0 +1,62 @@
+#include "code_entry.h"
+
+#include <cassert>
+
+#include "marking_tables.h"
+
+namespace {
+
+char digitChar(int d)
+{
+    return static_cast<char>('0' + d);
+}
+
+} // namespace
+
+void TCodeEntry::ResetValues()
+{
+    Mantissa = 0.0f;
+    Capacitance = 0.0f;
+}
+
+void TCodeEntry::ChooseVoltage(const TVoltageCode &row)
+{
+    assert(Stage == TDecodeStage::dsVoltage);
+    VoltageText.clear();
+    VoltageText = row.voltageText;
+    CodeText.assign(1, row.letter);
+    Stage = TDecodeStage::dsFirstDigit;
+}
+
+void TCodeEntry::ChooseFirstDigit(int d)
+{
+    assert(Stage == TDecodeStage::dsFirstDigit && FirstDigits.accepts(d));
+    Mantissa = static_cast<float>(d);
+    CodeText += digitChar(d);
+    Mantissa = static_cast<float>(static_cast<long double>(Mantissa) * static_cast<long double>(10.0f));
+    Stage = TDecodeStage::dsSecondDigit;
+}
+
+void TCodeEntry::ChooseSecondDigit(int d)
+{
+    assert(Stage == TDecodeStage::dsSecondDigit && SecondDigits.accepts(d));
+    Mantissa = static_cast<float>(static_cast<long double>(Mantissa) + static_cast<long double>(d));
+    CodeText += digitChar(d);
+    Stage = TDecodeStage::dsExponent;
+}
+
+void TCodeEntry::ChooseExponent(int d)
+{
+    assert(Stage == TDecodeStage::dsExponent && ExponentDigits.accepts(d));
+    Capacitance = applyExponent(Mantissa, d);
+    CodeText += digitChar(d);
+    Stage = TDecodeStage::dsDone;
+}
+
+void TCodeEntry::Clear()
+{
+    Mantissa = 0.0f;
+    Capacitance = 0.0f;
+    CodeText.clear();
+    Stage = TDecodeStage::dsVoltage;
+}

@@ -1,0 +1,163 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "run_program.h"
+
+namespace {
+
+std::vector<std::string> localeEnvironment(const std::string &locale)
+{
+    std::vector<std::string> env{"LC_ALL=" + locale};
+    if (const char *locpath = std::getenv("LOCPATH"))
+        env.push_back(std::string("LOCPATH=") + locpath);
+    return env;
+}
+
+ProgramResult decode(const std::vector<std::string> &args, const std::string &input = "",
+                     const std::string &locale = "hu_HU.UTF-8")
+{
+    return runProgram(PELVORA_DECODE, args, input, localeEnvironment(locale));
+}
+
+TEST(DecodeCli, ArgumentsUnderCommaAndFullStop)
+{
+    const ProgramResult hu = decode({"A475", "e990", "E100"});
+    EXPECT_EQ(hu.exitStatus, 0) << hu.err;
+    EXPECT_EQ(hu.out, "A475\tÉrték: 4,70 uF  10V\n"
+                      "e990\tÉrték: 990,00 mF = 990000,00 uF  2,5V\n"
+                      "E100\tÉrték: 100,00 mF = 100000,00 uF  25V\n");
+    EXPECT_EQ(hu.err, "");
+
+    const ProgramResult c = decode({"A475"}, "", "C");
+    EXPECT_EQ(c.out, "A475\tÉrték: 4.70 uF  10V\n");
+
+    const ProgramResult unset = runProgram(PELVORA_DECODE, {"D108"}, "", {});
+    EXPECT_EQ(unset.out, "D108\tÉrték: 1.00 nF  20V\n") << "no locale: a full stop";
+}
+
+TEST(DecodeCli, StandardInputTrimsAndSkipsEmptyLines)
+{
+    const ProgramResult r = decode({}, "  A475 \r\n\n \t \r\nC223\r\n\tD108");
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_EQ(r.out, "A475\tÉrték: 4,70 uF  10V\n"
+                     "C223\tÉrték: 220,00 uF  16V\n"
+                     "D108\tÉrték: 1,00 nF  20V\n");
+    EXPECT_EQ(r.err, "");
+}
+
+struct InvalidCase {
+    const char *why;
+    std::string marking;
+    std::string message; // a part of the error line
+
+    friend void PrintTo(const InvalidCase &c, std::ostream *os) { *os << c.why; }
+};
+
+class DecodeCliInvalid : public testing::TestWithParam<InvalidCase> {};
+
+TEST_P(DecodeCliInvalid, NamesTheMarkingAndTheFault)
+{
+    const InvalidCase &c = GetParam();
+    for (const bool fromInput : {false, true}) {
+        SCOPED_TRACE(fromInput ? "standard input" : "argument");
+        const ProgramResult r =
+            fromInput ? decode({}, c.marking + "\nA475\n") : decode({c.marking, "A475"});
+        EXPECT_EQ(r.exitStatus, 1);
+        EXPECT_EQ(r.out, "A475\tÉrték: 4,70 uF  10V\n") << "decoding goes on after a bad marking";
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("pelvora-decode: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line per bad marking";
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no raw control characters";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markings, DecodeCliInvalid,
+    testing::Values(
+        InvalidCase{"lowerCaseA", "a475", "„a475”: az 1. karakter („a”) nem feszültségbetű"},
+        InvalidCase{"caseHint", "v475", "(a kis- és a nagybetű különbözik)"},
+        InvalidCase{"unknownLetter", "B475", "„B475”: az 1. karakter („B”) nem feszültségbetű"},
+        InvalidCase{"accentedLetter", "É475", "(„É”) nem feszültségbetű"},
+        InvalidCase{"zeroSecond", "A075", "„A075”: a 2. karakter nem lehet 0, csak 1–9"},
+        InvalidCase{"letterAsDigit", "A4x5", "a 3. karakter („x”) nem számjegy"},
+        InvalidCase{"letterAsExponent", "A47E", "a 4. karakter („E”) nem számjegy"},
+        InvalidCase{"tooShort", "A47", "„A47”: a jelölés 4 karakteres, ez 3 karakter"},
+        InvalidCase{"tooLong", "A4755", "ez 5 karakter"},
+        InvalidCase{"notUtf8", "A4\xff" "5", "„A4\\xFF5”: nem érvényes UTF-8 szöveg"},
+        InvalidCase{"overlongUtf8", "A4\xc0\xb5" "5", "nem érvényes UTF-8"},
+        InvalidCase{"escapeIsShownEscaped", "A4\x1b" "5", "„A4\\x1B5”: a 3. karakter"},
+        InvalidCase{"spaceInside", "A4 5", "a 3. karakter („ ”) nem számjegy"}),
+    [](const auto &info) { return std::string(info.param.why); });
+
+TEST(DecodeCli, EmptyArgumentIsInvalid)
+{
+    const ProgramResult r = decode({""});
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("„”: a jelölés 4 karakteres, ez 0 karakter"), std::string::npos) << r.err;
+}
+
+TEST(DecodeCli, OverlongInputLineIsReportedShortAndDoesNotStopDecoding)
+{
+    const ProgramResult r = decode({}, std::string(100000, 'A') + "\nC223\n");
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.out, "C223\tÉrték: 220,00 uF  16V\n");
+    EXPECT_NE(r.err.find("túl hosszú sor"), std::string::npos) << r.err;
+    EXPECT_LT(r.err.size(), 200u) << "the message shows only the start of the line";
+}
+
+TEST(DecodeCli, Options)
+{
+    const ProgramResult help = decode({"--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.out.rfind("Használat: pelvora-decode", 0), 0u) << help.out;
+
+    const ProgramResult version = decode({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.out, "pelvora-decode 1.0.0.0\n");
+
+    for (const char *option : {"--bogus", "-x", "--help=yes"}) {
+        const ProgramResult bad = decode({"A475", option});
+        EXPECT_EQ(bad.exitStatus, 2) << option;
+        EXPECT_EQ(bad.out, "") << "a usage error decodes nothing";
+        EXPECT_NE(bad.err.find("ismeretlen kapcsoló"), std::string::npos) << bad.err;
+    }
+
+    const ProgramResult afterDashes = decode({"--", "A475"});
+    EXPECT_EQ(afterDashes.exitStatus, 0);
+    EXPECT_EQ(afterDashes.out, "A475\tÉrték: 4,70 uF  10V\n");
+}
+
+// The reader keeps one bounded line at a time: a hundred times the input
+// must not take noticeably more memory. The inputs are written to files so
+// that this process's own memory is the same for both runs.
+TEST(DecodeCli, StreamsInConstantMemory)
+{
+    auto inputFile = [](int lines) {
+        const std::string path = testing::TempDir() + "markings-" + std::to_string(lines);
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < lines; ++i)
+            out << "A475\n";
+        return path;
+    };
+    auto env = localeEnvironment("hu_HU.UTF-8");
+    // AddressSanitizer's quarantine would otherwise hold every freed line
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":quarantine_size_mb=0");
+    const std::string smallInput = inputFile(10000), largeInput = inputFile(1000000);
+    const ProgramResult small = runProgramOnFile(PELVORA_DECODE, {}, smallInput, env, true);
+    const ProgramResult large = runProgramOnFile(PELVORA_DECODE, {}, largeInput, env, true);
+    std::remove(smallInput.c_str());
+    std::remove(largeInput.c_str());
+    ASSERT_EQ(small.exitStatus, 0) << small.err;
+    ASSERT_EQ(large.exitStatus, 0) << large.err;
+    EXPECT_LT(large.maxResidentKiB - small.maxResidentKiB, 1024)
+        << small.maxResidentKiB << " KiB for 10000 lines, " << large.maxResidentKiB << " KiB for 1000000";
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "decimal_separator.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameCase {
+    const char *lcAll;
+    const char *lcNumeric;
+    const char *lang;
+    const char *expected;
+};
+
+TEST(NumericLocaleName, FirstNonEmptyOfLcAllLcNumericLang)
+{
+    const NameCase cases[] = {
+        {"hu_HU.UTF-8", "C", "en_US.UTF-8", "hu_HU.UTF-8"},
+        {"", "de_DE.UTF-8", "hu_HU.UTF-8", "de_DE.UTF-8"},
+        {nullptr, nullptr, "hu_HU.UTF-8", "hu_HU.UTF-8"},
+        {"", "", "", "C"},
+        {nullptr, nullptr, nullptr, "C"},
+    };
+    for (const NameCase &c : cases)
+        EXPECT_EQ(numericLocaleName(c.lcAll, c.lcNumeric, c.lang), c.expected);
+}
+
+TEST(DecimalSeparatorOf, ReadsTheLocaleData)
+{
+    EXPECT_EQ(decimalSeparatorOf("C"), ".");
+    EXPECT_EQ(decimalSeparatorOf("C.UTF-8"), ".");
+    EXPECT_EQ(decimalSeparatorOf("hu_HU.UTF-8"), ",") << "test locale missing (LOCPATH)";
+    EXPECT_EQ(decimalSeparatorOf("ps_AF.UTF-8"), "\u066B") << "a separator of two bytes";
+    EXPECT_EQ(decimalSeparatorOf("xx_NOWHERE.UTF-8"), ".");
+    EXPECT_EQ(decimalSeparatorOf("../../etc/passwd"), ".");
+}
+
+TEST(DecimalSeparatorOf, LeavesTheGlobalLocaleAlone)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    decimalSeparatorOf("hu_HU.UTF-8");
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
+}
+
+class Environment {
+public:
+    void set(const char *name, const char *value)
+    {
+        const char *old = std::getenv(name);
+        saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~Environment()
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST(EnvironmentDecimalSeparator, FollowsTheEnvironmentWhenItChanges)
+{
+    Environment environment;
+    environment.set("LC_ALL", nullptr);
+    environment.set("LC_NUMERIC", nullptr);
+    environment.set("LANG", "hu_HU.UTF-8");
+    EXPECT_EQ(environmentDecimalSeparator(), ",");
+    environment.set("LC_NUMERIC", "C");
+    EXPECT_EQ(environmentDecimalSeparator(), ".");
+    environment.set("LC_ALL", "hu_HU.UTF-8");
+    EXPECT_EQ(environmentDecimalSeparator(), ",");
+}
+
+} // namespace

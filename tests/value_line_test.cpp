@@ -1,0 +1,112 @@
+#include "value_line.h"
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "code_entry.h"
+#include "marking_tables.h"
+
+namespace {
+
+std::string lineFor(std::string_view marking, std::string_view separator)
+{
+    TCodeEntry entry;
+    entry.ResetValues();
+    entry.ChooseVoltage(*findVoltageCode(marking[0]));
+    entry.ChooseFirstDigit(marking[1] - '0');
+    entry.ChooseSecondDigit(marking[2] - '0');
+    entry.ChooseExponent(marking[3] - '0');
+    return BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator);
+}
+
+struct LineCase {
+    const char *why;
+    const char *marking;
+    const char *line;
+};
+
+class ValueLineWithComma : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ValueLineWithComma, Matches)
+{
+    EXPECT_EQ(lineFor(GetParam().marking, ","), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitChoice, ValueLineWithComma,
+    testing::Values(
+        LineCase{"singleRoundingNeverShows", "A475", "Érték: 4,70 uF  10V"},
+        LineCase{"hundredsOfMicrofarads", "C223", "Érték: 220,00 uF  16V"},
+        LineCase{"singleOfOneNanoIsAboveTheConstant", "D108", "Érték: 1,00 nF  20V"},
+        LineCase{"exactlyOneTakesMicro", "A105", "Érték: 1,00 uF  10V"},
+        LineCase{"exactlyThousandTakesMilli", "A102", "Érték: 1,00 mF = 1000,00 uF  10V"},
+        LineCase{"smallestIsPico", "A109", "Érték: 100,00 pF  10V"},
+        LineCase{"largestPico", "H999", "Érték: 990,00 pF  50V"},
+        LineCase{"tenNano", "G107", "Érték: 10,00 nF  4V"},
+        LineCase{"lowerCaseEIsTwoAndAHalfVolts", "e100", "Érték: 100,00 mF = 100000,00 uF  2,5V"},
+        LineCase{"largest", "H990", "Érték: 990,00 mF = 990000,00 uF  50V"},
+        LineCase{"upperCaseEIsTwentyFiveVolts", "E475", "Érték: 4,70 uF  25V"}),
+    [](const auto &info) { return std::string(info.param.why); });
+
+TEST(ValueLine, SeparatorIsTheCallersAndMayBeMultiByte)
+{
+    EXPECT_EQ(lineFor("A475", "."), "Érték: 4.70 uF  10V");
+    EXPECT_EQ(lineFor("A102", "."), "Érték: 1.00 mF = 1000.00 uF  10V");
+    EXPECT_EQ(lineFor("A475", "\u066B"), "Érték: 4\u066B70 uF  10V");
+    // the voltage text keeps its comma whatever the separator
+    EXPECT_EQ(lineFor("J475", "."), "Érték: 4.70 uF  6,3V");
+}
+
+TEST(ValueLine, PreviousLineStaysWhenNoTestHolds)
+{
+    EXPECT_EQ(BuildValueLine(0.0f, " 10V", "Érték: 4,70 uF  10V", ","), "Érték: 4,70 uF  10V");
+    EXPECT_EQ(BuildValueLine(0.0000009f, " 10V", "", ","), "");
+    EXPECT_EQ(BuildValueLine(0.0000009f, " 10V", "régi", ","), "régi");
+}
+
+TEST(ValueLine, UnitBoundariesCompareTheSingleValue)
+{
+    const float belowOne = std::nextafter(1.0f, 0.0f);
+    EXPECT_EQ(BuildValueLine(belowOne, " 4V", "", ","), "Érték: 1000,00 nF  4V");
+    EXPECT_EQ(BuildValueLine(1.0f, " 4V", "", ","), "Érték: 1,00 uF  4V");
+    const float belowThousand = std::nextafter(1000.0f, 0.0f);
+    EXPECT_EQ(BuildValueLine(belowThousand, " 4V", "", ","), "Érték: 1000,00 uF  4V");
+    // the single nearest one picofarad lies just below the extended constant
+    EXPECT_EQ(BuildValueLine(0.000001f, " 4V", "", ","), "");
+    EXPECT_EQ(BuildValueLine(std::nextafter(0.000001f, 1.0f), " 4V", "", ","), "Érték: 1,00 pF  4V");
+}
+
+struct FormatCase {
+    long double x;
+    const char *text;
+};
+
+TEST(FormatFixed2, TwoDecimalsNoExponentNoGrouping)
+{
+    const FormatCase cases[] = {
+        {0.0L, "0,00"},
+        {4.699999809265137L, "4,70"},
+        {0.004L, "0,00"},
+        {0.006L, "0,01"},
+        {999.996L, "1000,00"},
+        {990000.0L, "990000,00"},
+        {1e20L, "100000000000000000000,00"},
+        {123456789.125001L, "123456789,13"},
+    };
+    for (const FormatCase &c : cases)
+        EXPECT_EQ(FormatFixed2(c.x, ","), c.text) << c.text;
+}
+
+TEST(FormatFixed2, IgnoresTheGlobalLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "hu_HU.UTF-8"), nullptr) << "test locale missing (LOCPATH)";
+    EXPECT_EQ(FormatFixed2(1.5L, "."), "1.50");
+    EXPECT_EQ(FormatFixed2(1234.5L, "."), "1234.50");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+} // namespace
