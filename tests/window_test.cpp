@@ -1,0 +1,524 @@
+#include <QAction>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+#include <memory>
+
+#include "badge.h"
+#include "code_entry.h"
+#include "elekt.h"
+#include "marking_tables.h"
+#include "separator_watch.h"
+#include "value_line.h"
+
+namespace {
+
+// The menu's own text without its access-key marker.
+QString plain(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// The characters marked as access keys, in item order; separators are skipped.
+QString accessKeys(const QList<QAction *> &actions)
+{
+    QString keys;
+    for (const QAction *action : actions) {
+        if (action->isSeparator())
+            continue;
+        const qsizetype amp = action->text().indexOf(u'&');
+        keys += amp >= 0 ? action->text().at(amp + 1) : u'-';
+    }
+    return keys;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void windowProperties();
+    void controls_data();
+    void controls();
+    void longestValueLineFits();
+    void menuItems();
+    void startState();
+    void roadOfA475();
+    void clearInEveryStage_data();
+    void clearInEveryStage();
+    void accessKeyTable();
+    void accessKeysChooseTheRowNotTheCaption_data();
+    void accessKeysChooseTheRowNotTheCaption();
+    void disabledMenusDoNotOpen();
+    void badgePixels();
+    void codeBoxOnTheBadge();
+    void badgeIgnoresLaterColourChanges();
+    void accessibleNames();
+    void localeChangeEventChangesTheNextLine();
+    void systemLocaleSignalChangesTheNextLine();
+    void exitClosesTheWindow();
+
+private:
+    template <typename T> T *child(const char *name)
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    void trigger(const QString &name) { child<QAction>(name.toLatin1().constData())->trigger(); }
+    void enter(const QString &marking);
+    QString enabledMenus();
+    QLabel *label(const char *name) { return child<QLabel>(name); }
+
+    std::unique_ptr<TELEKT> window;
+    QProcess bus;
+    QString busAddress;
+};
+
+void WindowTest::initTestCase()
+{
+    // a private bus stands in for the system bus, so that a fake locale1 can speak on it
+    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                              QStringLiteral("--print-address")});
+    QVERIFY(bus.waitForStarted());
+    QTRY_VERIFY(bus.canReadLine());
+    busAddress = QString::fromUtf8(bus.readLine()).trimmed();
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", busAddress.toUtf8());
+}
+
+void WindowTest::cleanupTestCase()
+{
+    bus.kill();
+    bus.waitForFinished();
+}
+
+void WindowTest::init()
+{
+    qputenv("LC_ALL", "hu_HU.UTF-8");
+    window = std::make_unique<TELEKT>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowTest::cleanup()
+{
+    window.reset();
+}
+
+void WindowTest::enter(const QString &marking)
+{
+    const TVoltageCode *row = findVoltageCode(marking.at(0).toLatin1());
+    QVERIFY(row);
+    trigger(QString::fromLatin1(row->itemName.data(), row->itemName.size()));
+    trigger(QStringLiteral("k2") + marking.at(1));
+    trigger(QStringLiteral("k3") + marking.at(2));
+    trigger(QStringLiteral("k4") + marking.at(3));
+}
+
+// "1", "2", ... for the character menus enabled; "" for none.
+QString WindowTest::enabledMenus()
+{
+    QString enabled;
+    for (const char *name : {"ka1", "ka2", "ka3", "ka4"}) {
+        QMenu *menu = child<QMenu>(name);
+        if (menu->menuAction()->isEnabled())
+            enabled += QChar(u'0' + (name[2] - '0'));
+    }
+    return enabled;
+}
+
+void WindowTest::windowProperties()
+{
+    QCOMPARE(window->objectName(), QStringLiteral("ELEKT"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelvora kódok"));
+    QCOMPARE(window->centralWidget()->size(), QSize(346, 422));
+    QCOMPARE(window->centralWidget()->y(), window->menuBar()->height());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QVERIFY2(window->maximumSize().width() > 346, "the frame is sizeable");
+    QCOMPARE(window->font().pixelSize(), 11);
+    QCOMPARE(window->centralWidget()->palette().color(QPalette::Window),
+             window->palette().color(QPalette::Button));
+    const QRect available = window->screen()->availableGeometry();
+    // centred before the frame's size is known: off by at most the frame's margins
+    const QPoint offCentre = window->geometry().center() - available.center();
+    QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void WindowTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("value line") << "Label1" << QRect(8, 72, 337, 25) << 16 << true << false;
+    QTest::newRow("badge") << "Kep" << QRect(96, 8, 110, 50) << 11 << false << false;
+    QTest::newRow("code box") << "Label4" << QRect(142, 21, 48, 24) << 19 << true << false;
+    QTest::newRow("chart") << "Image1" << QRect(24, 104, 300, 300) << 11 << false << false;
+}
+
+void WindowTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QWidget *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->parentWidget(), window->centralWidget());
+    QCOMPARE(control->font().pixelSize(), pixelSize);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().italic(), italic);
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+    if (auto *text = qobject_cast<QLabel *>(control); text && name != QLatin1String("Kep")) {
+        QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QVERIFY(!text->wordWrap());
+    }
+}
+
+void WindowTest::longestValueLineFits()
+{
+    QLabel *line = label("Label1");
+    const QFontMetrics metrics(line->font());
+    int widest = 0;
+    QString widestLine;
+    for (const TVoltageCode &row : VoltageCodes) {
+        for (int m = 10; m <= 99; ++m) {
+            for (int d = 0; d <= 9; ++d) {
+                TCodeEntry entry;
+                entry.ChooseVoltage(row);
+                entry.ChooseFirstDigit(m / 10);
+                entry.ChooseSecondDigit(m % 10);
+                entry.ChooseExponent(d);
+                const QString text = QString::fromStdString(
+                    BuildValueLine(entry.Capacitance, entry.VoltageText, "", ","));
+                if (metrics.horizontalAdvance(text) > widest) {
+                    widest = metrics.horizontalAdvance(text);
+                    widestLine = text;
+                }
+            }
+        }
+    }
+    qInfo("widest value line: %s, %d px", qPrintable(widestLine), widest);
+    QVERIFY2(widest <= line->width(), qPrintable(widestLine));
+
+    // and the credit line stays inside the window
+    QLabel *credit = label("Label2");
+    QCOMPARE(credit->pos(), QPoint(88, 404));
+    QVERIFY(credit->geometry().right() < 346);
+    QVERIFY(credit->geometry().bottom() < 422);
+    QVERIFY(!credit->text().isEmpty());
+}
+
+void WindowTest::menuItems()
+{
+    QMenuBar *bar = window->menuBar();
+    QStringList titles;
+    for (const QAction *action : bar->actions())
+        titles << plain(action->text());
+    QCOMPARE(titles, QStringList({"MENÜ", "1.karakter", "2.karakter", "3.karakter", "4.karakter"}));
+
+    QStringList menu;
+    for (const QAction *action : child<QMenu>("MEN1")->actions())
+        menu << action->objectName() + (action->isSeparator() ? QString() : "=" + plain(action->text()));
+    QCOMPARE(menu, QStringList({"rls2=Törlés", "N1", "Kilps1=Kilépés"}));
+
+    const QList<QAction *> voltages = child<QMenu>("ka1")->actions();
+    QCOMPARE(voltages.size(), qsizetype(VoltageCodes.size()));
+    for (std::size_t i = 0; i < VoltageCodes.size(); ++i) {
+        const TVoltageCode &row = VoltageCodes[i];
+        QCOMPARE(voltages[qsizetype(i)]->objectName(), QString::fromLatin1(row.itemName.data(), row.itemName.size()));
+        QCOMPARE(plain(voltages[qsizetype(i)]->text()), QString::fromUtf8(row.caption.data(), row.caption.size()));
+    }
+
+    const struct {
+        const char *menu;
+        const char *prefix;
+        int first;
+    } digitMenus[] = {{"ka2", "k2", 1}, {"ka3", "k3", 0}, {"ka4", "k4", 0}};
+    for (const auto &m : digitMenus) {
+        const QList<QAction *> items = child<QMenu>(m.menu)->actions();
+        QCOMPARE(items.size(), qsizetype(10 - m.first));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QString digit = QString::number(m.first + i);
+            QCOMPARE(items[i]->objectName(), QLatin1String(m.prefix) + digit);
+            QCOMPARE(plain(items[i]->text()), digit);
+        }
+    }
+}
+
+void WindowTest::startState()
+{
+    QVERIFY(child<QMenu>("MEN1")->menuAction()->isEnabled());
+    QCOMPARE(enabledMenus(), QStringLiteral("1"));
+    QCOMPARE(label("Label1")->text(), QString());
+    QCOMPARE(label("Label4")->text(), QString());
+    QCOMPARE(window->codeEntry().Mantissa, 0.0f);
+    QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
+}
+
+void WindowTest::roadOfA475()
+{
+    const struct {
+        const char *item;
+        const char *code;
+        const char *menus;
+    } steps[] = {{"k1A", "A", "2"}, {"k24", "A4", "3"}, {"k37", "A47", "4"}, {"k45", "A475", ""}};
+    for (const auto &step : steps) {
+        trigger(QLatin1String(step.item));
+        QCOMPARE(label("Label4")->text(), QLatin1String(step.code));
+        QCOMPARE(enabledMenus(), QLatin1String(step.menus));
+        if (*step.menus)
+            QCOMPARE(label("Label1")->text(), QString());
+    }
+    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4,70 uF  10V"));
+    QVERIFY(child<QMenu>("MEN1")->menuAction()->isEnabled());
+}
+
+void WindowTest::clearInEveryStage_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("nothing chosen") << QStringList{};
+    QTest::newRow("after the letter") << QStringList{"k1C"};
+    QTest::newRow("after the first digit") << QStringList{"k1C", "k22"};
+    QTest::newRow("after the second digit") << QStringList{"k1C", "k22", "k32"};
+    QTest::newRow("after all four") << QStringList{"k1C", "k22", "k32", "k43"};
+}
+
+void WindowTest::clearInEveryStage()
+{
+    QFETCH(QStringList, items);
+    const QImage badge = label("Kep")->pixmap().toImage();
+    for (const QString &item : items)
+        trigger(item);
+    trigger(QStringLiteral("rls2"));
+    QCOMPARE(enabledMenus(), QStringLiteral("1"));
+    QCOMPARE(label("Label1")->text(), QString());
+    QCOMPARE(label("Label4")->text(), QString());
+    QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
+    QCOMPARE(window->codeEntry().Capacitance, 0.0f);
+    QCOMPARE(label("Kep")->pixmap().toImage(), badge);
+
+    enter(QStringLiteral("D108"));
+    QCOMPARE(label("Label4")->text(), QStringLiteral("D108"));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 1,00 nF  20V"));
+}
+
+void WindowTest::accessKeyTable()
+{
+    QCOMPARE(accessKeys(window->menuBar()->actions()), QStringLiteral("M1234"));
+    QCOMPARE(accessKeys(child<QMenu>("MEN1")->actions()), QStringLiteral("TK"));
+    QCOMPARE(accessKeys(child<QMenu>("ka1")->actions()), QStringLiteral("eGJACD2VH"));
+    QCOMPARE(accessKeys(child<QMenu>("ka2")->actions()), QStringLiteral("123456789"));
+    QCOMPARE(accessKeys(child<QMenu>("ka3")->actions()), QStringLiteral("0123456789"));
+    QCOMPARE(accessKeys(child<QMenu>("ka4")->actions()), QStringLiteral("0123456789"));
+}
+
+void WindowTest::accessKeysChooseTheRowNotTheCaption_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("2 is the 25V row") << int(Qt::Key_2) << "E" << "Érték: 4,70 uF  25V";
+    QTest::newRow("E is the 2,5V row") << int(Qt::Key_E) << "e" << "Érték: 4,70 uF  2,5V";
+    QTest::newRow("H is the 50V row") << int(Qt::Key_H) << "H" << "Érték: 4,70 uF  50V";
+}
+
+// Driven by keys as a person would: Alt+digit opens a menu, a key picks an item.
+void WindowTest::accessKeysChooseTheRowNotTheCaption()
+{
+    QFETCH(int, key);
+    QFETCH(QString, code);
+    QFETCH(QString, line);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    auto pick = [&](Qt::Key menuKey, Qt::Key itemKey) {
+        QTest::keyClick(window.get(), menuKey, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), itemKey);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    };
+    pick(Qt::Key_1, Qt::Key(key));
+    QCOMPARE(label("Label4")->text(), code);
+    pick(Qt::Key_2, Qt::Key_4);
+    pick(Qt::Key_3, Qt::Key_7);
+    pick(Qt::Key_4, Qt::Key_5);
+    QCOMPARE(label("Label4")->text(), code + "475");
+    QCOMPARE(label("Label1")->text(), line);
+
+    pick(Qt::Key_M, Qt::Key_T);
+    QCOMPARE(label("Label4")->text(), QString());
+    QCOMPARE(enabledMenus(), QStringLiteral("1"));
+}
+
+void WindowTest::disabledMenusDoNotOpen()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QMenuBar *bar = window->menuBar();
+    auto tryToOpen = [&](const char *name, Qt::Key key) {
+        QTest::keyClick(window.get(), key, Qt::AltModifier);
+        QTest::qWait(20);
+        const bool byKey = child<QMenu>(name)->isVisible();
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(child<QMenu>(name)->menuAction()).center());
+        QTest::qWait(20);
+        const bool byMouse = child<QMenu>(name)->isVisible();
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        return byKey || byMouse;
+    };
+    QVERIFY(!tryToOpen("ka2", Qt::Key_2));
+    QVERIFY(!tryToOpen("ka3", Qt::Key_3));
+    QVERIFY(!tryToOpen("ka4", Qt::Key_4));
+    QVERIFY2(tryToOpen("ka1", Qt::Key_1), "the check itself can see an open menu");
+
+    enter(QStringLiteral("A475"));
+    for (const auto &[name, key] : {std::pair{"ka1", Qt::Key_1}, {"ka2", Qt::Key_2}, {"ka3", Qt::Key_3},
+                                    {"ka4", Qt::Key_4}})
+        QVERIFY2(!tryToOpen(name, key), name);
+    QCOMPARE(label("Label4")->text(), QStringLiteral("A475"));
+    QVERIFY(tryToOpen("MEN1", Qt::Key_M));
+}
+
+// Every pixel against the three rectangles: background, body (20,5)-(99,44),
+// band outline (20,6)-(39,43) with white inside.
+void WindowTest::badgePixels()
+{
+    const QColor face(0x12, 0x34, 0x56);
+    const QImage badge = drawBadge(face, 1.0);
+    QCOMPARE(badge.size(), QSize(110, 50));
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 110; ++x) {
+            QColor expected = face;
+            if (x >= 20 && x <= 99 && y >= 5 && y <= 44)
+                expected = Qt::black;
+            if (x >= 21 && x <= 38 && y >= 7 && y <= 42)
+                expected = Qt::white;
+            if (badge.pixelColor(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void WindowTest::codeBoxOnTheBadge()
+{
+    enter(QStringLiteral("A475"));
+    const QImage shown = window->centralWidget()->grab().toImage();
+    const QPoint kep(96, 8);
+    const QColor face = window->palette().color(QPalette::Button);
+    QCOMPARE(shown.pixelColor(kep + QPoint(5, 25)), face);
+    QCOMPARE(shown.pixelColor(kep + QPoint(30, 25)), QColor(Qt::white)); // band
+    QCOMPARE(shown.pixelColor(kep + QPoint(20, 25)), QColor(Qt::black)); // band outline
+    QCOMPARE(shown.pixelColor(kep + QPoint(42, 25)), QColor(Qt::black)); // body left of the box
+    QCOMPARE(shown.pixelColor(kep + QPoint(96, 25)), QColor(Qt::black)); // body right of the box
+    QCOMPARE(shown.pixelColor(kep + QPoint(46, 13)), QColor(Qt::white)); // code box corner
+    QCOMPARE(shown.pixelColor(kep + QPoint(93, 36)), QColor(Qt::white)); // code box corner
+    // the code itself is drawn in the box
+    int dark = 0;
+    for (int y = 21; y < 45; ++y)
+        for (int x = 142; x < 190; ++x)
+            dark += shown.pixelColor(x, y).lightness() < 128;
+    QVERIFY(dark > 30);
+}
+
+void WindowTest::badgeIgnoresLaterColourChanges()
+{
+    const QImage before = label("Kep")->pixmap().toImage();
+    QPalette changed = window->palette();
+    changed.setColor(QPalette::Button, Qt::red);
+    window->setPalette(changed);
+    QApplication::processEvents();
+    QCOMPARE(label("Kep")->pixmap().toImage(), before);
+}
+
+void WindowTest::accessibleNames()
+{
+    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: üres"));
+    enter(QStringLiteral("A475"));
+    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: A475"));
+    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: 4,70 uF  10V"));
+    trigger(QStringLiteral("rls2"));
+    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: üres"));
+    QVERIFY(!label("Label1")->accessibleName().isEmpty());
+}
+
+void WindowTest::localeChangeEventChangesTheNextLine()
+{
+    enter(QStringLiteral("A475"));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4,70 uF  10V"));
+    trigger(QStringLiteral("rls2"));
+
+    qputenv("LC_ALL", "C");
+    enter(QStringLiteral("A475"));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4,70 uF  10V")); // no notice yet
+    trigger(QStringLiteral("rls2"));
+
+    QEvent notice(QEvent::LocaleChange);
+    QApplication::sendEvent(window.get(), &notice);
+    enter(QStringLiteral("A475"));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4.70 uF  10V"));
+}
+
+void WindowTest::systemLocaleSignalChangesTheNextLine()
+{
+    qunsetenv("LC_ALL");
+    window->separatorWatch()->reread();
+    qputenv("LANG", "hu_HU.UTF-8");
+    window->separatorWatch()->reread();
+    QCOMPARE(window->separatorWatch()->separator(), std::string(","));
+
+    QDBusConnection locale1 = QDBusConnection::connectToBus(busAddress, QStringLiteral("fake-locale1"));
+    QVERIFY(locale1.isConnected());
+    QVERIFY(locale1.registerService(QStringLiteral("org.freedesktop.locale1")));
+    QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/locale1"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("PropertiesChanged"));
+    changed << QStringLiteral("org.freedesktop.locale1")
+            << QVariantMap{{QStringLiteral("Locale"), QStringList{"LANG=C.UTF-8"}}} << QStringList{};
+    QVERIFY(locale1.send(changed));
+    QTRY_COMPARE(window->separatorWatch()->separator(), std::string("."));
+
+    enter(QStringLiteral("A475"));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4.70 uF  10V"));
+    locale1.unregisterService(QStringLiteral("org.freedesktop.locale1"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-locale1"));
+    qunsetenv("LANG");
+}
+
+void WindowTest::exitClosesTheWindow()
+{
+    QVERIFY(window->testAttribute(Qt::WA_QuitOnClose));
+    trigger(QStringLiteral("Kilps1"));
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
