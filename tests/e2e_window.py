@@ -123,7 +123,7 @@ def run(session):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "pelvora":
+            if app is not None and app.name == "Pelvora kódok":
                 return app
         return None
 

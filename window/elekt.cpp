@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 
 #include "access_keys.h"
 #include "badge.h"
+#include "chart.h"
 #include "marking_tables.h"
 #include "separator_watch.h"
 #include "value_line.h"
@@ -75,6 +77,7 @@ TELEKT::TELEKT(QWidget *parent)
     setObjectName(QStringLiteral("ELEKT"));
     setWindowTitle(QStringLiteral("Pelvora kódok"));
     setFont(uiFont(11));
+    setWindowIcon(QIcon(QStringLiteral(":/pelvora.xpm")));
 
     createControls();
     createMenus();
@@ -115,9 +118,12 @@ void TELEKT::createControls()
     Label4->setAutoFillBackground(true);
     Label4->setAccessibleDescription(QStringLiteral("A kondenzátorra nyomtatott jelölés"));
 
-    Image1 = new QWidget(client);
+    Image1 = new ChartView(QStringLiteral(":/chart.jpg"), client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(24, 104, 300, 300);
+    Image1->setAccessibleName(QStringLiteral("Magyarázó táblázat"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Mértékegységek, a feszültségbetűk és három megfejtett példa"));
 
     Label2 = fixedLabel(client, "Label2", QRect(88, 404, 158, 16), uiFont(13, true, true));
     Label2->setText(QStringLiteral("Kondenzátorjelölés-fejtő"));

@@ -5,6 +5,7 @@
 
 #include "code_entry.h"
 
+class ChartView;
 class QAction;
 class QLabel;
 class QMenu;
@@ -46,7 +47,7 @@ private:
     QLabel *Label1 = nullptr;
     QLabel *Kep = nullptr;
     QLabel *Label4 = nullptr;
-    QWidget *Image1 = nullptr;
+    ChartView *Image1 = nullptr;
     QLabel *Label2 = nullptr;
 
     QMenu *ka1 = nullptr;
