@@ -1,0 +1,309 @@
+// The built-in pictures: the chart stream and its decoding, the icon, and the
+// application's description.
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+#include <QTest>
+#include <memory>
+
+#include "application.h"
+#include "chart.h"
+#include "elekt.h"
+
+namespace {
+
+QByteArray builtInChart()
+{
+    QFile file(QStringLiteral(":/chart.jpg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint16 bigEndian16(const QByteArray &bytes, qsizetype at)
+{
+    return quint16((quint8(bytes[at]) << 8) | quint8(bytes[at + 1]));
+}
+
+// The markers of the stream up to the start of the scan, as (marker, offset).
+QList<std::pair<quint8, qsizetype>> headerMarkers(const QByteArray &stream)
+{
+    QList<std::pair<quint8, qsizetype>> markers;
+    qsizetype at = 2;
+    while (at + 4 <= stream.size() && quint8(stream[at]) == 0xFF) {
+        const quint8 marker = quint8(stream[at + 1]);
+        markers.append({marker, at});
+        if (marker == 0xDA)
+            break;
+        at += 2 + bigEndian16(stream, at + 2);
+    }
+    return markers;
+}
+
+// A widget's rendering as the screen would show it.
+QImage rendered(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+class ResourcesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chartStreamIsBaselineJfif();
+    void chartDecodesAtFullSizeLikeQtsOwnReader();
+    void damagedStreamsGiveNoPicture_data();
+    void damagedStreamsGiveNoPicture();
+    void randomByteFlipsNeverCrash();
+    void chartDecodesAtFirstPaintAndIsReused();
+    void damagedChartShowsTheNote();
+    void chartLooksTheSameInEveryStage();
+    void iconPixels();
+    void windowCarriesTheIcon();
+    void applicationDescription();
+};
+
+void ResourcesTest::chartStreamIsBaselineJfif()
+{
+    const QByteArray stream = builtInChart();
+    QVERIFY2(!stream.isEmpty(), "the chart is built into the program");
+    QCOMPARE(quint8(stream[0]), quint8(0xFF));
+    QCOMPARE(quint8(stream[1]), quint8(0xD8));
+    QVERIFY2(stream.size() > 20000 && stream.size() < 32000, qPrintable(QString::number(stream.size())));
+
+    const auto markers = headerMarkers(stream);
+    QVERIFY(!markers.isEmpty());
+    QCOMPARE(markers.first().first, quint8(0xE0)); // APP0 first
+    const qsizetype app0 = markers.first().second;
+    QCOMPARE(stream.mid(app0 + 4, 5), QByteArray("JFIF\0", 5));
+    QCOMPARE(quint8(stream[app0 + 9]), quint8(1));  // version 1.01
+    QCOMPARE(quint8(stream[app0 + 10]), quint8(1));
+    QCOMPARE(quint8(stream[app0 + 11]), quint8(1)); // dots per inch
+    QCOMPARE(bigEndian16(stream, app0 + 12), quint16(96));
+    QCOMPARE(bigEndian16(stream, app0 + 14), quint16(96));
+
+    qsizetype sof = -1;
+    for (const auto &[marker, at] : markers) {
+        QVERIFY2(marker != 0xC2 && marker != 0xC1, "baseline, not progressive or extended");
+        if (marker == 0xC0)
+            sof = at;
+    }
+    QVERIFY2(sof > 0, "a baseline frame header");
+    QCOMPARE(quint8(stream[sof + 4]), quint8(8));           // 8-bit samples
+    QCOMPARE(bigEndian16(stream, sof + 5), quint16(300));   // height
+    QCOMPARE(bigEndian16(stream, sof + 7), quint16(300));   // width
+    QCOMPARE(quint8(stream[sof + 9]), quint8(3));           // components
+}
+
+void ResourcesTest::chartDecodesAtFullSizeLikeQtsOwnReader()
+{
+    const QByteArray stream = builtInChart();
+    const QImage chart = decodeJpeg(stream);
+    QCOMPARE(chart.size(), QSize(300, 300));
+    QCOMPARE(chart.format(), QImage::Format_RGB888);
+
+    // black on white: mostly white, with a fair share of dark text
+    int white = 0, dark = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const int l = chart.pixelColor(x, y).lightness();
+            white += l > 240;
+            dark += l < 60;
+        }
+    }
+    QVERIFY(white > 300 * 300 * 3 / 4);
+    QVERIFY(dark > 3000);
+
+    QImage theirs;
+    if (!theirs.loadFromData(stream, "JPEG"))
+        QSKIP("Qt's JPEG plugin is not installed");
+    theirs = theirs.convertToFormat(QImage::Format_RGB888);
+    int worst = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            worst = std::max(worst, std::abs(chart.pixelColor(x, y).lightness() - theirs.pixelColor(x, y).lightness()));
+    QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
+}
+
+void ResourcesTest::damagedStreamsGiveNoPicture_data()
+{
+    const QByteArray stream = builtInChart();
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("start marker only") << stream.left(2);
+    QTest::newRow("header cut") << stream.left(300);
+    QTest::newRow("half the scan") << stream.left(stream.size() / 2);
+    QTest::newRow("end marker missing") << stream.left(stream.size() - 2);
+    QByteArray notJpeg = stream;
+    notJpeg[0] = 'P';
+    QTest::newRow("not a JPEG") << notJpeg;
+    QByteArray huge = stream;
+    const qsizetype sof = stream.indexOf(QByteArray("\xFF\xC0", 2));
+    huge[sof + 5] = char(0xFF); // 65280 rows
+    QTest::newRow("absurd height") << huge;
+    QTest::newRow("text") << QByteArray("Érték: 4,70 uF  10V");
+}
+
+void ResourcesTest::damagedStreamsGiveNoPicture()
+{
+    QFETCH(QByteArray, damaged);
+    QVERIFY(decodeJpeg(damaged).isNull());
+}
+
+void ResourcesTest::randomByteFlipsNeverCrash()
+{
+    const QByteArray stream = builtInChart();
+    QRandomGenerator random(475);
+    int decoded = 0;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray damaged = stream;
+        for (int flips = 0; flips < 1 + round % 4; ++flips) {
+            const qsizetype at = random.bounded(qsizetype(2), damaged.size());
+            damaged[at] = char(damaged[at] ^ (1 << random.bounded(8)));
+        }
+        const QImage image = decodeJpeg(damaged);
+        if (!image.isNull()) {
+            QVERIFY(image.width() <= 4096 && image.height() <= 4096);
+            ++decoded;
+        }
+    }
+    qInfo("%d of 300 damaged streams still decoded", decoded);
+}
+
+void ResourcesTest::chartDecodesAtFirstPaintAndIsReused()
+{
+    QWidget parent;
+    auto *chart = new ChartView(QStringLiteral(":/chart.jpg"), &parent);
+    chart->setGeometry(0, 0, 300, 300);
+    QVERIFY(!chart->decodeTried());
+    const QImage first = rendered(chart);
+    QVERIFY(chart->decodeTried());
+    QVERIFY(chart->hasPicture());
+    QCOMPARE(first, decodeJpeg(builtInChart()));
+    QCOMPARE(rendered(chart), first);
+
+    // drawn at the top-left corner, unscaled, in a larger control too
+    chart->setGeometry(0, 0, 320, 340);
+    const QImage larger = rendered(chart);
+    QCOMPARE(larger.copy(0, 0, 300, 300), first);
+}
+
+void ResourcesTest::damagedChartShowsTheNote()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(builtInChart().left(5000));
+    file.close();
+
+    QWidget parent;
+    auto *chart = new ChartView(file.fileName(), &parent);
+    chart->setGeometry(0, 0, 300, 300);
+    const QImage shown = rendered(chart);
+    QVERIFY(!chart->hasPicture());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 299), QPoint(299, 299)})
+        QCOMPARE(shown.pixelColor(corner), QColor(Qt::white));
+    int dark = 0;
+    for (int x = 0; x < 300; ++x)
+        dark += shown.pixelColor(x, 150).lightness() < 128 || shown.pixelColor(x, 145).lightness() < 128;
+    QVERIFY2(dark > 10, "the note is written in the box");
+
+    // a missing file too
+    auto *missing = new ChartView(QStringLiteral(":/no-such-chart.jpg"), &parent);
+    missing->setGeometry(0, 0, 300, 300);
+    QCOMPARE(rendered(missing).pixelColor(0, 0), QColor(Qt::white));
+    QVERIFY(!missing->hasPicture());
+}
+
+void ResourcesTest::chartLooksTheSameInEveryStage()
+{
+    qputenv("LC_ALL", "C");
+    TELEKT window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *chart = window.findChild<ChartView *>(QStringLiteral("Image1"));
+    QVERIFY(chart);
+    const QImage expected = decodeJpeg(builtInChart());
+    QCOMPARE(rendered(chart), expected);
+    for (const char *item : {"k1H", "k29", "k39", "k40", "rls2"}) {
+        window.findChild<QAction *>(QLatin1String(item))->trigger();
+        QCOMPARE(rendered(chart), expected);
+    }
+    // the window shows it at 24, 104 of the client area
+    QCOMPARE(rendered(window.centralWidget()).copy(24, 104, 300, 300), expected);
+}
+
+// Opaque only in columns 1-30, rows 5-26, which is black; a white bar in
+// columns 2-3, rows 6-25; the four characters in white strokes, rows 8-23,
+// within their columns.
+void ResourcesTest::iconPixels()
+{
+    QImageReader reader(QStringLiteral(":/pelvora.xpm"));
+    const QImage icon = reader.read();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.colorCount() <= 16);
+
+    const int glyphs[4][2] = {{7, 11}, {13, 16}, {18, 21}, {23, 26}};
+    auto inGlyph = [&](int x, int y) {
+        if (y < 8 || y > 23)
+            return -1;
+        for (int g = 0; g < 4; ++g)
+            if (x >= glyphs[g][0] && x <= glyphs[g][1])
+                return g;
+        return -1;
+    };
+    bool glyphTop[4] = {}, glyphBottom[4] = {}, glyphLeft[4] = {}, glyphRight[4] = {};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            const bool body = x >= 1 && x <= 30 && y >= 5 && y <= 26;
+            QCOMPARE(c.alpha(), body ? 255 : 0);
+            if (!body)
+                continue;
+            const bool bar = (x == 2 || x == 3) && y >= 6 && y <= 25;
+            const int g = inGlyph(x, y);
+            if (bar) {
+                QCOMPARE(c, QColor(Qt::white));
+            } else if (g < 0) {
+                QCOMPARE(c, QColor(Qt::black));
+            } else {
+                QVERIFY(c == QColor(Qt::white) || c == QColor(Qt::black));
+                if (c == QColor(Qt::white)) {
+                    glyphTop[g] |= y == 8;
+                    glyphBottom[g] |= y == 23;
+                    glyphLeft[g] |= x == glyphs[g][0];
+                    glyphRight[g] |= x == glyphs[g][1];
+                }
+            }
+        }
+    }
+    for (int g = 0; g < 4; ++g) {
+        QVERIFY2(glyphTop[g] && glyphBottom[g], "each character is 16 rows tall");
+        QVERIFY2(glyphLeft[g] && glyphRight[g], "each character fills its columns");
+    }
+}
+
+void ResourcesTest::windowCarriesTheIcon()
+{
+    TELEKT window;
+    const QIcon icon = window.windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
+}
+
+void ResourcesTest::applicationDescription()
+{
+    describeApplication();
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Pelvora kódok"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QApplication::organizationName(), QStringLiteral("Pelvora"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("hu.pelvora.kodok"));
+}
+
+QTEST_MAIN(ResourcesTest)
+#include "resources_test.moc"
