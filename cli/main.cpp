@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "code_entry.h"
 #include "decimal_separator.h"
+#include "marking_encoder.h"
 #include "marking_tables.h"
 #include "value_line.h"
 
@@ -27,7 +29,10 @@ constexpr std::size_t shownLimit = 40;
 
 constexpr std::string_view usage =
     "Használat: pelvora-decode [JELÖLÉS…]\n"
-    "SMD elektrolitkondenzátorok négykarakteres jelölését fejti meg.\n"
+    "           pelvora-decode --encode ÉRTÉK [FESZÜLTSÉG]\n"
+    "           pelvora-decode --encode -\n"
+    "SMD elektrolitkondenzátorok négykarakteres jelölését fejti meg, és\n"
+    "megmondja, milyen jelölés tartozik egy kapacitáshoz.\n"
     "\n"
     "A jelölés egy feszültségbetű (e G J A C D E V H; a kis- és a nagybetű\n"
     "különbözik: e = 2,5V, E = 25V), két értékes számjegy (az első 1–9)\n"
@@ -35,6 +40,13 @@ constexpr std::string_view usage =
     "Jelölés nélkül a szabványos bemenetről olvas, soronként egyet.\n"
     "Minden érvényes jelölésre egy sort ír: a jelölés, tabulátor, az érték.\n"
     "\n"
+    "Visszafelé (--encode): az ÉRTÉK szám és mértékegység, például 4.7uF,\n"
+    "\"4,7 µF\", 4u7, 220u, \"100 pF\", 1mF vagy 0.0000047F; a FESZÜLTSÉG\n"
+    "például 16V, 6,3V vagy maga a betű (A). Feszültség nélkül mind a kilenc\n"
+    "betűvel kiírja a jelölést. A - a szabványos bemenetről olvas kéréseket,\n"
+    "soronként egyet (ÉRTÉK [FESZÜLTSÉG]).\n"
+    "\n"
+    "  --encode    kapacitásból jelölés\n"
     "  --help      ez a súgó\n"
     "  --version   a program változata\n"
     "\n"
@@ -121,15 +133,30 @@ std::string_view characterAt(std::string_view text, int position)
     return text.substr(i, utf8SequenceLength(text, i));
 }
 
-std::optional<std::string> problemWith(std::string_view marking, bool overlong)
+std::size_t characterCount(std::string_view text)
 {
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < marking.size(); ++characters) {
-        const std::size_t length = utf8SequenceLength(marking, i);
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        const std::size_t length = utf8SequenceLength(text, i);
         if (length == 0)
-            return std::string("nem érvényes UTF-8 szöveg");
+            return std::string_view::npos;
         i += length;
     }
+    return characters;
+}
+
+std::optional<std::string> problemWithText(std::string_view text)
+{
+    if (characterCount(text) == std::string_view::npos)
+        return std::string("nem érvényes UTF-8 szöveg");
+    return std::nullopt;
+}
+
+std::optional<std::string> problemWith(std::string_view marking, bool overlong)
+{
+    if (auto problem = problemWithText(marking))
+        return problem;
+    const std::size_t characters = characterCount(marking);
     if (overlong)
         return "túl hosszú sor (több mint " + std::to_string(lineLimit) + " bájt); a jelölés 4 karakteres";
     if (characters != 4)
@@ -205,6 +232,56 @@ bool handle(std::string_view marking, bool overlong, const std::string &separato
     return true;
 }
 
+std::string nearestText(const EncodeRequest &request, const MarkingDigits &digits)
+{
+    ExactCapacitance value = digits.value();
+    value.unitExponent = request.value.unitExponent;
+    const std::string marking =
+        request.voltage ? std::string(1, request.voltage->letter) + digits.text() : "…" + digits.text();
+    return marking + " (" + describe(value, ",") + ")";
+}
+
+// Prints the markings of one "VALUE [VOLTAGE]" request; false if there are none.
+bool encode(std::string_view text, bool overlong, const std::string &separator)
+{
+    EncodeRequest request;
+    std::optional<std::string> problem;
+    if (overlong)
+        problem = "túl hosszú sor (több mint " + std::to_string(lineLimit) + " bájt)";
+    else if (problemWithText(text))
+        problem = problemWithText(text);
+    else
+        problem = parseEncodeRequest(text, request);
+    if (problem) {
+        complain(shown(text) + ": " + *problem);
+        return false;
+    }
+    const std::optional<MarkingDigits> digits = digitsFor(request.value);
+    if (!digits) {
+        std::string message = shown(text) + ": " + describe(request.value, ",") +
+                              " nem írható fel jelöléssel (két értékes számjegy, 100 pF és 990 mF között)";
+        const NearestMarkings nearest = nearestMarkings(request.value);
+        if (nearest.below && nearest.above)
+            message += "; a legközelebbiek: " + nearestText(request, *nearest.below) + " és " +
+                       nearestText(request, *nearest.above);
+        else if (nearest.below || nearest.above)
+            message += "; a legközelebbi: " + nearestText(request, nearest.below ? *nearest.below : *nearest.above);
+        complain(message);
+        return false;
+    }
+    for (const TVoltageCode &row : VoltageCodes) {
+        if (request.voltage && request.voltage != &row)
+            continue;
+        if (!decodesTo(row, *digits, request.value)) {
+            complain(shown(text) + ": belső hiba: a jelölés nem az értéket adja vissza");
+            return false;
+        }
+        const std::string marking = std::string(1, row.letter) + digits->text();
+        writeOut(marking + "\t" + decode(marking, separator) + "\n");
+    }
+    return true;
+}
+
 // Reads one line, keeping at most lineLimit bytes of it; false at end of input.
 bool readLine(std::FILE *in, std::string &line, bool &overlong)
 {
@@ -233,16 +310,35 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
+// Feeds every line of standard input to `handle`; false if any was refused.
+template <typename Handler> bool eachInputLine(Handler handle, bool &readFailed)
+{
+    std::string line;
+    bool overlong = false;
+    bool allValid = true;
+    while (readLine(stdin, line, overlong)) {
+        const std::string_view text = trimmed(line);
+        if (text.empty() && !overlong)
+            continue;
+        allValid &= handle(text, overlong);
+    }
+    readFailed = std::ferror(stdin) != 0;
+    return allValid;
+}
+
 int main(int argc, char **argv)
 {
     bool optionsEnded = false;
-    bool markingsGiven = false;
+    bool encoding = false;
+    std::vector<std::string_view> operands;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            markingsGiven = true;
+            operands.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
+        } else if (arg == "--encode") {
+            encoding = true;
         } else if (arg == "--help") {
             writeOut(usage);
             return std::fflush(stdout) == 0 ? exitOk : exitIo;
@@ -255,6 +351,10 @@ int main(int argc, char **argv)
             return exitUsage;
         }
     }
+    if (encoding && operands.empty()) {
+        complain("a --encode után egy érték kell (például 47uF 16V), vagy - a szabványos bemenethez");
+        return exitUsage;
+    }
 
     // a terminal sees each line at once; a file or pipe gets large writes
     static char outputBuffer[1 << 16];
@@ -262,32 +362,27 @@ int main(int argc, char **argv)
         std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     const std::string separator = environmentDecimalSeparator();
     bool allValid = true;
+    bool readFailed = false;
 
-    if (markingsGiven) {
-        optionsEnded = false;
-        for (int i = 1; i < argc; ++i) {
-            const std::string_view arg = argv[i];
-            if (!optionsEnded && arg == "--") {
-                optionsEnded = true;
-                continue;
-            }
-            allValid &= handle(arg, false, separator);
-        }
+    if (encoding && !(operands.size() == 1 && operands[0] == "-")) {
+        std::string request;
+        for (const std::string_view operand : operands)
+            request += (request.empty() ? "" : " ") + std::string(operand);
+        allValid = encode(request, false, separator);
+    } else if (encoding) {
+        allValid = eachInputLine(
+            [&](std::string_view text, bool overlong) { return encode(text, overlong, separator); }, readFailed);
+    } else if (!operands.empty()) {
+        for (const std::string_view marking : operands)
+            allValid &= handle(marking, false, separator);
     } else {
-        std::string line;
-        bool overlong = false;
-        while (readLine(stdin, line, overlong)) {
-            const std::string_view marking = trimmed(line);
-            if (marking.empty() && !overlong)
-                continue;
-            allValid &= handle(marking, overlong, separator);
-        }
-        if (std::ferror(stdin)) {
-            complain(std::string("olvasási hiba a szabványos bemeneten: ") + std::strerror(errno));
-            return exitIo;
-        }
+        allValid = eachInputLine(
+            [&](std::string_view text, bool overlong) { return handle(text, overlong, separator); }, readFailed);
     }
-
+    if (readFailed) {
+        complain(std::string("olvasási hiba a szabványos bemeneten: ") + std::strerror(errno));
+        return exitIo;
+    }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         complain(std::string("írási hiba a szabványos kimeneten: ") + std::strerror(errno));
         return exitIo;

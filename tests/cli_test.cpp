@@ -116,6 +116,7 @@ TEST(DecodeCli, Options)
     const ProgramResult help = decode({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.out.rfind("Használat: pelvora-decode", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("pelvora-decode --encode ÉRTÉK [FESZÜLTSÉG]"), std::string::npos) << "both directions";
 
     const ProgramResult version = decode({"--version"});
     EXPECT_EQ(version.exitStatus, 0);
@@ -131,6 +132,84 @@ TEST(DecodeCli, Options)
     const ProgramResult afterDashes = decode({"--", "A475"});
     EXPECT_EQ(afterDashes.exitStatus, 0);
     EXPECT_EQ(afterDashes.out, "A475\tÉrték: 4,70 uF  10V\n");
+}
+
+TEST(EncodeCli, ValueAndVoltageGiveTheMarkingAsDecodingPrintsIt)
+{
+    const ProgramResult one = decode({"--encode", "47uF", "16V"});
+    EXPECT_EQ(one.exitStatus, 0) << one.err;
+    EXPECT_EQ(one.out, "C474\tÉrték: 47,00 uF  16V\n");
+
+    const ProgramResult quoted = decode({"--encode", "4,7 µF 2.5V"}, "", "C");
+    EXPECT_EQ(quoted.out, "e475\tÉrték: 4.70 uF  2,5V\n");
+
+    const ProgramResult all = decode({"--encode", "4u7"});
+    EXPECT_EQ(all.exitStatus, 0) << all.err;
+    EXPECT_EQ(all.out, "e475\tÉrték: 4,70 uF  2,5V\nG475\tÉrték: 4,70 uF  4V\nJ475\tÉrték: 4,70 uF  6,3V\n"
+                       "A475\tÉrték: 4,70 uF  10V\nC475\tÉrték: 4,70 uF  16V\nD475\tÉrték: 4,70 uF  20V\n"
+                       "E475\tÉrték: 4,70 uF  25V\nV475\tÉrték: 4,70 uF  35V\nH475\tÉrték: 4,70 uF  50V\n");
+}
+
+TEST(EncodeCli, ValuesNoMarkingExpressesNameTheNearest)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char *message;
+    } cases[] = {
+        {{"--encode", "4.75uF", "10V"}, "„4.75uF 10V”: 4,75 uF nem írható fel jelöléssel"},
+        {{"--encode", "4.75uF", "10V"}, "a legközelebbiek: A475 (4,7 uF) és A485 (4,8 uF)"},
+        {{"--encode", "4.75uF"}, "a legközelebbiek: …475 (4,7 uF) és …485 (4,8 uF)"},
+        {{"--encode", "47pF"}, "a legközelebbi: …109 (100 pF)"},
+        {{"--encode", "1F", "H"}, "a legközelebbi: H990 (0,99 F)"},
+        {{"--encode", "47uF", "12V"}, "nincs kódbetű"},
+        {{"--encode", "47MF"}, "„M” nem mértékegység"},
+    };
+    for (const auto &c : cases) {
+        const ProgramResult r = decode(c.args);
+        EXPECT_EQ(r.exitStatus, 1) << c.message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    const ProgramResult missing = decode({"--encode"});
+    EXPECT_EQ(missing.exitStatus, 2);
+    EXPECT_NE(missing.err.find("a --encode után egy érték kell"), std::string::npos) << missing.err;
+}
+
+TEST(EncodeCli, BatchFromStandardInputGoesOnAfterErrors)
+{
+    const ProgramResult r = decode({"--encode", "-"}, "47uF 16V\n\n4,75 uF A\r\n  1 nF   D \nbad\n");
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.out, "C474\tÉrték: 47,00 uF  16V\nD108\tÉrték: 1,00 nF  20V\n");
+    EXPECT_NE(r.err.find("„4,75 uF A”"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("„bad”: nem számmal kezdődik"), std::string::npos) << r.err;
+}
+
+// Every marking decoded, its value line turned back into requests, and the
+// same markings printed in the same lines.
+TEST(EncodeCli, RoundTripOfEveryMarking)
+{
+    std::string markings;
+    for (const char letter : std::string("eGJACDEVH"))
+        for (int m = 10; m <= 99; ++m)
+            for (int d = 0; d <= 9; ++d)
+                markings += letter + std::to_string(m) + std::to_string(d) + "\n";
+    const ProgramResult decoded = decode({}, markings);
+    ASSERT_EQ(decoded.exitStatus, 0) << decoded.err;
+
+    std::string requests;
+    std::size_t at = 0;
+    while (at < decoded.out.size()) {
+        const std::size_t end = decoded.out.find('\n', at);
+        const std::string line = decoded.out.substr(at, end - at);
+        at = end + 1;
+        std::string value = line.substr(line.find("Érték: ") + std::string("Érték: ").size());
+        const std::size_t voltage = value.rfind(' ');
+        const std::size_t valueEnd = value.find(" = ") != std::string::npos ? value.find(" = ") : value.find("  ");
+        requests += value.substr(0, valueEnd) + value.substr(voltage) + "\n";
+    }
+    const ProgramResult encoded = decode({"--encode", "-"}, requests);
+    EXPECT_EQ(encoded.exitStatus, 0) << encoded.err.substr(0, 500);
+    EXPECT_EQ(encoded.out, decoded.out);
 }
 
 // The reader keeps one bounded line at a time: a hundred times the input
