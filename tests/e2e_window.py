@@ -54,7 +54,7 @@ def start_xvfb():
 
 
 class Session:
-    def __init__(self, program, locpath):
+    def __init__(self, command, locpath):
         self.processes = []
         self.runtime = tempfile.mkdtemp(prefix="pelvora-e2e-")
         os.chmod(self.runtime, 0o700)
@@ -81,7 +81,7 @@ class Session:
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env = env
         os.environ.update(env)  # for xdotool and pyatspi in this process
-        self.app = subprocess.Popen([program], env=env)
+        self.app = subprocess.Popen(command, env=env)
 
     def close(self):
         for process in [self.app] + self.processes[::-1]:
@@ -105,17 +105,22 @@ def descendants(node):
 
 def main():
     program, locpath = sys.argv[1], sys.argv[2]
-    session = Session(program, locpath)
+    session = Session([program], locpath)
     try:
         run(session)
     finally:
         session.close()
 
 
-def run(session):
+def focus_window(session):
     window = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^Pelvora kódok$")
     window = window.split()[0]
     session.xdotool("windowfocus", "--sync", window)
+    return window
+
+
+def run(session):
+    focus_window(session)
 
     import pyatspi  # after the environment names the buses
 

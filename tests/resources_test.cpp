@@ -60,6 +60,7 @@ private slots:
     void damagedStreamsGiveNoPicture_data();
     void damagedStreamsGiveNoPicture();
     void randomByteFlipsNeverCrash();
+    void everyTruncationGivesNoPicture();
     void chartDecodesAtFirstPaintAndIsReused();
     void damagedChartShowsTheNote();
     void chartLooksTheSameInEveryStage();
@@ -160,7 +161,7 @@ void ResourcesTest::randomByteFlipsNeverCrash()
     const QByteArray stream = builtInChart();
     QRandomGenerator random(475);
     int decoded = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         QByteArray damaged = stream;
         for (int flips = 0; flips < 1 + round % 4; ++flips) {
             const qsizetype at = random.bounded(qsizetype(2), damaged.size());
@@ -172,7 +173,17 @@ void ResourcesTest::randomByteFlipsNeverCrash()
             ++decoded;
         }
     }
-    qInfo("%d of 300 damaged streams still decoded", decoded);
+    qInfo("%d of 3000 damaged streams still decoded", decoded);
+}
+
+void ResourcesTest::everyTruncationGivesNoPicture()
+{
+    const QByteArray stream = builtInChart();
+    for (qsizetype length = 0; length < stream.size(); length += length < 1024 ? 1 : 7) {
+        if (!decodeJpeg(stream.left(length)).isNull())
+            QFAIL(qPrintable(QStringLiteral("a stream cut at %1 bytes gave a picture").arg(length)));
+    }
+    QVERIFY(!decodeJpeg(stream).isNull());
 }
 
 void ResourcesTest::chartDecodesAtFirstPaintAndIsReused()

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <cmath>
 #include <string>
+#include <charconv>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,26 @@ TEST(FormatFixed2, TwoDecimalsNoExponentNoGrouping)
     };
     for (const FormatCase &c : cases)
         EXPECT_EQ(FormatFixed2(c.x, ","), c.text) << c.text;
+}
+
+// The quick path must agree with the exact formatter everywhere, ties and
+// values a hair from them included.
+TEST(FormatFixed2, AgreesWithExactFormattingNearTies)
+{
+    auto exact = [](long double x) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
+        return std::string(buffer, result.ptr);
+    };
+    std::vector<long double> values = {0.125L, 0.375L, 2.675L, 1.005L, 0.005L, 0.015L, 999999999.995L,
+                                       1e9L, 1e9L + 0.005L, 4.699999809265137L, 123456.785L};
+    for (long double cents = 0.5L; cents < 2e6L; cents = cents * 1.37L + 1.0L) {
+        const long double tie = (std::floor(cents) + 0.5L) / 100.0L;
+        for (long double nudge : {-1e-12L, -1e-15L, 0.0L, 1e-15L, 1e-12L})
+            values.push_back(tie + nudge);
+    }
+    for (const long double x : values)
+        EXPECT_EQ(FormatFixed2(x, "."), exact(x)) << static_cast<double>(x);
 }
 
 TEST(FormatFixed2, IgnoresTheGlobalLocale)

@@ -1,0 +1,117 @@
+// libFuzzer target for pelvora-decode: every request of the input either
+// decodes (one well-formed line per marking) or is refused with one message
+// line, and the exit status says which.
+//
+// The first byte picks the mode: markings on standard input, --encode
+// requests on standard input, or markings as arguments.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pelvora_decode.h"
+
+namespace {
+
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> result;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        result.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return result;
+}
+
+// How many requests the reader sees: non-blank lines, and overlong ones.
+std::size_t requestCount(std::string_view input)
+{
+    std::size_t count = 0;
+    for (const std::string_view line : lines(input)) {
+        const bool blank = line.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+        count += !blank || line.size() > 256;
+    }
+    return count;
+}
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+struct Captured {
+    char *data = nullptr;
+    std::size_t size = 0;
+    std::FILE *file = open_memstream(&data, &size);
+    ~Captured() { std::free(data); }
+    std::string_view text()
+    {
+        std::fflush(file);
+        return {data, size};
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int mode = data[0] % 3;
+    const std::string input(reinterpret_cast<const char *>(data + 1), size - 1);
+
+    std::vector<std::string> args{"pelvora-decode"};
+    if (mode == 1) {
+        args.push_back("--encode");
+        args.push_back("-");
+    }
+    if (mode == 2) {
+        args.push_back("--");
+        for (const std::string_view arg : lines(input))
+            args.emplace_back(arg);
+        if (args.size() == 2)
+            return 0; // no markings: it would read standard input
+    }
+    std::vector<const char *> argv;
+    for (const std::string &arg : args)
+        argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
+
+    // fmemopen refuses an empty buffer; a lone newline reads the same as nothing
+    const std::string stdinText = mode == 2 || input.empty() ? std::string("\n") : input;
+    std::FILE *in = fmemopen(const_cast<char *>(stdinText.data()), stdinText.size(), "r");
+    Captured out, err;
+    const int status = runDecoder(static_cast<int>(args.size()), argv.data(), in, out.file, err.file);
+    std::fclose(in);
+
+    const auto outLines = lines(out.text());
+    const auto errLines = lines(err.text());
+    const std::size_t requests = mode == 2 ? args.size() - 2 : requestCount(stdinText);
+    require(status == 0 || status == 1, "exit status is 0 or 1");
+    require((status == 0) == errLines.empty(), "status 1 exactly when something was refused");
+    for (const std::string_view line : errLines)
+        require(line.rfind("pelvora-decode: „", 0) == 0, "a message names its request");
+    for (const std::string_view line : outLines) {
+        const std::size_t tab = line.find('\t');
+        require(tab == 4 && line.substr(5).rfind("Érték: ", 0) == 0, "MARKING<TAB>Érték: …");
+    }
+    if (mode == 1) {
+        require(errLines.size() <= requests, "at most one message a request");
+        require(outLines.size() + errLines.size() >= requests, "every request answered");
+    } else {
+        require(outLines.size() + errLines.size() == requests, "one line for every marking");
+    }
+    std::fclose(out.file);
+    std::fclose(err.file);
+    return 0;
+}

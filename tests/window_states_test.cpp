@@ -1,0 +1,167 @@
+// Every state, every order: the window driven through every marking with a
+// clear at each stage between, and through random sequences of whatever the
+// enabled menus offer. After each step exactly the current stage's menu is
+// enabled, the code box holds what was chosen since the last clear, and the
+// value line is the decoder's.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QTest>
+#include <memory>
+
+#include "code_entry.h"
+#include "elekt.h"
+#include "marking_tables.h"
+#include "value_line.h"
+
+class WindowStatesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyMarkingWithAClearAtEachStage();
+    void randomSequencesOfEnabledItems();
+
+private:
+    // What the window should show, kept by a code entry of the test's own.
+    struct Expected {
+        TCodeEntry entry;
+        QString code;
+        QString line;
+    };
+
+    QAction *item(const QString &name) { return window->findChild<QAction *>(name); }
+    QMenu *menu(int i) { return window->findChild<QMenu *>(QStringLiteral("ka%1").arg(i)); }
+    void choose(const QString &name);
+    void clear();
+    void check(const char *step);
+    QList<QAction *> enabledItems();
+
+    std::unique_ptr<TELEKT> window;
+    Expected expected;
+};
+
+void WindowStatesTest::init()
+{
+    qputenv("LC_ALL", "hu_HU.UTF-8");
+    window = std::make_unique<TELEKT>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    expected = {};
+}
+
+void WindowStatesTest::cleanup()
+{
+    window.reset();
+}
+
+// Triggers an item and moves the expected state along by the item's name.
+void WindowStatesTest::choose(const QString &name)
+{
+    item(name)->trigger();
+    TCodeEntry &e = expected.entry;
+    const int digit = name.back().unicode() - u'0';
+    switch (e.Stage) {
+    case TDecodeStage::dsVoltage:
+        for (const TVoltageCode &row : VoltageCodes) {
+            if (name == QLatin1String(row.itemName.data(), row.itemName.size()))
+                e.ChooseVoltage(row);
+        }
+        break;
+    case TDecodeStage::dsFirstDigit:
+        e.ChooseFirstDigit(digit);
+        break;
+    case TDecodeStage::dsSecondDigit:
+        e.ChooseSecondDigit(digit);
+        break;
+    case TDecodeStage::dsExponent:
+        e.ChooseExponent(digit);
+        expected.line = QString::fromStdString(BuildValueLine(e.Capacitance, e.VoltageText, "", ","));
+        break;
+    case TDecodeStage::dsDone:
+        QFAIL("nothing can be chosen after the fourth character");
+    }
+    expected.code = QString::fromStdString(e.CodeText);
+}
+
+void WindowStatesTest::clear()
+{
+    item(QStringLiteral("rls2"))->trigger();
+    expected.entry.Clear();
+    expected.code.clear();
+    expected.line.clear();
+}
+
+void WindowStatesTest::check(const char *step)
+{
+    const int stage = static_cast<int>(expected.entry.Stage);
+    for (int i = 1; i <= 4; ++i) {
+        if (menu(i)->menuAction()->isEnabled() != (i == stage + 1) || menu(i)->isEnabled() != (i == stage + 1))
+            QFAIL(qPrintable(QStringLiteral("%1: menu %2 enabled wrongly in stage %3").arg(step).arg(i).arg(stage)));
+    }
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label4"))->text(), expected.code);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), expected.line);
+}
+
+QList<QAction *> WindowStatesTest::enabledItems()
+{
+    QList<QAction *> items{item(QStringLiteral("rls2"))};
+    for (int i = 1; i <= 4; ++i) {
+        if (menu(i)->menuAction()->isEnabled())
+            items += menu(i)->actions();
+    }
+    return items;
+}
+
+void WindowStatesTest::everyMarkingWithAClearAtEachStage()
+{
+    int index = 0;
+    for (const TVoltageCode &row : VoltageCodes) {
+        const QString letter = QString::fromLatin1(row.itemName.data(), row.itemName.size());
+        for (int first = 1; first <= 9; ++first) {
+            for (int second = 0; second <= 9; ++second) {
+                for (int d = 0; d <= 9; ++d, ++index) {
+                    const QString names[] = {letter, QStringLiteral("k2%1").arg(first),
+                                             QStringLiteral("k3%1").arg(second), QStringLiteral("k4%1").arg(d)};
+                    // a false start cleared after 0 to 4 characters, then the whole marking
+                    const int falseStart = index % 5;
+                    for (int k = 0; k < falseStart; ++k) {
+                        choose(names[k]);
+                        check("false start");
+                    }
+                    clear();
+                    check("clear");
+                    for (const QString &name : names) {
+                        choose(name);
+                        check("marking");
+                    }
+                    clear();
+                }
+            }
+        }
+    }
+    QCOMPARE(index, 8100);
+}
+
+void WindowStatesTest::randomSequencesOfEnabledItems()
+{
+    QRandomGenerator random(2026);
+    for (int sequence = 0; sequence < 3000; ++sequence) {
+        const int steps = 1 + random.bounded(12);
+        for (int step = 0; step < steps; ++step) {
+            const QList<QAction *> items = enabledItems();
+            QAction *picked = items[random.bounded(items.size())];
+            if (picked->objectName() == QLatin1String("rls2"))
+                clear();
+            else
+                choose(picked->objectName());
+            check("random");
+        }
+    }
+}
+
+QTEST_MAIN(WindowStatesTest)
+#include "window_states_test.moc"
