@@ -106,7 +106,7 @@ void ResourcesTest::chartDecodesAtFullSizeLikeQtsOwnReader()
     const QByteArray stream = builtInChart();
     const QImage chart = decodeJpeg(stream);
     QCOMPARE(chart.size(), QSize(300, 300));
-    QCOMPARE(chart.format(), QImage::Format_RGB888);
+    QCOMPARE(chart.format(), QImage::Format_RGB32);
 
     // black on white: mostly white, with a fair share of dark text
     int white = 0, dark = 0;
@@ -195,7 +195,7 @@ void ResourcesTest::chartDecodesAtFirstPaintAndIsReused()
     const QImage first = rendered(chart);
     QVERIFY(chart->decodeTried());
     QVERIFY(chart->hasPicture());
-    QCOMPARE(first, decodeJpeg(builtInChart()));
+    QCOMPARE(first, decodeJpeg(builtInChart()).convertToFormat(QImage::Format_RGB888));
     QCOMPARE(rendered(chart), first);
 
     // drawn at the top-left corner, unscaled, in a larger control too
@@ -238,7 +238,7 @@ void ResourcesTest::chartLooksTheSameInEveryStage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *chart = window.findChild<ChartView *>(QStringLiteral("Image1"));
     QVERIFY(chart);
-    const QImage expected = decodeJpeg(builtInChart());
+    const QImage expected = decodeJpeg(builtInChart()).convertToFormat(QImage::Format_RGB888);
     QCOMPARE(rendered(chart), expected);
     for (const char *item : {"k1H", "k29", "k39", "k40", "rls2"}) {
         window.findChild<QAction *>(QLatin1String(item))->trigger();
@@ -253,10 +253,18 @@ void ResourcesTest::chartLooksTheSameInEveryStage()
 // within their columns.
 void ResourcesTest::iconPixels()
 {
-    QImageReader reader(QStringLiteral(":/pelvora.xpm"));
+    QImageReader reader(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm"));
     const QImage icon = reader.read();
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.colorCount() <= 16);
+    // the icon theme gets a PNG rendering of it, pixel for pixel
+    QCOMPARE(QImage(QStringLiteral(PELVORA_BINARY_DIR "/window/icons/32x32/hu.pelvora.kodok.png"))
+                 .convertToFormat(QImage::Format_ARGB32),
+             icon.convertToFormat(QImage::Format_ARGB32));
+    const QImage large(QStringLiteral(PELVORA_BINARY_DIR "/window/icons/128x128/hu.pelvora.kodok.png"));
+    QCOMPARE(large.size(), QSize(128, 128));
+    QCOMPARE(large.pixelColor(4 * 2 + 3, 4 * 6 + 3), QColor(Qt::white)); // the bar, each pixel a 4 x 4 block
+    QCOMPARE(large.pixelColor(4 * 2 - 1, 4 * 6 + 3), QColor(Qt::black));
 
     const int glyphs[4][2] = {{7, 11}, {13, 16}, {18, 21}, {23, 26}};
     auto inGlyph = [&](int x, int y) {
@@ -304,7 +312,7 @@ void ResourcesTest::windowCarriesTheIcon()
     const QIcon icon = window.windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(QStringLiteral(":/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
+             QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
 }
 
 void ResourcesTest::applicationDescription()

@@ -158,6 +158,9 @@ void WindowTest::windowProperties()
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QVERIFY2(window->maximumSize().width() > 346, "the frame is sizeable");
     QCOMPARE(window->font().pixelSize(), 11);
+    // all five menus fit on the bar: none is pushed into an overflow button
+    const QRect last = window->menuBar()->actionGeometry(child<QMenu>("ka4")->menuAction());
+    QVERIFY2(last.isValid() && last.right() < window->menuBar()->width(), "4.karakter is on the bar");
     QCOMPARE(window->centralWidget()->palette().color(QPalette::Window),
              window->palette().color(QPalette::Button));
     const QRect available = window->screen()->availableGeometry();
@@ -494,6 +497,8 @@ void WindowTest::systemLocaleSignalChangesTheNextLine()
     qputenv("LANG", "hu_HU.UTF-8");
     window->separatorWatch()->reread();
     QCOMPARE(window->separatorWatch()->separator(), std::string(","));
+    // the window follows the bus once its first frame is painted
+    QTRY_VERIFY(window->separatorWatch()->watchingSystemBus());
 
     QDBusConnection locale1 = QDBusConnection::connectToBus(busAddress, QStringLiteral("fake-locale1"));
     QVERIFY(locale1.isConnected());

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <vector>
 
 #include <jpeglib.h>
 
@@ -37,9 +36,7 @@ struct Decoding {
     jpeg_decompress_struct info{};
     ErrorManager error{};
     bool created = false;
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> pixels; // packed RGB rows
+    QImage image; // made once the size is known
 };
 
 // Kept free of objects with destructors: a libjpeg error returns here by longjmp.
@@ -58,16 +55,17 @@ bool decode(Decoding &d, const unsigned char *data, unsigned long size)
         return false;
     if (d.info.image_width > largestSide || d.info.image_height > largestSide)
         return false;
-    d.info.out_color_space = JCS_RGB;
+    // straight into the layout the screen takes: 24-bit colour, one padding byte
+    d.info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&d.info);
-    if (d.info.output_components != 3)
+    if (d.info.output_components != 4)
         return false;
-    d.width = static_cast<int>(d.info.output_width);
-    d.height = static_cast<int>(d.info.output_height);
-    const std::size_t stride = static_cast<std::size_t>(d.width) * 3;
-    d.pixels.resize(stride * static_cast<std::size_t>(d.height));
+    d.image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
+                     QImage::Format_RGB32);
+    if (d.image.isNull())
+        return false;
     while (d.info.output_scanline < d.info.output_height) {
-        JSAMPROW row = d.pixels.data() + stride * d.info.output_scanline;
+        JSAMPROW row = d.image.scanLine(static_cast<int>(d.info.output_scanline));
         jpeg_read_scanlines(&d.info, &row, 1);
     }
     jpeg_finish_decompress(&d.info);
@@ -85,13 +83,7 @@ QImage decodeJpeg(const QByteArray &stream)
                            static_cast<unsigned long>(stream.size()));
     if (d.created)
         jpeg_destroy_decompress(&d.info);
-    if (!ok)
-        return {};
-    QImage image(d.width, d.height, QImage::Format_RGB888);
-    const std::size_t stride = static_cast<std::size_t>(d.width) * 3;
-    for (int y = 0; y < d.height; ++y)
-        std::copy_n(d.pixels.data() + stride * static_cast<std::size_t>(y), stride, image.scanLine(y));
-    return image;
+    return ok ? d.image : QImage();
 }
 
 ChartView::ChartView(const QString &resource, QWidget *parent)
@@ -105,12 +97,12 @@ void ChartView::paintEvent(QPaintEvent *)
     if (!tried) {
         QFile file(resource);
         if (file.open(QIODevice::ReadOnly))
-            picture = QPixmap::fromImage(decodeJpeg(file.readAll()));
+            picture = decodeJpeg(file.readAll());
         tried = true;
     }
     QPainter painter(this);
     if (!picture.isNull()) {
-        painter.drawPixmap(0, 0, picture);
+        painter.drawImage(0, 0, picture);
         return;
     }
     painter.fillRect(rect(), Qt::white);

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
-class QImage;
-
-// The JPEG stream decoded at full size to 24-bit colour, or a null image when
+// The JPEG stream decoded at full size to 24-bit colour (QImage::Format_RGB32,
+// which is what the screen takes without conversion), or a null image when
 // it cannot be decoded; a damaged stream never ends the process. Corrupt-data
 // warnings count as failures, so a truncated stream shows no half picture.
 QImage decodeJpeg(const QByteArray &stream);
@@ -29,5 +28,5 @@ protected:
 private:
     QString resource;
     bool tried = false;
-    QPixmap picture;
+    QImage picture;
 };

@@ -12,6 +12,7 @@
 #include "badge.h"
 #include "chart.h"
 #include "marking_tables.h"
+#include "pelvora.xpm"
 #include "separator_watch.h"
 #include "value_line.h"
 
@@ -77,7 +78,9 @@ TELEKT::TELEKT(QWidget *parent)
     setObjectName(QStringLiteral("ELEKT"));
     setWindowTitle(QStringLiteral("Pelvora kódok"));
     setFont(uiFont(11));
-    setWindowIcon(QIcon(QStringLiteral(":/pelvora.xpm")));
+    // parsed straight from the compiled-in XPM: loading a file would first
+    // look through the image format and icon engine plugins
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(pelvora))));
 
     createControls();
     createMenus();
@@ -86,9 +89,6 @@ TELEKT::TELEKT(QWidget *parent)
     resize(346, 422 + menuBar()->sizeHint().height());
     if (const QScreen *desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());
-
-    // after start-up: the system bus is not needed for the first paint
-    QMetaObject::invokeMethod(separator, &SeparatorWatch::watchSystemBus, Qt::QueuedConnection);
 }
 
 void TELEKT::createControls()
@@ -100,6 +100,7 @@ void TELEKT::createControls()
     client->setPalette(face);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
+    client->installEventFilter(this);
 
     // created in painting order: a later sibling paints over an earlier one
     Label1 = fixedLabel(client, "Label1", QRect(8, 72, 337, 25), uiFont(16, true));
@@ -271,6 +272,17 @@ void TELEKT::ClearClick()
 void TELEKT::ExitClick()
 {
     close();
+}
+
+// The system bus is not needed for the first frame: it is followed once the
+// client area has painted.
+bool TELEKT::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(separator, &SeparatorWatch::watchSystemBus, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TELEKT::changeEvent(QEvent *event)

@@ -24,6 +24,7 @@ public:
     SeparatorWatch *separatorWatch() const { return separator; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -46,8 +46,8 @@ void SeparatorWatch::watchSystemBus()
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
         return;
-    bus.connect(localeService, localePath, propertiesInterface, "PropertiesChanged", this,
-                SLOT(systemPropertiesChanged(QString, QVariantMap, QStringList)));
+    watching = bus.connect(localeService, localePath, propertiesInterface, "PropertiesChanged", this,
+                           SLOT(systemPropertiesChanged(QString, QVariantMap, QStringList)));
 }
 
 void SeparatorWatch::systemPropertiesChanged(const QString &interface, const QVariantMap &changed,

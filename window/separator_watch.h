@@ -22,6 +22,7 @@ public:
     void applySystemLocale(const QStringList &assignments);
     // Follows org.freedesktop.locale1 on the system bus, where there is one.
     void watchSystemBus();
+    bool watchingSystemBus() const { return watching; }
 
 private slots:
     void systemPropertiesChanged(const QString &interface, const QVariantMap &changed,
@@ -31,4 +32,5 @@ private:
     void fetchSystemLocale();
 
     std::string current;
+    bool watching = false;
 };
