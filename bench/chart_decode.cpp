@@ -40,10 +40,11 @@ int main(int argc, char *argv[])
     const QByteArray stream = file.readAll();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     // interleaved, so that both see the same machine
+    constexpr int chunks = 11;
     std::vector<double> ours, theirs;
-    for (int i = 0; i < 5; ++i) {
-        ours.push_back(medianMicroseconds(rounds / 5 + 1, [&] { return decodeJpeg(stream); }));
-        theirs.push_back(medianMicroseconds(rounds / 5 + 1, [&] {
+    for (int i = 0; i < chunks; ++i) {
+        ours.push_back(medianMicroseconds(rounds / chunks + 1, [&] { return decodeJpeg(stream); }));
+        theirs.push_back(medianMicroseconds(rounds / chunks + 1, [&] {
             QImage image;
             image.loadFromData(stream, "JPEG");
             return image;
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     }
     std::sort(ours.begin(), ours.end());
     std::sort(theirs.begin(), theirs.end());
-    std::printf("%.1f %.1f\n", ours[2], theirs[2]);
-    return ours[2] < 0 || theirs[2] < 0;
+    const double a = ours[chunks / 2], b = theirs[chunks / 2];
+    std::printf("%.1f %.1f\n", a, b);
+    return a < 0 || b < 0;
 }

@@ -11,6 +11,7 @@
 #include "code_entry.h"
 #include "decimal_separator.h"
 #include "marking_encoder.h"
+#include "text.h"
 #include "marking_tables.h"
 #include "value_line.h"
 
@@ -197,12 +198,8 @@ std::optional<std::string> problemWith(std::string_view marking, bool overlong)
 // The value line of a valid marking, entered as the menus would enter it.
 std::string decode(std::string_view marking, const std::string &separator)
 {
-    TCodeEntry entry;
-    entry.ResetValues();
-    entry.ChooseVoltage(*findVoltageCode(marking[0]));
-    entry.ChooseFirstDigit(marking[1] - '0');
-    entry.ChooseSecondDigit(marking[2] - '0');
-    entry.ChooseExponent(marking[3] - '0');
+    const TCodeEntry entry =
+        enteredCode(*findVoltageCode(marking[0]), marking[1] - '0', marking[2] - '0', marking[3] - '0');
     return BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator);
 }
 
@@ -300,15 +297,6 @@ bool readLine(std::FILE *in, std::string &line, bool &overlong)
             overlong = true;
     }
     return true;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view space = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
 // Feeds every line of the input to `handle`; false if any was refused.

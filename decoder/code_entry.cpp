@@ -60,3 +60,14 @@ void TCodeEntry::Clear()
     CodeText.clear();
     Stage = TDecodeStage::dsVoltage;
 }
+
+TCodeEntry enteredCode(const TVoltageCode &row, int first, int second, int exponent)
+{
+    TCodeEntry entry;
+    entry.ResetValues();
+    entry.ChooseVoltage(row);
+    entry.ChooseFirstDigit(first);
+    entry.ChooseSecondDigit(second);
+    entry.ChooseExponent(exponent);
+    return entry;
+}

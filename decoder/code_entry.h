@@ -31,3 +31,7 @@ struct TCodeEntry {
     // before it is read again.
     void Clear();
 };
+
+// A fresh entry that was given the four characters in order, as the menus
+// give them. Preconditions as for the operations.
+TCodeEntry enteredCode(const TVoltageCode &row, int first, int second, int exponent);

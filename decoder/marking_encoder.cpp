@@ -4,6 +4,7 @@
 #include <array>
 
 #include "code_entry.h"
+#include "text.h"
 #include "marking_tables.h"
 #include "value_line.h"
 
@@ -17,15 +18,6 @@ bool isDigit(char c)
 bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view space = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
 // Strips leading and trailing zeros, moving the exponent along.
@@ -298,12 +290,7 @@ NearestMarkings nearestMarkings(const ExactCapacitance &value)
 
 bool decodesTo(const TVoltageCode &row, const MarkingDigits &digits, const ExactCapacitance &value)
 {
-    TCodeEntry entry;
-    entry.ResetValues();
-    entry.ChooseVoltage(row);
-    entry.ChooseFirstDigit(digits.first);
-    entry.ChooseSecondDigit(digits.second);
-    entry.ChooseExponent(digits.exponent);
+    const TCodeEntry entry = enteredCode(row, digits.first, digits.second, digits.exponent);
     const long double microfarads = static_cast<long double>(entry.Capacitance);
     if (FormatFixed2(microfarads * powerOfTen(6 - value.unitExponent), ".") != exactFixed2(value, value.unitExponent))
         return false;

@@ -57,12 +57,7 @@ TEST(AllMarkings, EveryValueLineMatchesTheExactModel)
         for (int first = FirstDigits.first; first <= FirstDigits.last; ++first) {
             for (int second = SecondDigits.first; second <= SecondDigits.last; ++second) {
                 for (int d = ExponentDigits.first; d <= ExponentDigits.last; ++d) {
-                    TCodeEntry entry;
-                    entry.ResetValues();
-                    entry.ChooseVoltage(row);
-                    entry.ChooseFirstDigit(first);
-                    entry.ChooseSecondDigit(second);
-                    entry.ChooseExponent(d);
+                    const TCodeEntry entry = enteredCode(row, first, second, d);
                     const std::string line =
                         BuildValueLine(entry.Capacitance, entry.VoltageText, "", ",");
                     EXPECT_EQ(line, modelLine(first * 10 + second, d, row.voltageText))

@@ -19,13 +19,7 @@ std::string significant(double value, int digits)
 
 TCodeEntry entered(char letter, int first, int second, int exponent)
 {
-    TCodeEntry entry;
-    entry.ResetValues();
-    entry.ChooseVoltage(*findVoltageCode(letter));
-    entry.ChooseFirstDigit(first);
-    entry.ChooseSecondDigit(second);
-    entry.ChooseExponent(exponent);
-    return entry;
+    return enteredCode(*findVoltageCode(letter), first, second, exponent);
 }
 
 TEST(CodeEntry, RoadOfA475)

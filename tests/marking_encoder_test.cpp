@@ -154,12 +154,7 @@ TEST(RoundTrip, EveryMarkingComesBackFromItsValueLine)
         for (int first = 1; first <= 9; ++first) {
             for (int second = 0; second <= 9; ++second) {
                 for (int d = 0; d <= 9; ++d) {
-                    TCodeEntry entry;
-                    entry.ResetValues();
-                    entry.ChooseVoltage(row);
-                    entry.ChooseFirstDigit(first);
-                    entry.ChooseSecondDigit(second);
-                    entry.ChooseExponent(d);
+                    const TCodeEntry entry = enteredCode(row, first, second, d);
                     const std::string line = BuildValueLine(entry.Capacitance, entry.VoltageText, "", ",");
                     // "Érték: 4,70 uF  10V" or "Érték: 1,00 mF = 1000,00 uF  10V"
                     std::string value = line.substr(line.find(' ') + 1);

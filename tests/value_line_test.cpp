@@ -15,12 +15,8 @@ namespace {
 
 std::string lineFor(std::string_view marking, std::string_view separator)
 {
-    TCodeEntry entry;
-    entry.ResetValues();
-    entry.ChooseVoltage(*findVoltageCode(marking[0]));
-    entry.ChooseFirstDigit(marking[1] - '0');
-    entry.ChooseSecondDigit(marking[2] - '0');
-    entry.ChooseExponent(marking[3] - '0');
+    const TCodeEntry entry =
+        enteredCode(*findVoltageCode(marking[0]), marking[1] - '0', marking[2] - '0', marking[3] - '0');
     return BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator);
 }
 

@@ -213,11 +213,7 @@ void WindowTest::longestValueLineFits()
     for (const TVoltageCode &row : VoltageCodes) {
         for (int m = 10; m <= 99; ++m) {
             for (int d = 0; d <= 9; ++d) {
-                TCodeEntry entry;
-                entry.ChooseVoltage(row);
-                entry.ChooseFirstDigit(m / 10);
-                entry.ChooseSecondDigit(m % 10);
-                entry.ChooseExponent(d);
+                const TCodeEntry entry = enteredCode(row, m / 10, m % 10, d);
                 const QString text = QString::fromStdString(
                     BuildValueLine(entry.Capacitance, entry.VoltageText, "", ","));
                 if (metrics.horizontalAdvance(text) > widest) {
