@@ -108,15 +108,19 @@ void ResourcesTest::chartDecodesAtFullSizeLikeQtsOwnReader()
     QCOMPARE(chart.size(), QSize(300, 300));
     QCOMPARE(chart.format(), QImage::Format_RGB32);
 
-    // black on white: mostly white, with a fair share of dark text
-    int white = 0, dark = 0;
+    // black on white: mostly white, with a fair share of dark text, and no
+    // colour at all (the stream halves its colour planes on that ground)
+    int white = 0, dark = 0, coloured = 0;
     for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 300; ++x) {
+            const QRgb pixel = chart.pixel(x, y);
+            coloured += qRed(pixel) != qGreen(pixel) || qBlue(pixel) != qGreen(pixel);
             const int l = chart.pixelColor(x, y).lightness();
             white += l > 240;
             dark += l < 60;
         }
     }
+    QCOMPARE(coloured, 0);
     QVERIFY(white > 300 * 300 * 3 / 4);
     QVERIFY(dark > 3000);
 

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int side = 300;
-// High enough that no ringing shows around black text on white; with no chroma
-// subsampling the picture stays near 26 KB.
+// High enough that no ringing shows around black text on white; the picture
+// stays near 26 KB.
 constexpr int quality = 93;
 
 QFont chartFont(int pixelSize, bool italic = false)
@@ -168,7 +168,11 @@ bool writeJfif(const QImage &image, const char *path)
     info.density_unit = 1; // dots per inch
     info.X_density = 96;
     info.Y_density = 96;
-    for (int c = 0; c < 3; ++c) {
+    // Black on white leaves both colour-difference planes flat: halving them
+    // (4:2:0) loses nothing and makes the decode at first paint cheaper.
+    info.comp_info[0].h_samp_factor = 2;
+    info.comp_info[0].v_samp_factor = 2;
+    for (int c = 1; c < 3; ++c) {
         info.comp_info[c].h_samp_factor = 1;
         info.comp_info[c].v_samp_factor = 1;
     }
