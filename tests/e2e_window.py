@@ -11,6 +11,8 @@ The program must exit with status 0.
 """
 
 import os
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -75,9 +77,11 @@ class Session:
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
         self.processes.append(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        self.processes.append(subprocess.Popen(
+        # in a group of its own: the launcher starts the accessibility bus as
+        # its child, and a killed launcher would leave that bus running
+        self.launcher = subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env = env
         os.environ.update(env)  # for xdotool and pyatspi in this process
@@ -88,6 +92,12 @@ class Session:
             if process.poll() is None:
                 process.kill()
                 process.wait()
+        try:
+            os.killpg(self.launcher.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.launcher.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], check=True, capture_output=True,
