@@ -3,10 +3,10 @@
 #include <QObject>
 #include <string>
 
-class QDBusPendingCallWatcher;
-
 // The decimal separator the value line uses: the locale's, read at start and
-// again whenever the system says its regional settings changed.
+// again whenever the system says its regional settings changed. How the system
+// says so is the platform's affair (separator_watch_linux.cpp); this part is
+// the same everywhere.
 class SeparatorWatch : public QObject {
     Q_OBJECT
 
@@ -17,20 +17,12 @@ public:
 
     // Reads the separator from the environment again (on QEvent::LocaleChange).
     void reread();
-    // Takes the system locale's assignments ("LANG=hu_HU.UTF-8", ...) as the
-    // new defaults; LC_ALL in the environment still overrides them.
-    void applySystemLocale(const QStringList &assignments);
-    // Follows org.freedesktop.locale1 on the system bus, where there is one.
+    // Starts following the system's notices of a change where it gives them
+    // (on Linux, org.freedesktop.locale1 on the system bus).
     void watchSystemBus();
     bool watchingSystemBus() const { return watching; }
 
-private slots:
-    void systemPropertiesChanged(const QString &interface, const QVariantMap &changed,
-                                 const QStringList &invalidated);
-
 private:
-    void fetchSystemLocale();
-
     std::string current;
     bool watching = false;
 };
