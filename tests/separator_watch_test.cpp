@@ -46,8 +46,8 @@ private:
 void SeparatorWatchTest::initTestCase()
 {
     // a private bus stands in for the system bus, with the fake locale1 on it
-    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                              QStringLiteral("--print-address")});
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     QVERIFY2(bus.waitForStarted(), "dbus-daemon did not start");
     QTRY_VERIFY(bus.canReadLine());
     const QString address = QString::fromUtf8(bus.readLine()).trimmed();
@@ -70,10 +70,10 @@ void SeparatorWatchTest::cleanupTestCase()
 
 void SeparatorWatchTest::followsTheSystemLocale_data()
 {
-    QTest::addColumn<QByteArray>("lcAll");     // the program's environment; empty is unset
+    QTest::addColumn<QByteArray>("lcAll"); // the program's environment; empty is unset
     QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<QStringList>("system");   // locale1's Locale property
-    QTest::addColumn<bool>("invalidated");     // the signal names the property instead of carrying it
+    QTest::addColumn<QStringList>("system"); // locale1's Locale property
+    QTest::addColumn<bool>("invalidated");   // the signal names the property instead of carrying it
     QTest::addColumn<QByteArray>("separator");
 
     const QStringList hu{"LANG=hu_HU.UTF-8"};
