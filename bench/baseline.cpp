@@ -1,11 +1,33 @@
 // The yardstick for start-up: the leanest Qt Widgets window with the same
-// frame, the same five menus and two labels, and nothing else.
+// frame, the same five menus and two labels, and nothing else. The menus come
+// from the decoder's tables and the window's access-key rule, as the window's do.
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+
+#include "access_keys.h"
+#include "marking_tables.h"
+
+namespace {
+
+void assignAccessKeys(const QList<QAction *> &level)
+{
+    std::vector<MenuCaption> captions;
+    for (const QAction *action : level)
+        captions.push_back({action->text(), action->isSeparator()});
+    const std::vector<qsizetype> positions = accessKeyPositions(captions);
+    for (qsizetype i = 0; i < level.size(); ++i) {
+        if (!level[i]->isSeparator())
+            level[i]->setText(withMnemonic(level[i]->text(), positions[static_cast<std::size_t>(i)]));
+        if (QMenu *submenu = level[i]->menu())
+            assignAccessKeys(submenu->actions());
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -21,20 +43,21 @@ int main(int argc, char *argv[])
     code->setGeometry(142, 21, 48, 24);
 
     QMenuBar *bar = window.menuBar();
-    QMenu *menu = bar->addMenu(QStringLiteral("&MENÜ"));
-    menu->addAction(QStringLiteral("&Törlés"));
+    QMenu *menu = bar->addMenu(QStringLiteral("MENÜ"));
+    menu->addAction(QStringLiteral("Törlés"));
     menu->addSeparator();
-    QObject::connect(menu->addAction(QStringLiteral("&Kilépés")), &QAction::triggered, &window, &QWidget::close);
-    QMenu *voltages = bar->addMenu(QStringLiteral("&1.karakter"));
-    for (const char *caption : {"&e   /2,5V/", "&G   /4V/", "&J   /6,3V/", "&A   /10V/", "&C   /16V/", "&D   /20V/",
-                                "E   /&25V/", "&V   /35V/", "&H   /50V/"})
-        voltages->addAction(QString::fromUtf8(caption));
-    for (int position = 2; position <= 4; ++position) {
-        QMenu *digits = bar->addMenu(QStringLiteral("&%1.karakter").arg(position));
-        for (int d = position == 2 ? 1 : 0; d <= 9; ++d)
-            digits->addAction(QStringLiteral("&%1").arg(d));
+    QObject::connect(menu->addAction(QStringLiteral("Kilépés")), &QAction::triggered, &window, &QWidget::close);
+    QMenu *voltages = bar->addMenu(QStringLiteral("1.karakter"));
+    for (const TVoltageCode &row : VoltageCodes)
+        voltages->addAction(QString::fromUtf8(row.caption.data(), row.caption.size()));
+    int position = 2;
+    for (const DigitPosition *digitPosition : {&FirstDigits, &SecondDigits, &ExponentDigits}) {
+        QMenu *digits = bar->addMenu(QStringLiteral("%1.karakter").arg(position++));
+        for (int d = digitPosition->first; d <= digitPosition->last; ++d)
+            digits->addAction(QString::number(d));
         digits->menuAction()->setEnabled(false);
     }
+    assignAccessKeys(bar->actions());
 
     window.resize(346, 422 + bar->sizeHint().height());
     window.show();

@@ -1,0 +1,39 @@
+#!/usr/bin/python3
+"""summary.py WORK ROUNDS OURS THEIRS: the table bench/run prints, from the
+first_frame rows in WORK/pelvora and WORK/baseline, the chart decode times
+OURS and THEIRS (µs), and WORK/markings, WORK/throughput and WORK/rss."""
+import os
+import statistics
+import sys
+
+work, rounds, ours, theirs = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+
+
+def rows(name):
+    return [list(map(float, line.split())) for line in open(os.path.join(work, name)) if line.strip()]
+
+
+pr, br = rows("pelvora"), rows("baseline")
+p = [statistics.median(c) for c in zip(*pr)]
+b = [statistics.median(c) for c in zip(*br)]
+# the two runs of one round are neighbours in time: the median of their
+# ratios is steadier than the ratio of the medians when the machine drifts
+paired = [statistics.median(x[i] / y[i] for x, y in zip(pr, br)) if all(y[i] for y in br) else None
+          for i in range(len(p))]
+labels = ["first map (ms)", "first paint (ms)", "idle RSS (MiB)", "idle context switches / 3 s"]
+p[2] /= 1024
+b[2] /= 1024
+print(f"start-up under Xvfb, medians of {rounds} interleaved rounds")
+print(f"{'':30} {'pelvora':>10} {'baseline':>10} {'ratio':>7} {'paired':>7}")
+for label, x, y, z in zip(labels, p, b, paired):
+    ratio = f"{x / y:7.3f}" if y else "      -"
+    pair = f"{z:7.3f}" if z else "      -"
+    print(f"{label:30} {x:10.2f} {y:10.2f} {ratio} {pair}")
+print()
+print(f"chart decode (µs, median)      libjpeg {ours:8.1f}   QImage::loadFromData {theirs:8.1f}   ratio {ours / theirs:.3f}")
+size = os.path.getsize(os.path.join(work, "markings")) / 1e6
+t = {name: float(value) for name, value in (line.split() for line in open(os.path.join(work, "throughput")))}
+c, d = t["cat"], t["decode"]
+rss = float(open(os.path.join(work, "rss")).read().split()[-1])
+print(f"1 000 000 markings ({size:.1f} MB), median of 5: cat {c * 1e3:.1f} ms, pelvora-decode {d * 1e3:.1f} ms "
+      f"({1e6 / d / 1e6:.2f} M markings/s, {d / c:.0f} x cat), max RSS {rss / 1024:.1f} MiB")
