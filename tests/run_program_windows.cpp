@@ -97,10 +97,11 @@ ProgramResult runProgramOnFile(const std::string &program, const std::vector<std
     startup.hStdError = errFile;
     PROCESS_INFORMATION process{};
     const std::wstring programPath = wide(program);
-    const bool started = in != INVALID_HANDLE_VALUE && outFile != INVALID_HANDLE_VALUE &&
-                         errFile != INVALID_HANDLE_VALUE &&
-                         CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                        CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &process);
+    const bool opened =
+        in != INVALID_HANDLE_VALUE && outFile != INVALID_HANDLE_VALUE && errFile != INVALID_HANDLE_VALUE;
+    const bool started =
+        opened && CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                 CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &process);
     const DWORD startError = started ? 0 : GetLastError();
     for (HANDLE handle : {in, outFile, errFile}) {
         if (handle != INVALID_HANDLE_VALUE)
@@ -110,15 +111,21 @@ ProgramResult runProgramOnFile(const std::string &program, const std::vector<std
         result.err = "cannot start " + program + ": error " + std::to_string(startError);
         return result;
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
+    // The peak so far, read while the program runs: Wine forgets it at the exit.
+    auto readPeak = [&] {
+        PROCESS_MEMORY_COUNTERS memory{};
+        if (K32GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
+            result.maxResidentKiB =
+                std::max(result.maxResidentKiB, static_cast<long>(memory.PeakWorkingSetSize / 1024));
+    };
+    while (WaitForSingleObject(process.hProcess, 10) == WAIT_TIMEOUT)
+        readPeak();
+    readPeak();
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     // an exception's status (0xC0000005 and the like) is no exit
     if (code < 0xC0000000u)
         result.exitStatus = static_cast<int>(code);
-    PROCESS_MEMORY_COUNTERS memory{};
-    if (K32GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
-        result.maxResidentKiB = static_cast<long>(memory.PeakWorkingSetSize / 1024);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     result.out = out.read();

@@ -40,10 +40,12 @@ for locale in C hu_HU.UTF-8; do
     same "decoding under $locale" "$work/linux.$locale" "$work/windows.$locale"
     # each value line back into a request: "4,70 uF  10V" (the mF part is the same value)
     sed -E 's/^[^\t]*\tÉrték: //; s/ mF = [^ ]+ uF/ mF/' "$work/linux.$locale" >"$work/requests.$locale"
-    LOCPATH=$locpath LC_ALL=$locale "$linux" --encode - <"$work/requests.$locale" >"$work/linux-encode.$locale"
-    LC_ALL=$locale "$wine" "$windows" --encode - <"$work/requests.$locale" >"$work/windows-encode.$locale"
+    requests=$work/requests.$locale
+    LOCPATH=$locpath LC_ALL=$locale "$linux" --encode - <"$requests" >"$work/linux-encode.$locale"
+    LC_ALL=$locale "$wine" "$windows" --encode - <"$requests" >"$work/windows-encode.$locale"
     same "encoding under $locale" "$work/linux-encode.$locale" "$work/windows-encode.$locale"
-    same "encoding back what decoding printed under $locale" "$work/linux.$locale" "$work/windows-encode.$locale"
+    same "encoding back what decoding printed under $locale" \
+        "$work/linux.$locale" "$work/windows-encode.$locale"
     echo "$locale: $(wc -l <"$work/markings") markings, decoded and encoded back, the same bytes"
 done
 
