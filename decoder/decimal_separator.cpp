@@ -13,6 +13,23 @@ std::string numericLocaleName(const char *lcAll, const char *lcNumeric, const ch
     return "C";
 }
 
+std::string bcp47LocaleName(const std::string &posixName)
+{
+    std::string name;
+    for (const char c : posixName) {
+        if (c == '.' || c == '@')
+            break;
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (c == '_' || c == '-')
+            name += '-';
+        else if (plain)
+            name += c;
+        else
+            return {};
+    }
+    return name;
+}
+
 std::string environmentDecimalSeparator()
 {
     const char *lcAll = std::getenv("LC_ALL");

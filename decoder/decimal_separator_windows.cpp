@@ -5,29 +5,10 @@
 
 namespace {
 
-// Windows names locales as BCP 47 tags: hu_HU.UTF-8 and hu_HU@euro are hu-HU.
-std::wstring windowsLocaleName(const std::string &posixName)
-{
-    std::wstring name;
-    for (const char c : posixName) {
-        if (c == '.' || c == '@')
-            break;
-        // only letters, digits and separators: nothing else names a locale
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (c == '_' || c == '-')
-            name += L'-';
-        else if (plain)
-            name += static_cast<wchar_t>(c);
-        else
-            return {};
-    }
-    return name;
-}
-
-std::string separatorOf(const wchar_t *locale)
+std::string separatorOf(const wchar_t *locale, LCTYPE flags)
 {
     wchar_t separator[8] = {};
-    if (GetLocaleInfoEx(locale, LOCALE_SDECIMAL, separator, 8) <= 1)
+    if (GetLocaleInfoEx(locale, LOCALE_SDECIMAL | flags, separator, 8) <= 1)
         return ".";
     char bytes[32] = {};
     if (WideCharToMultiByte(CP_UTF8, 0, separator, -1, bytes, sizeof bytes, nullptr, nullptr) <= 1)
@@ -41,13 +22,16 @@ std::string decimalSeparatorOf(const std::string &localeName)
 {
     if (localeName == "C" || localeName == "POSIX" || localeName.rfind("C.", 0) == 0)
         return ".";
-    const std::wstring name = windowsLocaleName(localeName);
+    const std::string tag = bcp47LocaleName(localeName);
+    const std::wstring name(tag.begin(), tag.end()); // ASCII only
     if (name.empty() || !IsValidLocaleName(name.c_str()))
         return ".";
-    return separatorOf(name.c_str());
+    // the named locale's own data, as on POSIX systems; the user's changes
+    // to their own locale belong to the default below
+    return separatorOf(name.c_str(), LOCALE_NOUSEROVERRIDE);
 }
 
 std::string defaultDecimalSeparator()
 {
-    return separatorOf(LOCALE_NAME_USER_DEFAULT);
+    return separatorOf(LOCALE_NAME_USER_DEFAULT, 0);
 }

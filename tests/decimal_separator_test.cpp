@@ -1,4 +1,5 @@
 #include "decimal_separator.h"
+#include "decimal_separator_platform.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -28,6 +29,18 @@ TEST(NumericLocaleName, FirstNonEmptyOfLcAllLcNumericLang)
     };
     for (const NameCase &c : cases)
         EXPECT_EQ(numericLocaleName(c.lcAll, c.lcNumeric, c.lang), c.expected);
+}
+
+// Windows looks locales up by these tags
+TEST(Bcp47LocaleName, DropsCodesetAndModifierAndRefusesOddNames)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"hu_HU.UTF-8", "hu-HU"}, {"hu_HU@euro", "hu-HU"}, {"de_AT.ISO-8859-1@euro", "de-AT"},
+        {"hu", "hu"},             {"hu-HU", "hu-HU"},      {"../../etc/passwd", ""},
+        {"hu HU", ""},            {"hu\\HU", ""},
+    };
+    for (const auto &[posix, tag] : cases)
+        EXPECT_EQ(bcp47LocaleName(posix), tag) << posix;
 }
 
 TEST(DecimalSeparatorOf, ReadsTheLocaleData)
