@@ -1,13 +1,16 @@
-#include <cstdio>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 #include "pelvora_decode.h"
+#include "platform.h"
 
 int main(int argc, char **argv)
 {
-    // a terminal sees each line at once; a file or pipe gets large writes
-    static char outputBuffer[1 << 16];
-    if (!isatty(STDOUT_FILENO))
-        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    return runDecoder(argc, argv, stdin, stdout, stderr);
+    platform::prepareStandardStreams();
+    const std::vector<std::string> arguments = platform::utf8Arguments(argc, argv);
+    std::vector<const char *> pointers;
+    for (const std::string &argument : arguments)
+        pointers.push_back(argument.c_str());
+    pointers.push_back(nullptr);
+    return runDecoder(static_cast<int>(arguments.size()), pointers.data(), stdin, stdout, stderr);
 }

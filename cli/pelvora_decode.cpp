@@ -15,6 +15,10 @@
 #include "marking_tables.h"
 #include "value_line.h"
 
+#ifdef _WIN32
+#define getc_unlocked _getc_nolock // the same unlocked read under another name
+#endif
+
 namespace {
 
 constexpr std::string_view programName = "pelvora-decode";

@@ -1,8 +1,8 @@
 #include "decimal_separator.h"
 
 #include <cstdlib>
-#include <langinfo.h>
-#include <locale.h>
+
+#include "decimal_separator_platform.h"
 
 std::string numericLocaleName(const char *lcAll, const char *lcNumeric, const char *lang)
 {
@@ -13,18 +13,31 @@ std::string numericLocaleName(const char *lcAll, const char *lcNumeric, const ch
     return "C";
 }
 
-std::string decimalSeparatorOf(const std::string &localeName)
+std::string bcp47LocaleName(const std::string &posixName)
 {
-    locale_t locale = newlocale(LC_NUMERIC_MASK, localeName.c_str(), locale_t{});
-    if (!locale)
-        return ".";
-    std::string separator = nl_langinfo_l(RADIXCHAR, locale);
-    freelocale(locale);
-    return separator.empty() ? "." : separator;
+    std::string name;
+    for (const char c : posixName) {
+        if (c == '.' || c == '@')
+            break;
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (c == '_' || c == '-')
+            name += '-';
+        else if (plain)
+            name += c;
+        else
+            return {};
+    }
+    return name;
 }
 
 std::string environmentDecimalSeparator()
 {
-    return decimalSeparatorOf(
-        numericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
+    const char *lcAll = std::getenv("LC_ALL");
+    const char *lcNumeric = std::getenv("LC_NUMERIC");
+    const char *lang = std::getenv("LANG");
+    for (const char *name : {lcAll, lcNumeric, lang}) {
+        if (name && *name)
+            return decimalSeparatorOf(numericLocaleName(lcAll, lcNumeric, lang));
+    }
+    return defaultDecimalSeparator();
 }

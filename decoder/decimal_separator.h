@@ -7,11 +7,12 @@
 // Null pointers count as unset.
 std::string numericLocaleName(const char *lcAll, const char *lcNumeric, const char *lang);
 
-// The decimal separator of the named locale, from the C library's locale data,
-// without touching the process's global locale. "." when the locale is unknown
-// or gives none.
+// The decimal separator of the named locale (a POSIX name such as hu_HU.UTF-8),
+// from the system's locale data, without touching the process's global
+// locale. "." for C and POSIX, and when the locale is unknown or gives none.
 std::string decimalSeparatorOf(const std::string &localeName);
 
-// decimalSeparatorOf the name the environment gives now; cheap enough to call
-// again whenever the system announces a change of its regional settings.
+// decimalSeparatorOf the name the environment gives now; when it names none,
+// "." on POSIX systems and the user's regional setting on Windows. Cheap
+// enough to call again whenever the system announces a change of its settings.
 std::string environmentDecimalSeparator();

@@ -1,4 +1,5 @@
 #include "decimal_separator.h"
+#include "decimal_separator_platform.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -30,14 +31,34 @@ TEST(NumericLocaleName, FirstNonEmptyOfLcAllLcNumericLang)
         EXPECT_EQ(numericLocaleName(c.lcAll, c.lcNumeric, c.lang), c.expected);
 }
 
+// Windows looks locales up by these tags
+TEST(Bcp47LocaleName, DropsCodesetAndModifierAndRefusesOddNames)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"hu_HU.UTF-8", "hu-HU"}, {"hu_HU@euro", "hu-HU"}, {"de_AT.ISO-8859-1@euro", "de-AT"},
+        {"hu", "hu"},             {"hu-HU", "hu-HU"},      {"../../etc/passwd", ""},
+        {"hu HU", ""},            {"hu\\HU", ""},
+    };
+    for (const auto &[posix, tag] : cases)
+        EXPECT_EQ(bcp47LocaleName(posix), tag) << posix;
+}
+
 TEST(DecimalSeparatorOf, ReadsTheLocaleData)
 {
     EXPECT_EQ(decimalSeparatorOf("C"), ".");
     EXPECT_EQ(decimalSeparatorOf("C.UTF-8"), ".");
+    EXPECT_EQ(decimalSeparatorOf("POSIX"), ".");
     EXPECT_EQ(decimalSeparatorOf("hu_HU.UTF-8"), ",") << "test locale missing (LOCPATH)";
-    EXPECT_EQ(decimalSeparatorOf("ps_AF.UTF-8"), "\u066B") << "a separator of two bytes";
     EXPECT_EQ(decimalSeparatorOf("xx_NOWHERE.UTF-8"), ".");
     EXPECT_EQ(decimalSeparatorOf("../../etc/passwd"), ".");
+}
+
+TEST(DecimalSeparatorOf, KeepsASeparatorOfTwoBytes)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine's locale data has no separator of two bytes";
+#endif
+    EXPECT_EQ(decimalSeparatorOf("ps_AF.UTF-8"), "\u066B");
 }
 
 TEST(DecimalSeparatorOf, LeavesTheGlobalLocaleAlone)
@@ -47,25 +68,31 @@ TEST(DecimalSeparatorOf, LeavesTheGlobalLocaleAlone)
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
 }
 
+// setenv and unsetenv; Windows has _putenv_s, where an empty value unsets.
+void setVariable(const char *name, const char *value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value ? value : "");
+#else
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+#endif
+}
+
 class Environment {
 public:
     void set(const char *name, const char *value)
     {
         const char *old = std::getenv(name);
         saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
+        setVariable(name, value);
     }
     ~Environment()
     {
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
-        }
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            setVariable(it->first.c_str(), it->second ? it->second->c_str() : nullptr);
     }
 
 private:
@@ -83,6 +110,19 @@ TEST(EnvironmentDecimalSeparator, FollowsTheEnvironmentWhenItChanges)
     EXPECT_EQ(environmentDecimalSeparator(), ".");
     environment.set("LC_ALL", "hu_HU.UTF-8");
     EXPECT_EQ(environmentDecimalSeparator(), ",");
+}
+
+TEST(EnvironmentDecimalSeparator, NamingNoLocaleGivesTheSystemDefault)
+{
+    Environment environment;
+    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        environment.set(name, nullptr);
+#ifdef _WIN32
+    // the user's own setting: Hungarian, as the Windows build runs its tests
+    EXPECT_EQ(environmentDecimalSeparator(), ",");
+#else
+    EXPECT_EQ(environmentDecimalSeparator(), ".") << "the C locale";
+#endif
 }
 
 } // namespace

@@ -121,7 +121,12 @@ TEST(FormatFixed2, AgreesWithExactFormattingNearTies)
 TEST(FormatFixed2, IgnoresTheGlobalLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "hu_HU.UTF-8"), nullptr) << "test locale missing (LOCPATH)";
+#ifdef _WIN32
+    const char *hungarian = "Hungarian_Hungary.1250"; // the C runtime's own name for it
+#else
+    const char *hungarian = "hu_HU.UTF-8";
+#endif
+    ASSERT_NE(std::setlocale(LC_NUMERIC, hungarian), nullptr) << "test locale missing (LOCPATH)";
     EXPECT_EQ(FormatFixed2(1.5L, "."), "1.50");
     EXPECT_EQ(FormatFixed2(1234.5L, "."), "1234.50");
     std::setlocale(LC_NUMERIC, saved.c_str());

@@ -1,0 +1,55 @@
+#include "platform.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+
+namespace platform {
+
+void prepareStandardStreams()
+{
+    // Text mode would end every line in CRLF and stop reading at a 0x1A byte.
+    for (std::FILE *stream : {stdin, stdout, stderr})
+        _setmode(_fileno(stream), _O_BINARY);
+    // the output is UTF-8; a console shows it as such only when told
+    SetConsoleOutputCP(CP_UTF8);
+    static char outputBuffer[1 << 16];
+    if (!_isatty(_fileno(stdout)))
+        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+}
+
+namespace {
+
+std::string utf8(const wchar_t *text)
+{
+    // A lone surrogate becomes U+FFFD: a character the decoder then refuses.
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
+    bytes.pop_back(); // the terminating null
+    return bytes;
+}
+
+} // namespace
+
+// argv holds the arguments in the ANSI code page, which cannot say É or µ in
+// most of them; the command line itself is UTF-16.
+std::vector<std::string> utf8Arguments(int argc, char **argv)
+{
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide)
+        return {argv, argv + argc};
+    std::vector<std::string> arguments;
+    arguments.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        arguments.push_back(utf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+} // namespace platform
