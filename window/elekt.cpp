@@ -119,9 +119,9 @@ void TELEKT::createControls()
     Label4->setAutoFillBackground(true);
     Label4->setAccessibleDescription(QStringLiteral("A kondenzátorra nyomtatott jelölés"));
 
-    Image1 = new ChartView(QStringLiteral(":/chart.jpg"), client);
+    Image1 = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), client);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(24, 104, 300, 300);
+    Image1->setGeometry(QRect(QPoint(24, 104), ChartView::logicalSize));
     Image1->setAccessibleName(QStringLiteral("Magyarázó táblázat"));
     Image1->setAccessibleDescription(
         QStringLiteral("Mértékegységek, a feszültségbetűk és három megfejtett példa"));
