@@ -12,6 +12,7 @@
 #include "badge.h"
 #include "chart.h"
 #include "marking_tables.h"
+#include "menu_bar.h"
 #include "pelvora.xpm"
 #include "separator_watch.h"
 #include "value_line.h"
@@ -113,9 +114,11 @@ void TELEKT::createControls()
     Kep->setAccessibleName(QStringLiteral("Kondenzátor"));
 
     Label4 = fixedLabel(client, "Label4", QRect(142, 21, 48, 24), uiFont(19, true));
-    QPalette white = Label4->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Label4->setPalette(white);
+    // a white label printed on a black part: black on white in every colour scheme
+    QPalette printed = Label4->palette();
+    printed.setColor(QPalette::Window, Qt::white);
+    printed.setColor(QPalette::WindowText, Qt::black);
+    Label4->setPalette(printed);
     Label4->setAutoFillBackground(true);
     Label4->setAccessibleDescription(QStringLiteral("A kondenzátorra nyomtatott jelölés"));
 
@@ -187,6 +190,7 @@ void TELEKT::createMenus()
     }
 
     assignAccessKeys(menuBar()->actions());
+    finishMenuBar(menuBar());
 }
 
 void TELEKT::FormCreate()
