@@ -16,6 +16,7 @@
 #include "pelvora.xpm"
 #include "separator_watch.h"
 #include "value_line.h"
+#include "x11_title.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TELEKT::TELEKT(QWidget *parent)
 {
     setObjectName(QStringLiteral("ELEKT"));
     setWindowTitle(QStringLiteral("Pelvora kódok"));
+    keepLegacyTitle(this);
     setFont(uiFont(11));
     // parsed straight from the compiled-in XPM: loading a file would first
     // look through the image format and icon engine plugins
