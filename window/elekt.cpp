@@ -20,8 +20,10 @@
 
 namespace {
 
-// Liberation Sans and Arimo share Arial's metrics, close to the old bitmap
-// sans the layout was made for; at these sizes the longest value line fits.
+// The layout is fixed in pixels: faces of 11 to 19 px, a 346 px menu bar, a
+// 337 px value line. Liberation Sans and Arimo share Arial's metrics, with
+// which "4.karakter" still fits on the bar and the longest value line in its
+// label at these sizes.
 QFont uiFont(int pixelSize, bool bold = false, bool italic = false)
 {
     QFont font;
