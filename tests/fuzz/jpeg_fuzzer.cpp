@@ -1,7 +1,8 @@
 // libFuzzer target for the chart's JPEG decoder: any input either decodes to
-// a picture no larger than the limit, with every row asked for written into
-// the rows handed out, or is refused; it never crashes, hangs or reads or
-// writes outside its buffers (AddressSanitizer watches the rows).
+// a picture no larger than the limit, every pixel of the rows handed out
+// written, or is refused; it never crashes or hangs. Debian's libjpeg is not
+// instrumented, so coverage guides only our wrapper; the seeds are the
+// committed charts.
 
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         width = w;
         height = h;
         require(w > 0 && h > 0 && w <= largestJpegSide && h <= largestJpegSide, "the size is within the limit");
-        // exactly the rows asked for, so that a write past them is caught
+        // exactly the rows asked for, no slack
         pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
         return JpegRows{pixels.data(), static_cast<std::ptrdiff_t>(w) * 4};
     });
