@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     constexpr int chunks = 11;
     std::vector<double> ours, theirs;
     for (int i = 0; i < chunks; ++i) {
-        ours.push_back(medianMicroseconds(rounds / chunks + 1, [&] { return decodeJpeg(stream); }));
+        ours.push_back(medianMicroseconds(rounds / chunks + 1, [&] { return decodeJpegImage(stream); }));
         theirs.push_back(medianMicroseconds(rounds / chunks + 1, [&] {
             QImage image;
             image.loadFromData(stream, "JPEG");

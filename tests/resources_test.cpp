@@ -2,11 +2,14 @@
 // application's description.
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <memory>
@@ -17,10 +20,19 @@
 
 namespace {
 
-QByteArray builtInChart()
+QByteArray builtInChart(const QString &name = QStringLiteral(":/chart.jpg"))
 {
-    QFile file(QStringLiteral(":/chart.jpg"));
+    QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The two built-in streams of the chart, and the side of each in pixels.
+void chartStreams()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("side");
+    QTest::newRow("1x") << QStringLiteral(":/chart.jpg") << 300;
+    QTest::newRow("2x") << QStringLiteral(":/chart@2x.jpg") << 600;
 }
 
 quint16 bigEndian16(const QByteArray &bytes, qsizetype at)
@@ -55,8 +67,12 @@ class ResourcesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void chartStreamIsBaselineJfif_data() { chartStreams(); }
     void chartStreamIsBaselineJfif();
+    void chartDecodesAtFullSizeLikeQtsOwnReader_data() { chartStreams(); }
     void chartDecodesAtFullSizeLikeQtsOwnReader();
+    void voltageRowHasEvenMargins();
+    void generatorReproducesTheCommittedCharts();
     void damagedStreamsGiveNoPicture_data();
     void damagedStreamsGiveNoPicture();
     void randomByteFlipsNeverCrash();
@@ -71,11 +87,15 @@ private slots:
 
 void ResourcesTest::chartStreamIsBaselineJfif()
 {
-    const QByteArray stream = builtInChart();
+    QFETCH(QString, name);
+    QFETCH(int, side);
+    const QByteArray stream = builtInChart(name);
     QVERIFY2(!stream.isEmpty(), "the chart is built into the program");
     QCOMPARE(quint8(stream[0]), quint8(0xFF));
     QCOMPARE(quint8(stream[1]), quint8(0xD8));
-    QVERIFY2(stream.size() > 20000 && stream.size() < 32000, qPrintable(QString::number(stream.size())));
+    // under 0.4 byte a pixel: no needless weight at start-up
+    QVERIFY2(stream.size() > side * side / 10 && stream.size() < side * side * 2 / 5,
+             qPrintable(QString::number(stream.size())));
 
     const auto markers = headerMarkers(stream);
     QVERIFY(!markers.isEmpty());
@@ -96,23 +116,25 @@ void ResourcesTest::chartStreamIsBaselineJfif()
     }
     QVERIFY2(sof > 0, "a baseline frame header");
     QCOMPARE(quint8(stream[sof + 4]), quint8(8));           // 8-bit samples
-    QCOMPARE(bigEndian16(stream, sof + 5), quint16(300));   // height
-    QCOMPARE(bigEndian16(stream, sof + 7), quint16(300));   // width
+    QCOMPARE(bigEndian16(stream, sof + 5), quint16(side));  // height
+    QCOMPARE(bigEndian16(stream, sof + 7), quint16(side));  // width
     QCOMPARE(quint8(stream[sof + 9]), quint8(3));           // components
 }
 
 void ResourcesTest::chartDecodesAtFullSizeLikeQtsOwnReader()
 {
-    const QByteArray stream = builtInChart();
-    const QImage chart = decodeJpeg(stream);
-    QCOMPARE(chart.size(), QSize(300, 300));
+    QFETCH(QString, name);
+    QFETCH(int, side);
+    const QByteArray stream = builtInChart(name);
+    const QImage chart = decodeJpegImage(stream);
+    QCOMPARE(chart.size(), QSize(side, side));
     QCOMPARE(chart.format(), QImage::Format_RGB32);
 
     // black on white: mostly white, with a fair share of dark text, and no
     // colour at all (the stream halves its colour planes on that ground)
     int white = 0, dark = 0, coloured = 0;
-    for (int y = 0; y < 300; ++y) {
-        for (int x = 0; x < 300; ++x) {
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const QRgb pixel = chart.pixel(x, y);
             coloured += qRed(pixel) != qGreen(pixel) || qBlue(pixel) != qGreen(pixel);
             const int l = chart.pixelColor(x, y).lightness();
@@ -121,18 +143,106 @@ void ResourcesTest::chartDecodesAtFullSizeLikeQtsOwnReader()
         }
     }
     QCOMPARE(coloured, 0);
-    QVERIFY(white > 300 * 300 * 3 / 4);
-    QVERIFY(dark > 3000);
+    QVERIFY(white > side * side * 3 / 4);
+    QVERIFY(dark > side * side / 30);
 
     QImage theirs;
     if (!theirs.loadFromData(stream, "JPEG"))
         QSKIP("Qt's JPEG plugin is not installed");
     theirs = theirs.convertToFormat(QImage::Format_RGB888);
     int worst = 0;
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 300; ++x)
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             worst = std::max(worst, std::abs(chart.pixelColor(x, y).lightness() - theirs.pixelColor(x, y).lightness()));
     QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
+}
+
+// The voltage table's vertical rules, evenly spaced, with as much room left of
+// "1. digit" as right of the last rule, and each cell's text centred between
+// its rules.
+void ResourcesTest::voltageRowHasEvenMargins()
+{
+    const QImage chart = decodeJpegImage(builtInChart());
+    const auto inked = [&](int x, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+            if (qGray(chart.pixel(x, y)) < 200) // not the faint ringing by the rules
+                return true;
+        return false;
+    };
+    const auto ruled = [&](int x) {
+        for (int y = 110; y <= 136; ++y)
+            if (qGray(chart.pixel(x, y)) > 100)
+                return false;
+        return true;
+    };
+    QList<int> rules;
+    for (int x = 0; x < 300; ++x)
+        if (ruled(x))
+            rules.append(x);
+    QCOMPARE(rules.size(), 10);
+    for (qsizetype i = 1; i < rules.size(); ++i)
+        QCOMPARE(rules[i] - rules[i - 1], rules[1] - rules[0]);
+
+    int firstInk = 0;
+    while (!inked(firstInk, 110, 136))
+        ++firstInk;
+    QCOMPARE(firstInk, 299 - rules.last());
+    QVERIFY2(firstInk >= 3, "the table keeps off the picture's edges");
+
+    // each text in the lower row: the same room to its left and right rule, give or take a pixel
+    for (qsizetype i = 0; i + 1 < rules.size(); ++i) {
+        int left = rules[i] + 1, right = rules[i + 1] - 1;
+        while (left < right && !inked(left, 125, 136))
+            ++left;
+        while (right > left && !inked(right, 125, 136))
+            --right;
+        const int before = left - rules[i] - 1, after = rules[i + 1] - 1 - right;
+        QVERIFY2(std::abs(before - after) <= 1 && std::min(before, after) >= 2,
+                 qPrintable(QStringLiteral("cell %1: %2 px left, %3 px right").arg(i).arg(before).arg(after)));
+    }
+}
+
+// The committed streams are the generator's output, byte for byte, also when
+// the user's own font settings would render text differently.
+void ResourcesTest::generatorReproducesTheCommittedCharts()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("config/fontconfig"));
+    QFile settings(dir.filePath(QStringLiteral("config/fontconfig/fonts.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit>
+<edit name="hintstyle" mode="assign"><const>hintnone</const></edit></match>
+<alias binding="strong"><family>Liberation Sans</family><prefer><family>DejaVu Sans</family></prefer></alias>
+</fontconfig>)");
+    settings.close();
+
+    for (const bool ownSettings : {false, true}) {
+        QProcess generator;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (ownSettings) {
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+            environment.insert(QStringLiteral("HOME"), dir.path());
+        }
+        generator.setProcessEnvironment(environment);
+        const QString single = dir.filePath(QStringLiteral("chart.jpg"));
+        const QString doubled = dir.filePath(QStringLiteral("chart@2x.jpg"));
+        generator.start(QStringLiteral(PELVORA_BINARY_DIR "/tools/chart_generator"), {single, doubled});
+        QVERIFY(generator.waitForFinished(30000));
+        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(generator.exitCode(), 0);
+        for (const auto &[made, committed] : {std::pair{single, QStringLiteral("chart.jpg")},
+                                               std::pair{doubled, QStringLiteral("chart@2x.jpg")}}) {
+            QFile file(made);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(bytes == builtInChart(QStringLiteral(":/") + committed),
+                     qPrintable(QStringLiteral("%1 differs from resources/%1 (%2 settings); rebuild it with the "
+                                               "chart target")
+                                    .arg(committed, ownSettings ? QStringLiteral("the user's") : QStringLiteral("default"))));
+        }
+    }
 }
 
 void ResourcesTest::damagedStreamsGiveNoPicture_data()
@@ -157,7 +267,7 @@ void ResourcesTest::damagedStreamsGiveNoPicture_data()
 void ResourcesTest::damagedStreamsGiveNoPicture()
 {
     QFETCH(QByteArray, damaged);
-    QVERIFY(decodeJpeg(damaged).isNull());
+    QVERIFY(decodeJpegImage(damaged).isNull());
 }
 
 void ResourcesTest::randomByteFlipsNeverCrash()
@@ -171,7 +281,7 @@ void ResourcesTest::randomByteFlipsNeverCrash()
             const qsizetype at = random.bounded(qsizetype(2), damaged.size());
             damaged[at] = char(damaged[at] ^ (1 << random.bounded(8)));
         }
-        const QImage image = decodeJpeg(damaged);
+        const QImage image = decodeJpegImage(damaged);
         if (!image.isNull()) {
             QVERIFY(image.width() <= 4096 && image.height() <= 4096);
             ++decoded;
@@ -184,28 +294,30 @@ void ResourcesTest::everyTruncationGivesNoPicture()
 {
     const QByteArray stream = builtInChart();
     for (qsizetype length = 0; length < stream.size(); length += length < 1024 ? 1 : 7) {
-        if (!decodeJpeg(stream.left(length)).isNull())
+        if (!decodeJpegImage(stream.left(length)).isNull())
             QFAIL(qPrintable(QStringLiteral("a stream cut at %1 bytes gave a picture").arg(length)));
     }
-    QVERIFY(!decodeJpeg(stream).isNull());
+    QVERIFY(!decodeJpegImage(stream).isNull());
 }
 
 void ResourcesTest::chartDecodesAtFirstPaintAndIsReused()
 {
     QWidget parent;
-    auto *chart = new ChartView(QStringLiteral(":/chart.jpg"), &parent);
+    auto *chart = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), &parent);
     chart->setGeometry(0, 0, 300, 300);
-    QVERIFY(!chart->decodeTried());
+    QVERIFY(chart->decodedStreams().isEmpty());
     const QImage first = rendered(chart);
-    QVERIFY(chart->decodeTried());
+    // at a ratio of 1 the large stream is never decoded
+    QCOMPARE(chart->decodedStreams(), QStringList{QStringLiteral(":/chart.jpg")});
     QVERIFY(chart->hasPicture());
-    QCOMPARE(first, decodeJpeg(builtInChart()).convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(first, decodeJpegImage(builtInChart()).convertToFormat(QImage::Format_RGB888));
     QCOMPARE(rendered(chart), first);
 
     // drawn at the top-left corner, unscaled, in a larger control too
     chart->setGeometry(0, 0, 320, 340);
     const QImage larger = rendered(chart);
     QCOMPARE(larger.copy(0, 0, 300, 300), first);
+    QCOMPARE(chart->decodedStreams().size(), 1);
 }
 
 void ResourcesTest::damagedChartShowsTheNote()
@@ -215,8 +327,13 @@ void ResourcesTest::damagedChartShowsTheNote()
     file.write(builtInChart().left(5000));
     file.close();
 
+    // the note is on white, so it stays black under a light-on-dark scheme
     QWidget parent;
-    auto *chart = new ChartView(file.fileName(), &parent);
+    QPalette scheme = parent.palette();
+    scheme.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    scheme.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    parent.setPalette(scheme);
+    auto *chart = new ChartView(file.fileName(), file.fileName(), &parent);
     chart->setGeometry(0, 0, 300, 300);
     const QImage shown = rendered(chart);
     QVERIFY(!chart->hasPicture());
@@ -228,7 +345,7 @@ void ResourcesTest::damagedChartShowsTheNote()
     QVERIFY2(dark > 10, "the note is written in the box");
 
     // a missing file too
-    auto *missing = new ChartView(QStringLiteral(":/no-such-chart.jpg"), &parent);
+    auto *missing = new ChartView(QStringLiteral(":/no-such-chart.jpg"), QString(), &parent);
     missing->setGeometry(0, 0, 300, 300);
     QCOMPARE(rendered(missing).pixelColor(0, 0), QColor(Qt::white));
     QVERIFY(!missing->hasPicture());
@@ -242,7 +359,7 @@ void ResourcesTest::chartLooksTheSameInEveryStage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *chart = window.findChild<ChartView *>(QStringLiteral("Image1"));
     QVERIFY(chart);
-    const QImage expected = decodeJpeg(builtInChart()).convertToFormat(QImage::Format_RGB888);
+    const QImage expected = decodeJpegImage(builtInChart()).convertToFormat(QImage::Format_RGB888);
     QCOMPARE(rendered(chart), expected);
     for (const char *item : {"k1H", "k29", "k39", "k40", "rls2"}) {
         window.findChild<QAction *>(QLatin1String(item))->trigger();

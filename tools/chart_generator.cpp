@@ -1,11 +1,18 @@
-// Draws the reference chart that explains the marking code and writes it as a
-// baseline JFIF stream (96 dpi, three 8-bit components) through libjpeg.
-// Usage: chart_generator OUTPUT.jpg
-// The committed resources/chart.jpg is its output; rebuild it with the
-// `chart` target.
+// Draws the reference chart that explains the marking code and writes it as
+// baseline JFIF streams (96 dpi, three 8-bit components) through libjpeg: at
+// 300 x 300 pixels, and the same picture at twice the resolution for HiDPI
+// screens.
+// Usage: chart_generator CHART.jpg CHART@2x.jpg
+// The committed resources/chart.jpg and resources/chart@2x.jpg are its
+// output; rebuild them with the `chart` target. The output depends only on
+// the fonts of fonts-liberation2: the generator reads no other font and none
+// of the machine's font settings, so that it reproduces the committed
+// streams byte for byte anywhere.
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,9 +22,12 @@
 
 #include <jpeglib.h>
 
+#include "marking_tables.h"
+#include "text.h"
+
 namespace {
 
-constexpr int side = 300;
+constexpr int side = 300; // in pixels of the 1x picture
 // High enough that no ringing shows around black text on white; the picture
 // stays near 26 KB.
 constexpr int quality = 93;
@@ -25,8 +35,7 @@ constexpr int quality = 93;
 QFont chartFont(int pixelSize, bool italic = false)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
+    font.setFamily(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
     font.setItalic(italic);
@@ -80,25 +89,47 @@ void units(QPainter &painter)
     }
 }
 
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// `s` with its ink centred in the `width` pixels from `left`, on the baseline y.
+void inkCentred(QPainter &painter, int left, int width, int y, const QString &s)
+{
+    const QRectF ink = QFontMetricsF(painter.font()).tightBoundingRect(s);
+    text(painter, left + qRound((width - ink.width()) / 2 - ink.left()), y, s);
+}
+
 // Two rows: the letters, and under them their voltages, after "1. digit".
+// Every text has the same room on both sides, the widest voltage two pixels
+// to each rule, and the table as much room to the picture's left edge as to
+// its right.
 void voltageTable(QPainter &painter)
 {
-    const char *letters[] = {"e", "G", "J", "A", "C", "D", "E", "V", "H"};
-    const char *voltages[] = {"2,5V", "4V", "6,3V", "10V", "16V", "20V", "25V", "35V", "50V"};
-    const int top = 108, rowHeight = 15, labelWidth = 44, cellWidth = 28;
-    const int left = (side - labelWidth - 9 * cellWidth) / 2;
     painter.setFont(chartFont(11));
-    centred(painter, left, labelWidth, top + 2 * rowHeight - 4, QStringLiteral("1. digit"));
-    for (int i = 0; i < 9; ++i) {
-        const int x = left + labelWidth + i * cellWidth;
-        centred(painter, x, cellWidth, top + rowHeight - 4, QString::fromUtf8(letters[i]));
-        centred(painter, x, cellWidth, top + 2 * rowHeight - 4, QString::fromUtf8(voltages[i]));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString label = QStringLiteral("1. digit");
+    int widest = 0;
+    for (const TVoltageCode &row : VoltageCodes)
+        widest = std::max(widest, metrics.boundingRect(fromView(trimmed(row.voltageText))).width());
+    const int padding = 2, top = 108, rowHeight = 15;
+    const int cellWidth = 1 + padding + widest + padding; // a rule and the room right of it
+    const int columns = static_cast<int>(VoltageCodes.size());
+    const int labelInk = metrics.boundingRect(label).width();
+    const int table = labelInk + columns * cellWidth + 1;
+    const int margin = (side - table - padding) / 2;
+    const int firstRule = side - margin - 1 - columns * cellWidth;
+    inkCentred(painter, margin, labelInk, top + 2 * rowHeight - 4, label);
+    for (int i = 0; i < columns; ++i) {
+        const TVoltageCode &row = VoltageCodes[static_cast<std::size_t>(i)];
+        const int x = firstRule + i * cellWidth + 1;
+        inkCentred(painter, x, cellWidth - 1, top + rowHeight - 4, QString(QLatin1Char(row.letter)));
+        inkCentred(painter, x, cellWidth - 1, top + 2 * rowHeight - 4, fromView(trimmed(row.voltageText)));
     }
-    for (int i = 0; i <= 9; ++i) {
-        const int x = left + labelWidth + i * cellWidth;
-        painter.fillRect(x, top + 1, 1, 2 * rowHeight - 1, Qt::black);
-    }
-    painter.fillRect(left + labelWidth, top + rowHeight, 9 * cellWidth, 1, Qt::black);
+    for (int i = 0; i <= columns; ++i)
+        painter.fillRect(firstRule + i * cellWidth, top + 1, 1, 2 * rowHeight - 1, Qt::black);
+    painter.fillRect(firstRule, top + rowHeight, columns * cellWidth + 1, 1, Qt::black);
 }
 
 // A small badge like the window's: "+" over the white band, black body, and
@@ -126,9 +157,12 @@ void example(QPainter &painter, int y, const QString &code, const QString &spell
     text(painter, 86, y + 46, value);
 }
 
-QImage drawChart()
+// The chart at `scale` device pixels to each of its pixels; the layout is the
+// same at every scale.
+QImage drawChart(int scale)
 {
-    QImage image(side, side, QImage::Format_RGB888);
+    QImage image(side * scale, side * scale, QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -191,14 +225,23 @@ bool writeJfif(const QImage &image, const char *path)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // only the project's fonts, and none of the machine's or the user's settings
+    qputenv("FONTCONFIG_FILE", PELVORA_CHART_FONTS);
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Használat: chart_generator KIMENET.jpg\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "Használat: chart_generator KIMENET.jpg KIMENET@2x.jpg\n");
         return 2;
     }
-    if (!writeJfif(drawChart(), argv[1])) {
-        std::perror(argv[1]);
+    if (QFontInfo(chartFont(12)).family() != QStringLiteral("Liberation Sans")) {
+        std::fprintf(stderr, "chart_generator: a Liberation Sans betűkészlet hiányzik (fonts-liberation2)\n");
         return 1;
+    }
+    for (int scale = 1; scale <= 2; ++scale) {
+        const char *path = argv[scale];
+        if (!writeJfif(drawChart(scale), path)) {
+            std::perror(path);
+            return 1;
+        }
     }
     return 0;
 }

@@ -12,14 +12,18 @@
 #include "badge.h"
 #include "chart.h"
 #include "marking_tables.h"
+#include "menu_bar.h"
 #include "pelvora.xpm"
 #include "separator_watch.h"
 #include "value_line.h"
+#include "x11_title.h"
 
 namespace {
 
-// Liberation Sans and Arimo share Arial's metrics, close to the old bitmap
-// sans the layout was made for; at these sizes the longest value line fits.
+// The layout is fixed in pixels: faces of 11 to 19 px, a 346 px menu bar, a
+// 337 px value line. Liberation Sans and Arimo share Arial's metrics, with
+// which "4.karakter" still fits on the bar and the longest value line in its
+// label at these sizes.
 QFont uiFont(int pixelSize, bool bold = false, bool italic = false)
 {
     QFont font;
@@ -77,6 +81,7 @@ TELEKT::TELEKT(QWidget *parent)
 {
     setObjectName(QStringLiteral("ELEKT"));
     setWindowTitle(QStringLiteral("Pelvora kódok"));
+    keepLegacyTitle(this);
     setFont(uiFont(11));
     // parsed straight from the compiled-in XPM: loading a file would first
     // look through the image format and icon engine plugins
@@ -113,15 +118,17 @@ void TELEKT::createControls()
     Kep->setAccessibleName(QStringLiteral("Kondenzátor"));
 
     Label4 = fixedLabel(client, "Label4", QRect(142, 21, 48, 24), uiFont(19, true));
-    QPalette white = Label4->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Label4->setPalette(white);
+    // a white label printed on a black part: black on white in every colour scheme
+    QPalette printed = Label4->palette();
+    printed.setColor(QPalette::Window, Qt::white);
+    printed.setColor(QPalette::WindowText, Qt::black);
+    Label4->setPalette(printed);
     Label4->setAutoFillBackground(true);
     Label4->setAccessibleDescription(QStringLiteral("A kondenzátorra nyomtatott jelölés"));
 
-    Image1 = new ChartView(QStringLiteral(":/chart.jpg"), client);
+    Image1 = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), client);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(24, 104, 300, 300);
+    Image1->setGeometry(QRect(QPoint(24, 104), ChartView::logicalSize));
     Image1->setAccessibleName(QStringLiteral("Magyarázó táblázat"));
     Image1->setAccessibleDescription(
         QStringLiteral("Mértékegységek, a feszültségbetűk és három megfejtett példa"));
@@ -187,6 +194,7 @@ void TELEKT::createMenus()
     }
 
     assignAccessKeys(menuBar()->actions());
+    finishMenuBar(menuBar());
 }
 
 void TELEKT::FormCreate()

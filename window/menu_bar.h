@@ -1,0 +1,11 @@
+#pragma once
+
+class QMenuBar;
+
+// Finishes the window's menu bar once its menus are in place:
+// - each drop-down menu takes the bar's own face (a menu is a window of its
+//   own and would otherwise take the toolkit's default, larger face);
+// - the access key of a disabled menu (Alt+2 at the start) leaves the bar as
+//   it was: the toolkit would highlight the title it cannot open and keep
+//   the keyboard in the bar.
+void finishMenuBar(QMenuBar *bar);
