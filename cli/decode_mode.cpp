@@ -27,7 +27,9 @@ bool decodeMarking(Output &output, std::string_view marking, const Source &sourc
     // entered as the menus would enter it
     const TCodeEntry entry =
         enteredCode(*findVoltageCode(marking[0]), marking[1] - '0', marking[2] - '0', marking[3] - '0');
-    std::string line(marking);
+    std::string line;
+    line.reserve(64);
+    line += marking;
     line += '\t';
     line += BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator);
     line += '\n';

@@ -11,15 +11,6 @@ std::string positionName(int position)
     return (position == 1 ? "az " : "a ") + std::to_string(position) + ". karakter";
 }
 
-// The character at `position` (1-based) of a marking known to be valid UTF-8.
-std::string_view characterAt(std::string_view text, int position)
-{
-    std::size_t i = 0;
-    for (int k = 1; k < position; ++k)
-        i += utf8SequenceLength(text, i);
-    return text.substr(i, utf8SequenceLength(text, i));
-}
-
 std::string letterProblem(std::string_view letter)
 {
     std::string message = positionName(1) + " (" + quotedText(letter) + ") nem feszültségbetű; ezek lehetnek:";
@@ -43,19 +34,27 @@ std::string letterProblem(std::string_view letter)
 
 std::optional<std::string> markingProblem(std::string_view marking)
 {
-    const std::size_t characters = characterCount(marking);
-    if (characters == std::string_view::npos)
-        return std::string("nem érvényes UTF-8 szöveg");
-    if (characters != 4)
-        return "a jelölés 4 karakteres, ez " + std::to_string(characters) + " karakter";
+    // the characters, split once
+    std::string_view characters[4];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < marking.size(); ++count) {
+        const std::size_t length = utf8SequenceLength(marking, i);
+        if (length == 0)
+            return std::string("nem érvényes UTF-8 szöveg");
+        if (count < 4)
+            characters[count] = marking.substr(i, length);
+        i += length;
+    }
+    if (count != 4)
+        return "a jelölés 4 karakteres, ez " + std::to_string(count) + " karakter";
 
-    const std::string_view letter = characterAt(marking, 1);
+    const std::string_view letter = characters[0];
     if (letter.size() != 1 || !findVoltageCode(letter[0]))
         return letterProblem(letter);
 
     const DigitPosition *positions[] = {&FirstDigits, &SecondDigits, &ExponentDigits};
     for (int position = 2; position <= 4; ++position) {
-        const std::string_view digit = characterAt(marking, position);
+        const std::string_view digit = characters[position - 1];
         const DigitPosition &accepted = *positions[position - 2];
         if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9')
             return positionName(position) + " (" + quotedText(digit) + ") nem számjegy";

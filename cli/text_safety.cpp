@@ -75,16 +75,24 @@ std::size_t characterCount(std::string_view text)
 
 std::size_t blankLengthAt(std::string_view text, std::size_t i)
 {
-    const std::string_view rest = text.substr(i);
-    if (rest.empty())
+    if (i >= text.size())
         return 0;
-    if (std::string_view(" \t\r\n\v\f").find(rest[0]) != std::string_view::npos)
+    const auto byte = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
+    switch (byte(0)) {
+    case ' ':
+    case '\t':
+    case '\r':
+    case '\n':
+    case '\v':
+    case '\f':
         return 1;
-    for (const std::string_view blank : {"\u00A0", "\u2009", "\u202F"}) {
-        if (rest.substr(0, blank.size()) == blank)
-            return blank.size();
+    case 0xC2: // U+00A0
+        return byte(1) == 0xA0 ? 2 : 0;
+    case 0xE2: // U+2009, U+202F
+        return byte(1) == 0x80 && (byte(2) == 0x89 || byte(2) == 0xAF) ? 3 : 0;
+    default:
+        return 0;
     }
-    return 0;
 }
 
 std::string_view trimmedBlanks(std::string_view text)
