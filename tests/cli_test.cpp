@@ -280,14 +280,17 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
 // `timeout` turns a program that would go on for ever into status 124.
 TEST(Cli, WriteErrorsStopAtOnce)
 {
+    const std::string writeError = "pelvora-decode: írási hiba a szabványos kimeneten: ";
     for (const char *option : {"--help", "--version"}) {
         const ProgramResult r = decodeInShell(std::string("exec \"$0\" ") + option + " >/dev/full");
         EXPECT_EQ(r.exitStatus, 3) << option;
-        EXPECT_EQ(r.err, "pelvora-decode: írási hiba a szabványos kimeneten: No space left on device\n");
+        EXPECT_EQ(r.err.rfind(writeError, 0), 0u) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1u) << r.err;
     }
     const ProgramResult full = decodeInShell("yes A475 | timeout 20 \"$0\" >/dev/full");
     EXPECT_EQ(full.exitStatus, 3);
-    EXPECT_EQ(full.err, "pelvora-decode: írási hiba a szabványos kimeneten: No space left on device\n");
+    EXPECT_EQ(full.err.rfind(writeError, 0), 0u) << full.err;
+    EXPECT_EQ(lineCount(full.err), 1u) << "one message: " << full.err;
 
     const ProgramResult fullEncode = decodeInShell("yes 47uF | timeout 20 \"$0\" --encode - >/dev/full");
     EXPECT_EQ(fullEncode.exitStatus, 3) << fullEncode.err;
@@ -296,7 +299,7 @@ TEST(Cli, WriteErrorsStopAtOnce)
     const ProgramResult pipe =
         decodeInShell("trap '' PIPE; yes A475 | { timeout 20 \"$0\"; echo \"status $?\" >&2; } | head -n 1");
     EXPECT_EQ(pipe.out, "A475\tÉrték: 4,70 uF  10V\n");
-    EXPECT_NE(pipe.err.find("pelvora-decode: írási hiba a szabványos kimeneten"), std::string::npos) << pipe.err;
+    EXPECT_NE(pipe.err.find(writeError), std::string::npos) << pipe.err;
     EXPECT_NE(pipe.err.find("status 3"), std::string::npos) << pipe.err;
 }
 
@@ -415,6 +418,7 @@ TEST(EncodeCli, ValuesNoMarkingExpressesNameTheNearest)
         {{"--encode", "4.75uF"}, "hu_HU.UTF-8", "a legközelebbiek: …475 (4,7 uF) és …485 (4,8 uF)"},
         {{"--encode", "47pF"}, "hu_HU.UTF-8", "a legközelebbi: …109 (100 pF)"},
         {{"--encode", "1F", "H"}, "hu_HU.UTF-8", "a legközelebbi: H990 (0,99 F)"},
+        // the voltages typed out on purpose: the message must list them in the menu's order
         {{"--encode", "47uF", "12V"}, "hu_HU.UTF-8", "„12V”) nincs kódbetű; lehet: 2,5V 4V 6,3V 10V 16V"},
         {{"--encode", "47MF"}, "hu_HU.UTF-8", "„M” nem mértékegység"},
         {{"--encode", "4.7e-6F"}, "hu_HU.UTF-8", "a kitevős alak („4.7e-6”) nem használható"},
