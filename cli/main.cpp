@@ -1,5 +1,4 @@
-#include <string>
-#include <vector>
+#include <cstdio>
 
 #include "pelvora_decode.h"
 #include "platform.h"
@@ -7,10 +6,5 @@
 int main(int argc, char **argv)
 {
     platform::prepareStandardStreams();
-    const std::vector<std::string> arguments = platform::utf8Arguments(argc, argv);
-    std::vector<const char *> pointers;
-    for (const std::string &argument : arguments)
-        pointers.push_back(argument.c_str());
-    pointers.push_back(nullptr);
-    return runDecoder(static_cast<int>(arguments.size()), pointers.data(), stdin, stdout, stderr);
+    return runDecoder(platform::utf8Arguments(argc, argv), stdin, stdout, stderr);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
-// pelvora-decode: decodes capacitor markings given as arguments or, without
-// arguments, read from `in` one per line, and with --encode goes the way back.
-// It drives the same TCodeEntry the window drives, character by character.
-// Returns the exit status: 0 all valid, 1 some invalid, 2 usage, 3 I/O error.
-int runDecoder(int argc, const char *const *argv, std::FILE *in, std::FILE *out, std::FILE *err);
+// pelvora-decode: decodes capacitor markings given as arguments or read from
+// `in` one per line, and with --encode goes the way back. It drives the same
+// TCodeEntry the window drives, character by character. args[0] is the
+// program's name; all of them UTF-8 (or bytes to be refused as not UTF-8).
+// Returns the exit status: 0 all valid, 1 some invalid, 2 usage, 3 a read or
+// write error, at which it stops at once.
+int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *out, std::FILE *err);

@@ -7,15 +7,16 @@ namespace platform {
 
 void prepareStandardStreams()
 {
-    // a terminal sees each line at once; a file or pipe gets large writes
+    // POSIX streams are bytes already; a terminal sees each line at once, a
+    // file or pipe gets large writes
     static char outputBuffer[1 << 16];
     if (!isatty(STDOUT_FILENO))
         std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
 }
 
-// The bytes as given: the decoder checks that they are UTF-8.
 std::vector<std::string> utf8Arguments(int argc, char **argv)
 {
+    // the bytes as given: the checks downstream refuse what is not UTF-8
     return {argv, argv + argc};
 }
 

@@ -23,7 +23,7 @@ std::uint64_t powerOfTen(int n)
 }
 
 // picofarads / 10^unitExponent with two decimals, e.g. (4700000, 6) -> "4,70"
-std::string exactFixed2(std::uint64_t picofarads, int unitExponent)
+std::string modelFixed2(std::uint64_t picofarads, int unitExponent)
 {
     const std::uint64_t cents = picofarads * 100 / powerOfTen(unitExponent);
     EXPECT_EQ(cents * powerOfTen(unitExponent), picofarads * 100) << "not exact in two decimals";
@@ -39,13 +39,13 @@ std::string modelLine(int mantissa, int exponentDigit, std::string_view voltageT
     const std::uint64_t pF = static_cast<std::uint64_t>(mantissa) * powerOfTen(10 - exponentDigit);
     std::string body;
     if (pF >= powerOfTen(9))
-        body = exactFixed2(pF, 9) + " mF = " + exactFixed2(pF, 6) + " uF ";
+        body = modelFixed2(pF, 9) + " mF = " + modelFixed2(pF, 6) + " uF ";
     else if (pF >= powerOfTen(6))
-        body = exactFixed2(pF, 6) + " uF ";
+        body = modelFixed2(pF, 6) + " uF ";
     else if (pF >= powerOfTen(3))
-        body = exactFixed2(pF, 3) + " nF ";
+        body = modelFixed2(pF, 3) + " nF ";
     else
-        body = exactFixed2(pF, 0) + " pF ";
+        body = modelFixed2(pF, 0) + " pF ";
     return "Érték: " + body + std::string(voltageText);
 }
 

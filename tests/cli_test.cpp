@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -6,13 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "marking_tables.h"
 #include "run_program.h"
 
 namespace {
 
 std::vector<std::string> localeEnvironment(const std::string &locale)
 {
-    std::vector<std::string> env{"LC_ALL=" + locale};
+    std::vector<std::string> env{"LC_ALL=" + locale, "PATH=/usr/bin:/bin"};
     if (const char *locpath = std::getenv("LOCPATH"))
         env.push_back(std::string("LOCPATH=") + locpath);
     return env;
@@ -22,6 +24,20 @@ ProgramResult decode(const std::vector<std::string> &args, const std::string &in
                      const std::string &locale = "hu_HU.UTF-8")
 {
     return runProgram(PELVORA_DECODE, args, input, localeEnvironment(locale));
+}
+
+// The program run by a shell `script`, in which "$0" is the program.
+ProgramResult decodeInShell(const std::string &script, const std::string &input = "")
+{
+    return runProgram("/bin/sh", {"-c", script, PELVORA_DECODE}, input, localeEnvironment("hu_HU.UTF-8"));
+}
+
+std::size_t lineCount(const std::string &text)
+{
+    std::size_t lines = 0;
+    for (const char c : text)
+        lines += c == '\n';
+    return lines;
 }
 
 TEST(DecodeCli, ArgumentsUnderCommaAndFullStop)
@@ -45,14 +61,73 @@ TEST(DecodeCli, ArgumentsUnderCommaAndFullStop)
 #endif
 }
 
-TEST(DecodeCli, StandardInputTrimsAndSkipsEmptyLines)
+// What surrounds a marking on standard input (and in arguments) that must
+// not make it invalid, or make a valid one vanish.
+TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
 {
-    const ProgramResult r = decode({}, "  A475 \r\n\n \t \r\nC223\r\n\tD108");
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_EQ(r.out, "A475\tÉrték: 4,70 uF  10V\n"
-                     "C223\tÉrték: 220,00 uF  16V\n"
-                     "D108\tÉrték: 1,00 nF  20V\n");
-    EXPECT_EQ(r.err, "");
+    const std::string a475 = "A475\tÉrték: 4,70 uF  10V\n";
+    const std::string c223 = "C223\tÉrték: 220,00 uF  16V\n";
+    const struct {
+        const char *why;
+        std::string input;
+        std::string out;
+    } cases[] = {
+        {"ASCII blanks and empty lines", "  A475 \r\n\n \t \r\nC223\r\n\tD108",
+         a475 + c223 + "D108\tÉrték: 1,00 nF  20V\n"},
+        {"a byte-order mark before the first marking", "\xEF\xBB\xBF" "A475\r\nC223\r\n", a475 + c223},
+        {"a byte-order mark on a line of its own", "\xEF\xBB\xBF\nA475\n", a475},
+        {"no-break, thin and narrow no-break spaces", "\u00A0A475\u2009\n\u202FC223\u00A0\u202F\n", a475 + c223},
+        {"300 spaces after the marking", "A475" + std::string(300, ' ') + "\nC223\n", a475 + c223},
+        {"300 spaces before the marking", std::string(300, ' ') + "A475\n", a475},
+        {"a long blank line", std::string(100000, ' ') + "\nA475\n", a475},
+        {"no-break spaces past the limit", "A475" + [] {
+             std::string s;
+             for (int i = 0; i < 200; ++i)
+                 s += "\u00A0";
+             return s;
+         }() + "\n",
+         a475},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ProgramResult r = decode({}, c.input);
+        EXPECT_EQ(r.exitStatus, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+
+    const ProgramResult arguments = decode({" A475\t", "\u00A0C223\u202F"});
+    EXPECT_EQ(arguments.exitStatus, 0) << arguments.err;
+    EXPECT_EQ(arguments.out, a475 + c223) << "arguments are trimmed like lines";
+
+    const ProgramResult bomInEncode = decode({"--encode", "-"}, "\xEF\xBB\xBF" "47uF 16V\n");
+    EXPECT_EQ(bomInEncode.exitStatus, 0) << bomInEncode.err;
+    EXPECT_EQ(bomInEncode.out, "C474\tÉrték: 47,00 uF  16V\n");
+}
+
+TEST(DecodeCli, LinesPastTheLimitAreTooLongAndDecodingGoesOn)
+{
+    std::string cutCharacter(255, 'A');
+    cutCharacter += "É"; // its second byte is the 257th
+    const struct {
+        const char *why;
+        std::string line;
+    } cases[] = {
+        {"a long line", std::string(100000, 'A')},
+        {"a valid character cut by the limit", cutCharacter},
+        {"a marking after the limit", std::string(10, 'x') + std::string(300, ' ') + "A475"},
+        {"an incomplete no-break space past the limit", "A475" + std::string(300, ' ') + "\xC2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ProgramResult r = decode({}, c.line + "\nC223\n");
+        EXPECT_EQ(r.exitStatus, 1);
+        EXPECT_EQ(r.out, "C223\tÉrték: 220,00 uF  16V\n");
+        EXPECT_EQ(r.err.rfind("pelvora-decode: 1. sor: „", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("túl hosszú sor (több mint 256 bájt)"), std::string::npos) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1u) << r.err;
+        EXPECT_LT(r.err.size(), 250u) << "the message shows only the start of the line";
+    }
 }
 
 struct InvalidCase {
@@ -76,12 +151,13 @@ TEST_P(DecodeCliInvalid, NamesTheMarkingAndTheFault)
             GTEST_SKIP() << "Windows hands arguments over as UTF-16, which cannot hold bytes that are not UTF-8";
 #endif
         const ProgramResult r =
-            fromInput ? decode({}, c.marking + "\nA475\n") : decode({c.marking, "A475"});
+            fromInput ? decode({}, "C223\n" + c.marking + "\nA475\n") : decode({"C223", c.marking, "A475"});
         EXPECT_EQ(r.exitStatus, 1);
-        EXPECT_EQ(r.out, "A475\tÉrték: 4,70 uF  10V\n") << "decoding goes on after a bad marking";
+        EXPECT_EQ(r.out, "C223\tÉrték: 220,00 uF  16V\nA475\tÉrték: 4,70 uF  10V\n")
+            << "decoding goes on after a bad marking";
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.rfind("pelvora-decode: ", 0), 0u) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line per bad marking";
+        EXPECT_EQ(r.err.rfind(fromInput ? "pelvora-decode: 2. sor: „" : "pelvora-decode: „", 0), 0u) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1u) << "one line per bad marking: " << r.err;
         EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no raw control characters";
     }
 }
@@ -104,44 +180,148 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"spaceInside", "A4 5", "a 3. karakter („ ”) nem számjegy"}),
     [](const auto &info) { return std::string(info.param.why); });
 
-TEST(DecodeCli, EmptyArgumentIsInvalid)
+TEST(DecodeCli, EmptyArgumentAndNulByteAreInvalid)
 {
     const ProgramResult r = decode({""});
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("„”: a jelölés 4 karakteres, ez 0 karakter"), std::string::npos) << r.err;
+
+    // only standard input can carry one
+    const ProgramResult nul = decode({}, std::string("A4\0" "5\nC223\n", 10));
+    EXPECT_EQ(nul.exitStatus, 1);
+    EXPECT_EQ(nul.out, "C223\tÉrték: 220,00 uF  16V\n");
+    EXPECT_EQ(nul.err, "pelvora-decode: 1. sor: „A4\\x005”: a 3. karakter („\\x00”) nem számjegy\n");
 }
 
-TEST(DecodeCli, OverlongInputLineIsReportedShortAndDoesNotStopDecoding)
+// Input that a message echoes must never reach the terminal raw, wherever it
+// stands, and a long one is cut short.
+TEST(Cli, HostileTextIsEscapedInEveryEchoedPosition)
 {
-    const ProgramResult r = decode({}, std::string(100000, 'A') + "\nC223\n");
-    EXPECT_EQ(r.exitStatus, 1);
-    EXPECT_EQ(r.out, "C223\tÉrték: 220,00 uF  16V\n");
-    EXPECT_NE(r.err.find("túl hosszú sor"), std::string::npos) << r.err;
-    EXPECT_LT(r.err.size(), 200u) << "the message shows only the start of the line";
-}
-
-TEST(DecodeCli, Options)
-{
-    const ProgramResult help = decode({"--help"});
-    EXPECT_EQ(help.exitStatus, 0);
-    EXPECT_EQ(help.out.rfind("Használat: pelvora-decode", 0), 0u) << help.out;
-    EXPECT_NE(help.out.find("pelvora-decode --encode ÉRTÉK [FESZÜLTSÉG]"), std::string::npos) << "both directions";
-
-    const ProgramResult version = decode({"--version"});
-    EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(version.out, "pelvora-decode 1.0.0.0\n");
-
-    for (const char *option : {"--bogus", "-x", "--help=yes"}) {
-        const ProgramResult bad = decode({"A475", option});
-        EXPECT_EQ(bad.exitStatus, 2) << option;
-        EXPECT_EQ(bad.out, "") << "a usage error decodes nothing";
-        EXPECT_NE(bad.err.find("ismeretlen kapcsoló"), std::string::npos) << bad.err;
+    const struct {
+        const char *why;
+        std::string raw;   // must not appear in any message
+        std::string shown; // what appears instead
+    } payloads[] = {
+        {"a title and colour sequence", "\x1b]0;x\a\x1b[31m", "\\x1B]0;x\\x07\\x1B[31m"},
+        {"C1 control sequence introducer", "\u009B" "31m", "\\u009B31m"},
+        {"right-to-left override", "\u202E", "\\u202E"},
+        {"first strong isolate", "\u2068", "\\u2068"},
+        {"zero-width no-break space", "\uFEFF", "\\uFEFF"},
+    };
+    for (const auto &payload : payloads) {
+        const std::string p = payload.raw;
+        const struct {
+            const char *where;
+            std::vector<std::string> args;
+            std::string input;
+        } positions[] = {
+            {"marking argument", {"A4" + p}, ""},
+            {"marking on standard input", {}, "A4" + p + "\n"},
+            {"encode value", {"--encode", "4" + p + "uF"}, ""},
+            {"encode voltage", {"--encode", "47uF", p + "V"}, ""},
+            {"encode voltage on standard input", {"--encode", "-"}, "47uF " + p + "V\n"},
+            {"encode exponent", {"--encode", "4e" + p + "6F"}, ""},
+            {"unknown option", {"--x" + p}, ""},
+        };
+        for (const auto &position : positions) {
+            SCOPED_TRACE(std::string(payload.why) + " in " + position.where);
+            const ProgramResult r = decode(position.args, position.input);
+            EXPECT_NE(r.exitStatus, 0);
+            EXPECT_EQ(r.err.find(p), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(payload.shown), std::string::npos) << r.err;
+        }
     }
 
-    const ProgramResult afterDashes = decode({"--", "A475"});
-    EXPECT_EQ(afterDashes.exitStatus, 0);
-    EXPECT_EQ(afterDashes.out, "A475\tÉrték: 4,70 uF  10V\n");
+    const ProgramResult huge = decode({"--encode", "47uF", std::string(100000, 'V')});
+    EXPECT_EQ(huge.exitStatus, 1);
+    EXPECT_LT(huge.err.size(), 500u) << "a long voltage is cut short";
+    EXPECT_NE(huge.err.find("…”"), std::string::npos) << huge.err;
+}
+
+TEST(Cli, OptionsAsGetoptLongReadsThem)
+{
+    const std::string a475 = "A475\tÉrték: 4,70 uF  10V\n";
+    const struct {
+        const char *why;
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out; // exactly, or its start when it ends in "…"
+    } cases[] = {
+        {"help", {"--help"}, "", 0, "Használat: pelvora-decode [JELÖLÉS…]\n…"},
+        {"short help", {"-h"}, "", 0, "Használat: pelvora-decode [JELÖLÉS…]\n…"},
+        {"help abbreviated", {"--he"}, "", 0, "Használat: pelvora-decode [JELÖLÉS…]\n…"},
+        {"version", {"--version"}, "", 0, "pelvora-decode " PELVORA_VERSION "\nCopyright © …"},
+        {"short version", {"-V"}, "", 0, "pelvora-decode " PELVORA_VERSION "\n…"},
+        {"version abbreviated", {"--v"}, "", 0, "pelvora-decode " PELVORA_VERSION "\n…"},
+        {"options after operands", {"A475", "--version"}, "", 0, "pelvora-decode " PELVORA_VERSION "\n…"},
+        {"-- ends options", {"--", "A475"}, "", 0, a475},
+        {"after -- an option is a marking", {"--", "-V"}, "", 1, ""},
+        {"- is standard input, in its place", {"C223", "-", "D108"}, "A475\n", 0,
+         "C223\tÉrték: 220,00 uF  16V\n" + a475 + "D108\tÉrték: 1,00 nF  20V\n"},
+        {"--encode=VALUE", {"--encode=47uF", "16V"}, "", 0, "C474\tÉrték: 47,00 uF  16V\n"},
+        {"--encode abbreviated", {"--enc", "47uF", "C"}, "", 0, "C474\tÉrték: 47,00 uF  16V\n"},
+        {"--encode=-", {"--encode=-"}, "47uF C\n", 0, "C474\tÉrték: 47,00 uF  16V\n"},
+        {"unknown long option", {"A475", "--bogus"}, "", 2, ""},
+        {"unknown short option", {"A475", "-x"}, "", 2, ""},
+        {"value for an option that takes none", {"--help=yes"}, "", 2, ""},
+        {"--encode without a value", {"--encode"}, "", 2, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ProgramResult r = decode(c.args, c.input);
+        EXPECT_EQ(r.exitStatus, c.status) << r.err;
+        if (c.out.ends_with("…"))
+            EXPECT_EQ(r.out.rfind(c.out.substr(0, c.out.size() - std::string("…").size()), 0), 0u) << r.out;
+        else
+            EXPECT_EQ(r.out, c.out);
+        if (c.status == 2) {
+            EXPECT_EQ(lineCount(r.err), 2u) << r.err;
+            EXPECT_NE(r.err.find("a használatot a --help írja le"), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_NE(decode({"-x"}).err.find("ismeretlen vagy nem egyértelmű kapcsoló: „-x”"), std::string::npos);
+    EXPECT_NE(decode({"--help=yes"}).err.find("nincs értéke: „--help=yes”"), std::string::npos);
+    EXPECT_NE(decode({"--encode"}).err.find("a --encode után egy érték kell"), std::string::npos);
+}
+
+// A failed write stops the program at once, with one message and status 3;
+// `timeout` turns a program that would go on for ever into status 124.
+TEST(Cli, WriteErrorsStopAtOnce)
+{
+    const std::string writeError = "pelvora-decode: írási hiba a szabványos kimeneten: ";
+    for (const char *option : {"--help", "--version"}) {
+        const ProgramResult r = decodeInShell(std::string("exec \"$0\" ") + option + " >/dev/full");
+        EXPECT_EQ(r.exitStatus, 3) << option;
+        EXPECT_EQ(r.err.rfind(writeError, 0), 0u) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1u) << r.err;
+    }
+    const ProgramResult full = decodeInShell("yes A475 | timeout 20 \"$0\" >/dev/full");
+    EXPECT_EQ(full.exitStatus, 3);
+    EXPECT_EQ(full.err.rfind(writeError, 0), 0u) << full.err;
+    EXPECT_EQ(lineCount(full.err), 1u) << "one message: " << full.err;
+
+    const ProgramResult fullEncode = decodeInShell("yes 47uF | timeout 20 \"$0\" --encode - >/dev/full");
+    EXPECT_EQ(fullEncode.exitStatus, 3) << fullEncode.err;
+
+    // as under supervisors that ignore SIGPIPE: the write fails with EPIPE
+    const ProgramResult pipe =
+        decodeInShell("trap '' PIPE; yes A475 | { timeout 20 \"$0\"; echo \"status $?\" >&2; } | head -n 1");
+    EXPECT_EQ(pipe.out, "A475\tÉrték: 4,70 uF  10V\n");
+    EXPECT_NE(pipe.err.find(writeError), std::string::npos) << pipe.err;
+    EXPECT_NE(pipe.err.find("status 3"), std::string::npos) << pipe.err;
+}
+
+TEST(Cli, MessagesKeepTheirPlaceWhenBothStreamsGoToOneFile)
+{
+    const ProgramResult decoding = decodeInShell("exec \"$0\" 2>&1", "A475\nZZZZ\nC223\n");
+    EXPECT_EQ(decoding.out.substr(0, decoding.out.find("ZZZZ")), "A475\tÉrték: 4,70 uF  10V\npelvora-decode: 2. sor: „");
+    EXPECT_TRUE(decoding.out.ends_with("\nC223\tÉrték: 220,00 uF  16V\n")) << decoding.out;
+
+    const ProgramResult encoding = decodeInShell("exec \"$0\" --encode - 2>&1", "47uF C\nbad\n1nF D\n");
+    EXPECT_EQ(encoding.out.substr(0, encoding.out.find("bad")), "C474\tÉrték: 47,00 uF  16V\npelvora-decode: 2. sor: „");
+    EXPECT_TRUE(encoding.out.ends_with("\nD108\tÉrték: 1,00 nF  20V\n")) << encoding.out;
 }
 
 TEST(EncodeCli, ValueAndVoltageGiveTheMarkingAsDecodingPrintsIt)
@@ -153,36 +333,114 @@ TEST(EncodeCli, ValueAndVoltageGiveTheMarkingAsDecodingPrintsIt)
     const ProgramResult quoted = decode({"--encode", "4,7 µF 2.5V"}, "", "C");
     EXPECT_EQ(quoted.out, "e475\tÉrték: 4.70 uF  2,5V\n");
 
+    std::string every;
+    for (const TVoltageCode &row : VoltageCodes)
+        every += std::string(1, row.letter) + "475\tÉrték: 4,70 uF " + std::string(row.voltageText) + "\n";
     const ProgramResult all = decode({"--encode", "4u7"});
     EXPECT_EQ(all.exitStatus, 0) << all.err;
-    EXPECT_EQ(all.out, "e475\tÉrték: 4,70 uF  2,5V\nG475\tÉrték: 4,70 uF  4V\nJ475\tÉrték: 4,70 uF  6,3V\n"
-                       "A475\tÉrték: 4,70 uF  10V\nC475\tÉrték: 4,70 uF  16V\nD475\tÉrték: 4,70 uF  20V\n"
-                       "E475\tÉrték: 4,70 uF  25V\nV475\tÉrték: 4,70 uF  35V\nH475\tÉrték: 4,70 uF  50V\n");
+    EXPECT_EQ(all.out, every) << "without a voltage, every letter in the table's order";
+
+    const struct {
+        std::vector<std::string> args;
+        const char *out;
+    } forms[] = {
+        {{"--encode", "47uF", "6V3"}, "J474\tÉrték: 47,00 uF  6,3V\n"},
+        {{"--encode", "47uF 2v5"}, "e474\tÉrték: 47,00 uF  2,5V\n"},
+        {{"--encode", "4,7\u00A0µF\u202F10\u2009V"}, "A475\tÉrték: 4,70 uF  10V\n"},
+        {{"--encode", "0.015uF", "A"}, "A157\tÉrték: 15,00 nF  10V\n"},
+        {{"--encode", "0,005 uF", "A"}, "A508\tÉrték: 5,00 nF  10V\n"},
+        {{"--encode", "4700000pF", "A"}, "A475\tÉrték: 4,70 uF  10V\n"},
+        {{"--encode", "0.015mF", "A"}, "A154\tÉrték: 15,00 uF  10V\n"},
+    };
+    for (const auto &c : forms) {
+        const ProgramResult r = decode(c.args);
+        EXPECT_EQ(r.exitStatus, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+// picofarads / 10^unitExponent as an exact decimal with `point`
+std::string exactDecimal(std::uint64_t picofarads, int unitExponent, char point)
+{
+    std::string digits = std::to_string(picofarads);
+    const auto decimals = static_cast<std::size_t>(unitExponent);
+    if (digits.size() <= decimals)
+        digits.insert(0, decimals - digits.size() + 1, '0');
+    digits.insert(digits.size() - decimals, 1, point);
+    while (digits.back() == '0')
+        digits.pop_back();
+    if (digits.back() == point)
+        digits.pop_back();
+    return digits;
+}
+
+// Every marking's exact value, m * 10^(4 - d) µF, written in each unit from
+// pF to F, encodes to that marking, printed as decoding prints it.
+TEST(EncodeCli, EveryMarkingsExactValueInEveryUnit)
+{
+    const struct {
+        const char *text;
+        int exponent;
+    } units[] = {{"pF", 0}, {"nF", 3}, {"uF", 6}, {"µF", 6}, {"mF", 9}, {"F", 12}};
+    std::string markings, requests, expected;
+    for (const TVoltageCode &row : VoltageCodes)
+        for (int m = 10; m <= 99; ++m)
+            for (int d = 0; d <= 9; ++d)
+                markings += row.letter + std::to_string(m) + std::to_string(d) + "\n";
+    const ProgramResult decoded = decode({}, markings);
+    ASSERT_EQ(decoded.exitStatus, 0) << decoded.err;
+
+    std::size_t at = 0;
+    for (const TVoltageCode &row : VoltageCodes) {
+        for (int m = 10; m <= 99; ++m) {
+            for (int d = 0; d <= 9; ++d) {
+                const std::size_t end = decoded.out.find('\n', at) + 1;
+                const std::string line = decoded.out.substr(at, end - at);
+                at = end;
+                std::uint64_t picofarads = static_cast<std::uint64_t>(m);
+                for (int k = 0; k < 10 - d; ++k)
+                    picofarads *= 10;
+                for (const auto &unit : units) {
+                    const char point = unit.exponent % 2 ? '.' : ',';
+                    requests += exactDecimal(picofarads, unit.exponent, point) + unit.text + " " + row.letter + "\n";
+                    expected += line;
+                }
+            }
+        }
+    }
+    const ProgramResult encoded = decode({"--encode", "-"}, requests);
+    EXPECT_EQ(encoded.exitStatus, 0);
+    EXPECT_EQ(encoded.err.substr(0, 500), "");
+    EXPECT_EQ(encoded.out, expected);
 }
 
 TEST(EncodeCli, ValuesNoMarkingExpressesNameTheNearest)
 {
     const struct {
         std::vector<std::string> args;
+        const char *locale;
         const char *message;
     } cases[] = {
-        {{"--encode", "4.75uF", "10V"}, "„4.75uF 10V”: 4,75 uF nem írható fel jelöléssel"},
-        {{"--encode", "4.75uF", "10V"}, "a legközelebbiek: A475 (4,7 uF) és A485 (4,8 uF)"},
-        {{"--encode", "4.75uF"}, "a legközelebbiek: …475 (4,7 uF) és …485 (4,8 uF)"},
-        {{"--encode", "47pF"}, "a legközelebbi: …109 (100 pF)"},
-        {{"--encode", "1F", "H"}, "a legközelebbi: H990 (0,99 F)"},
-        {{"--encode", "47uF", "12V"}, "nincs kódbetű"},
-        {{"--encode", "47MF"}, "„M” nem mértékegység"},
+        {{"--encode", "4.75uF", "10V"}, "hu_HU.UTF-8", "„4.75uF 10V”: 4,75 uF nem írható fel jelöléssel"},
+        {{"--encode", "4.75uF", "10V"}, "hu_HU.UTF-8", "a legközelebbiek: A475 (4,7 uF) és A485 (4,8 uF)"},
+        {{"--encode", "4.75uF", "10V"}, "C", "4.75 uF nem írható fel jelöléssel"},
+        {{"--encode", "4.75uF", "10V"}, "C", "a legközelebbiek: A475 (4.7 uF) és A485 (4.8 uF)"},
+        {{"--encode", "4.75uF"}, "hu_HU.UTF-8", "a legközelebbiek: …475 (4,7 uF) és …485 (4,8 uF)"},
+        {{"--encode", "47pF"}, "hu_HU.UTF-8", "a legközelebbi: …109 (100 pF)"},
+        {{"--encode", "1F", "H"}, "hu_HU.UTF-8", "a legközelebbi: H990 (0,99 F)"},
+        // the voltages typed out on purpose: the message must list them in the menu's order
+        {{"--encode", "47uF", "12V"}, "hu_HU.UTF-8", "„12V”) nincs kódbetű; lehet: 2,5V 4V 6,3V 10V 16V"},
+        {{"--encode", "47MF"}, "hu_HU.UTF-8", "„M” nem mértékegység"},
+        {{"--encode", "4.7e-6F"}, "hu_HU.UTF-8", "a kitevős alak („4.7e-6”) nem használható"},
+        {{"--encode", "47E3pF"}, "hu_HU.UTF-8", "a kitevős alak („47E3”) nem használható"},
     };
     for (const auto &c : cases) {
-        const ProgramResult r = decode(c.args);
+        const ProgramResult r = decode(c.args, "", c.locale);
         EXPECT_EQ(r.exitStatus, 1) << c.message;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1u) << r.err;
     }
-    const ProgramResult missing = decode({"--encode"});
-    EXPECT_EQ(missing.exitStatus, 2);
-    EXPECT_NE(missing.err.find("a --encode után egy érték kell"), std::string::npos) << missing.err;
 }
 
 TEST(EncodeCli, BatchFromStandardInputGoesOnAfterErrors)
@@ -190,36 +448,8 @@ TEST(EncodeCli, BatchFromStandardInputGoesOnAfterErrors)
     const ProgramResult r = decode({"--encode", "-"}, "47uF 16V\n\n4,75 uF A\r\n  1 nF   D \nbad\n");
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_EQ(r.out, "C474\tÉrték: 47,00 uF  16V\nD108\tÉrték: 1,00 nF  20V\n");
-    EXPECT_NE(r.err.find("„4,75 uF A”"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("„bad”: nem számmal kezdődik"), std::string::npos) << r.err;
-}
-
-// Every marking decoded, its value line turned back into requests, and the
-// same markings printed in the same lines.
-TEST(EncodeCli, RoundTripOfEveryMarking)
-{
-    std::string markings;
-    for (const char letter : std::string("eGJACDEVH"))
-        for (int m = 10; m <= 99; ++m)
-            for (int d = 0; d <= 9; ++d)
-                markings += letter + std::to_string(m) + std::to_string(d) + "\n";
-    const ProgramResult decoded = decode({}, markings);
-    ASSERT_EQ(decoded.exitStatus, 0) << decoded.err;
-
-    std::string requests;
-    std::size_t at = 0;
-    while (at < decoded.out.size()) {
-        const std::size_t end = decoded.out.find('\n', at);
-        const std::string line = decoded.out.substr(at, end - at);
-        at = end + 1;
-        std::string value = line.substr(line.find("Érték: ") + std::string("Érték: ").size());
-        const std::size_t voltage = value.rfind(' ');
-        const std::size_t valueEnd = value.find(" = ") != std::string::npos ? value.find(" = ") : value.find("  ");
-        requests += value.substr(0, valueEnd) + value.substr(voltage) + "\n";
-    }
-    const ProgramResult encoded = decode({"--encode", "-"}, requests);
-    EXPECT_EQ(encoded.exitStatus, 0) << encoded.err.substr(0, 500);
-    EXPECT_EQ(encoded.out, decoded.out);
+    EXPECT_NE(r.err.find("pelvora-decode: 3. sor: „4,75 uF A”"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("pelvora-decode: 5. sor: „bad”: nem számmal kezdődik"), std::string::npos) << r.err;
 }
 
 // The reader keeps one bounded line at a time: a hundred times the input

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,34 @@ TEST(FormatFixed2, AgreesWithExactFormattingNearTies)
         EXPECT_EQ(FormatFixed2(x, "."), exact(x)) << static_cast<double>(x);
 }
 
+// Exact ties go to the even hundredth, on the quick path's side of 1e9 and
+// beyond it, and the exact path holds for any size.
+TEST(FormatFixed2, ExactTiesAndExtremeValues)
+{
+    const FormatCase cases[] = {
+        {0.125L, "0.12"},
+        {0.375L, "0.38"},
+        {0.625L, "0.62"},
+        {1e9L + 0.125L, "1000000000.12"},
+        {1e9L + 0.375L, "1000000000.38"},
+        {std::ldexp(1.0L, 64), "18446744073709551616.00"},
+        {std::ldexp(1.0L, 100), "1267650600228229401496703205376.00"},
+        {std::ldexp(3.0L, -8), "0.01"}, // 1,171875 hundredths
+        {std::ldexp(1.0L, -8), "0.00"},
+        {std::ldexp(1.0L, -70), "0.00"},
+        {std::numeric_limits<long double>::denorm_min(), "0.00"},
+        {-0.125L, "-0.12"},
+        {-1.5L, "-1.50"},
+    };
+    for (const FormatCase &c : cases)
+        EXPECT_EQ(FormatFixed2(c.x, "."), c.text) << c.text;
+
+    const std::string largest = FormatFixed2(std::numeric_limits<long double>::max(), ".");
+    EXPECT_EQ(largest.substr(0, 21), "118973149535723176502");
+    EXPECT_EQ(largest.size(), 4933u + 3u);
+    EXPECT_TRUE(largest.ends_with(".00"));
+}
+
 TEST(FormatFixed2, IgnoresTheGlobalLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
@@ -129,7 +158,35 @@ TEST(FormatFixed2, IgnoresTheGlobalLocale)
     ASSERT_NE(std::setlocale(LC_NUMERIC, hungarian), nullptr) << "test locale missing (LOCPATH)";
     EXPECT_EQ(FormatFixed2(1.5L, "."), "1.50");
     EXPECT_EQ(FormatFixed2(1234.5L, "."), "1234.50");
+    // and the exact path, for a tie and beyond the quick path's range
+    EXPECT_EQ(FormatFixed2(0.125L, "."), "0.12");
+    EXPECT_EQ(FormatFixed2(1e20L, "."), "100000000000000000000.00");
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ShownValue, UnitAndScaledValueOfTheLine)
+{
+    const struct {
+        const char *marking;
+        ValueUnit unit;
+        const char *scaled;
+    } cases[] = {
+        {"A475", ValueUnit::microfarad, "4.70"}, {"D108", ValueUnit::nanofarad, "1.00"},
+        {"A109", ValueUnit::picofarad, "100.00"}, {"A102", ValueUnit::millifarad, "1.00"},
+        {"H990", ValueUnit::millifarad, "990.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.marking);
+        const TCodeEntry entry = enteredCode(*findVoltageCode(c.marking[0]), c.marking[1] - '0',
+                                             c.marking[2] - '0', c.marking[3] - '0');
+        const auto shown = shownValue(entry.Capacitance);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->unit, c.unit);
+        EXPECT_EQ(FormatFixed2(shown->scaled, "."), c.scaled);
+        EXPECT_EQ(shown->microfarads, static_cast<long double>(entry.Capacitance));
+    }
+    EXPECT_FALSE(shownValue(0.0000009f));
+    EXPECT_EQ(unitText(ValueUnit::microfarad), "uF");
 }
 
 } // namespace

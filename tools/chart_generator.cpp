@@ -23,7 +23,6 @@
 #include <jpeglib.h>
 
 #include "marking_tables.h"
-#include "text.h"
 
 namespace {
 
@@ -112,7 +111,7 @@ void voltageTable(QPainter &painter)
     const QString label = QStringLiteral("1. digit");
     int widest = 0;
     for (const TVoltageCode &row : VoltageCodes)
-        widest = std::max(widest, metrics.boundingRect(fromView(trimmed(row.voltageText))).width());
+        widest = std::max(widest, metrics.boundingRect(fromView(row.voltageText).trimmed()).width());
     const int padding = 2, top = 108, rowHeight = 15;
     const int cellWidth = 1 + padding + widest + padding; // a rule and the room right of it
     const int columns = static_cast<int>(VoltageCodes.size());
@@ -125,7 +124,7 @@ void voltageTable(QPainter &painter)
         const TVoltageCode &row = VoltageCodes[static_cast<std::size_t>(i)];
         const int x = firstRule + i * cellWidth + 1;
         inkCentred(painter, x, cellWidth - 1, top + rowHeight - 4, QString(QLatin1Char(row.letter)));
-        inkCentred(painter, x, cellWidth - 1, top + 2 * rowHeight - 4, fromView(trimmed(row.voltageText)));
+        inkCentred(painter, x, cellWidth - 1, top + 2 * rowHeight - 4, fromView(row.voltageText).trimmed());
     }
     for (int i = 0; i <= columns; ++i)
         painter.fillRect(firstRule + i * cellWidth, top + 1, 1, 2 * rowHeight - 1, Qt::black);

@@ -5,6 +5,7 @@
 // The first byte picks the mode: markings on standard input, --encode
 // requests on standard input, or markings as arguments.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "pelvora_decode.h"
+#include "text_safety.h"
 
 namespace {
 
@@ -30,14 +32,15 @@ std::vector<std::string_view> lines(std::string_view text)
     return result;
 }
 
-// How many requests the reader sees: non-blank lines, and overlong ones.
+// How many requests the reader sees: lines that are not blank, a byte-order
+// mark at the start aside.
 std::size_t requestCount(std::string_view input)
 {
+    if (input.starts_with("\xEF\xBB\xBF"))
+        input.remove_prefix(3);
     std::size_t count = 0;
-    for (const std::string_view line : lines(input)) {
-        const bool blank = line.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
-        count += !blank || line.size() > 256;
-    }
+    for (const std::string_view line : lines(input))
+        count += !trimmedBlanks(line).empty();
     return count;
 }
 
@@ -77,30 +80,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (mode == 2) {
         args.push_back("--");
+        // an argument ends at its first NUL byte, as in a real argv
         for (const std::string_view arg : lines(input))
-            args.emplace_back(arg);
+            args.emplace_back(arg.substr(0, arg.find('\0')));
         if (args.size() == 2)
             return 0; // no markings: it would read standard input
     }
-    std::vector<const char *> argv;
-    for (const std::string &arg : args)
-        argv.push_back(arg.c_str());
-    argv.push_back(nullptr);
 
     // fmemopen refuses an empty buffer; a lone newline reads the same as nothing
     const std::string stdinText = mode == 2 || input.empty() ? std::string("\n") : input;
     std::FILE *in = fmemopen(const_cast<char *>(stdinText.data()), stdinText.size(), "r");
     Captured out, err;
-    const int status = runDecoder(static_cast<int>(args.size()), argv.data(), in, out.file, err.file);
+    const int status = runDecoder(args, in, out.file, err.file);
     std::fclose(in);
 
     const auto outLines = lines(out.text());
     const auto errLines = lines(err.text());
-    const std::size_t requests = mode == 2 ? args.size() - 2 : requestCount(stdinText);
+    // in arguments, "-" stands for standard input, which holds nothing then
+    const std::size_t requests =
+        mode == 2 ? static_cast<std::size_t>(std::count_if(args.begin() + 2, args.end(),
+                                                           [](const std::string &arg) { return arg != "-"; }))
+                  : requestCount(stdinText);
     require(status == 0 || status == 1, "exit status is 0 or 1");
     require((status == 0) == errLines.empty(), "status 1 exactly when something was refused");
     for (const std::string_view line : errLines)
-        require(line.rfind("pelvora-decode: „", 0) == 0, "a message names its request");
+        require(line.rfind("pelvora-decode: „", 0) == 0 ||
+                    (line.rfind("pelvora-decode: ", 0) == 0 && line.find(". sor: „") != std::string_view::npos),
+                "a message names its request");
     for (const std::string_view line : outLines) {
         const std::size_t tab = line.find('\t');
         require(tab == 4 && line.substr(5).rfind("Érték: ", 0) == 0, "MARKING<TAB>Érték: …");

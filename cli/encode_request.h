@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "marking_encoder.h"
+
+struct TVoltageCode;
+
+// What one --encode request asks for; voltage is null when any will do.
+struct EncodeRequest {
+    ExactCapacitance value;
+    const TVoltageCode *voltage = nullptr;
+};
+
+// Parses "VALUE [VOLTAGE]" as people write it: "4.7uF", "4,7 µF", "4u7",
+// "220u", "100 pF", "1mF", "0.0000047F"; a voltage "16V", "6,3 V", "2.5V",
+// "6V3" or the code letter itself. `text` is valid UTF-8; blanks of any kind
+// separate. Returns the Hungarian reason when it cannot, echoing any part of
+// `text` only through quotedText().
+std::optional<std::string> parseEncodeRequest(std::string_view text, EncodeRequest &request);
+
+// `value` exactly, in the unit it was written in, e.g. "4,7 uF", "0,0000047 F".
+std::string describe(const ExactCapacitance &value, std::string_view separator);

@@ -1,0 +1,130 @@
+#include "options.h"
+
+#include <getopt.h>
+
+#include "marking_tables.h"
+#include "text_safety.h"
+
+namespace {
+
+// "e G J A C D E V H", from the table itself
+std::string voltageLetters()
+{
+    std::string letters;
+    for (const TVoltageCode &row : VoltageCodes) {
+        if (!letters.empty())
+            letters += ' ';
+        letters += row.letter;
+    }
+    return letters;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string> &args)
+{
+    enum { encodeOption = 1 };
+    static const option longOptions[] = {
+        {"encode", optional_argument, nullptr, encodeOption},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {nullptr, 0, nullptr, 0},
+    };
+    // getopt_long permutes the array it is given, so it gets copies
+    std::vector<std::string> copies = args;
+    std::vector<char *> argv;
+    for (std::string &arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(copies.size());
+
+    CommandLine line;
+    std::vector<std::string> encodeValue;
+    opterr = 0;  // the messages are ours, and Hungarian
+    optind = 0;  // start afresh, also when called again in one process
+    for (int c; (c = getopt_long(argc, argv.data(), "hV", longOptions, nullptr)) != -1;) {
+        switch (c) {
+        case 'h':
+            line.action = CommandLine::Action::help;
+            return line;
+        case 'V':
+            line.action = CommandLine::Action::version;
+            return line;
+        case encodeOption:
+            line.action = CommandLine::Action::encode;
+            if (optarg)
+                encodeValue = {optarg};
+            break;
+        default: {
+            line.action = CommandLine::Action::usageError;
+            // a long option is the whole argument just passed; a short one is optopt
+            const std::string last = optind > 1 ? argv[static_cast<std::size_t>(optind - 1)] : "";
+            const std::string given =
+                last.starts_with("--") ? last : std::string("-") + static_cast<char>(optopt);
+            line.error = given.rfind("--", 0) == 0 && given.find('=') != std::string::npos
+                             ? "ennek a kapcsolónak nincs értéke: " + quotedText(given)
+                             : "ismeretlen vagy nem egyértelmű kapcsoló: " + quotedText(given);
+            return line;
+        }
+        }
+    }
+    line.operands = encodeValue;
+    for (int i = optind; i < argc; ++i)
+        line.operands.emplace_back(argv[static_cast<std::size_t>(i)]);
+    if (line.action == CommandLine::Action::encode && line.operands.empty()) {
+        line.action = CommandLine::Action::usageError;
+        line.error = "a --encode után egy érték kell (például 47uF 16V), vagy - a szabványos bemenethez";
+    }
+    return line;
+}
+
+std::string helpText()
+{
+    return "Használat: pelvora-decode [JELÖLÉS…]\n"
+           "           pelvora-decode --encode ÉRTÉK [FESZÜLTSÉG]\n"
+           "           pelvora-decode --encode -\n"
+           "SMD elektrolitkondenzátorok négykarakteres jelölését fejti meg, és\n"
+           "megmondja, milyen jelölés tartozik egy kapacitáshoz.\n"
+           "\n"
+           "A jelölés egy feszültségbetű (" +
+           voltageLetters() +
+           "; a kis- és a nagybetű\n"
+           "különbözik: e = 2,5V, E = 25V), két értékes számjegy (m, az első 1–9) és\n"
+           "egy kitevőjegy (d, 0–9). A kapacitás m × 10^(4−d) µF, ahogy a táblázat\n"
+           "magyarázza: A475 = 4,7 µF, 10V. Sok tantálkondenzátor-gyártó ugyanezt a\n"
+           "betűt és három számjegyet pikofarad-kódként nyomtatja (a harmadik számjegy\n"
+           "a pF-érték nulláinak száma); az csak 5-ös kitevőjegynél egyezik ezzel: A475\n"
+           "mindkétféleképpen 4,7 µF, de C223 itt 220 µF, pikofarad-kódként 22 nF.\n"
+           "\n"
+           "Jelölés nélkül, és ahol a jelölés -, a szabványos bemenetről olvas,\n"
+           "soronként egyet; a bemenet elején álló UTF-8 BOM, a sorok elején és végén\n"
+           "álló szóközök (a nem törő és a keskeny szóköz is) és az üres sorok nem\n"
+           "számítanak, egy sor legfeljebb 256 bájt. Minden érvényes jelölésre egy sort\n"
+           "ír: a jelölés, tabulátor, az érték. Minden érvénytelenről egy sort ír a\n"
+           "hibakimenetre (pelvora-decode: „JELÖLÉS”: ok), a bemenet sorainál a sor\n"
+           "számával (pelvora-decode: 3. sor: „JELÖLÉS”: ok).\n"
+           "\n"
+           "Visszafelé (--encode): az ÉRTÉK szám és mértékegység, például 4.7uF,\n"
+           "\"4,7 µF\", 4u7, 220u, \"100 pF\", 0.015uF, 1mF vagy 0.0000047F (kitevős alak,\n"
+           "mint 4.7e-6F, nem lehet); a FESZÜLTSÉG például 16V, 6,3V, 6V3 vagy maga a\n"
+           "betű (A). A jelölés az, amelynek értéke pontosan a kért érték, bármilyen\n"
+           "mértékegységben írták. Feszültség nélkül mind a kilenc betűvel kiírja. A\n"
+           "--encode - a szabványos bemenetről olvas kéréseket, soronként egyet\n"
+           "(ÉRTÉK [FESZÜLTSÉG]).\n"
+           "\n"
+           "      --encode[=ÉRTÉK]  kapacitásból jelölés\n"
+           "  -h, --help            ez a súgó\n"
+           "  -V, --version         a program változata\n"
+           "      --                a kapcsolók vége\n"
+           "A hosszú kapcsolók egyértelmű rövidítése is jó (--enc).\n"
+           "\n"
+           "A tizedesjel a területi beállításé (LC_ALL, LC_NUMERIC, LANG).\n"
+           "Kilépési kód: 0, ha minden jelölés érvényes; 1, ha volt érvénytelen;\n"
+           "2 hibás kapcsolónál; 3 olvasási vagy írási hibánál, amelynél azonnal leáll.\n";
+}
+
+std::string versionText()
+{
+    return "pelvora-decode " PELVORA_VERSION "\n"
+           "Copyright © 2026 Pelvora\n";
+}

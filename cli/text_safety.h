@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// What the command line does with text people give it before it looks inside
+// or echoes any of it.
+
+// Length of the UTF-8 sequence starting at text[i], or 0 if it is not valid
+// there (overlong forms, surrogates and values above U+10FFFF included).
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i);
+
+// The number of characters of `text`, or npos if it is not valid UTF-8.
+std::size_t characterCount(std::string_view text);
+
+// Length of the blank at text[i], or 0: ASCII white space, and the no-break
+// and thin spaces that Hungarian typography puts in "4,7 µF" (U+00A0, U+2009,
+// U+202F).
+std::size_t blankLengthAt(std::string_view text, std::size_t i);
+
+// `text` without the blanks around it.
+std::string_view trimmedBlanks(std::string_view text);
+
+// `text` with every blank inside it made a plain space.
+std::string withPlainSpaces(std::string_view text);
+
+// How much of a piece of input a message shows, in characters.
+inline constexpr std::size_t quotedLimit = 40;
+
+// `text` as it can safely go to a terminal, between „ and ”: C0 controls,
+// DEL and bytes that are not UTF-8 become \xNN; C1 controls, bidirectional
+// overrides and isolates and U+FEFF \uXXXX; past quotedLimit characters the
+// rest becomes "…".
+std::string quotedText(std::string_view text);

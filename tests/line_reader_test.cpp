@@ -1,0 +1,79 @@
+#include "line_reader.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Line {
+    std::string text;
+    bool overlong;
+    std::size_t number;
+    bool operator==(const Line &) const = default;
+    friend void PrintTo(const Line &l, std::ostream *os)
+    {
+        *os << l.number << ": \"" << l.text << "\"" << (l.overlong ? " overlong" : "");
+    }
+};
+
+std::vector<Line> readAll(const std::string &input)
+{
+    std::FILE *file = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::rewind(file);
+    LineReader reader(file);
+    std::vector<Line> lines;
+    while (reader.next())
+        lines.push_back({std::string(reader.line()), reader.overlong(), reader.number()});
+    EXPECT_EQ(reader.readError(), 0);
+    std::fclose(file);
+    return lines;
+}
+
+TEST(LineReader, LinesOfEveryLengthAroundTheLimitAndTheChunk)
+{
+    const std::string atLimit(lineLimit, 'x');
+    // its buffer holds 511 bytes a call: lines that cross it, and NUL bytes
+    const std::string crossing = std::string(600, ' ') + "A475" + std::string(600, ' ');
+    const std::string nul("A\0B", 3);
+    const std::vector<Line> lines =
+        readAll(atLimit + "\n" + atLimit + "y\n" + crossing + "\n" + nul + "\r\n\n" + "last");
+    const std::vector<Line> expected = {
+        {atLimit, false, 1}, {atLimit.substr(0, 4), true, 2}, {"A475", false, 3},
+        {nul, false, 4},     {"", false, 5},                  {"last", false, 6},
+    };
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // an overlong line keeps only its start; check that much
+        Line got = lines[i];
+        if (got.overlong)
+            got.text = got.text.substr(0, expected[i].text.size());
+        EXPECT_EQ(got, expected[i]);
+    }
+}
+
+TEST(LineReader, ByteOrderMarkOnlyAtTheStart)
+{
+    const std::vector<Line> lines = readAll("\xEF\xBB\xBF" "A475\n\xEF\xBB\xBF" "C223\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "A475");
+    EXPECT_EQ(lines[1].text, "\xEF\xBB\xBF" "C223") << "inside the text it is a character, and refused";
+    EXPECT_TRUE(readAll("").empty());
+}
+
+TEST(LineReader, ReportsAReadError)
+{
+    // a stream open only for writing cannot be read
+    std::FILE *file = std::tmpfile();
+    std::FILE *writeOnly = std::freopen(nullptr, "w", file);
+    ASSERT_NE(writeOnly, nullptr);
+    LineReader reader(writeOnly);
+    EXPECT_FALSE(reader.next());
+    EXPECT_NE(reader.readError(), 0);
+    std::fclose(writeOnly);
+}
+
+} // namespace
