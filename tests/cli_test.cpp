@@ -290,6 +290,9 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
 // `timeout` turns a program that would go on for ever into status 124.
 TEST(Cli, WriteErrorsStopAtOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "drives the program from a POSIX shell (/dev/full, pipes, trap)";
+#endif
     const std::string writeError = "pelvora-decode: írási hiba a szabványos kimeneten: ";
     for (const char *option : {"--help", "--version"}) {
         const ProgramResult r = decodeInShell(std::string("exec \"$0\" ") + option + " >/dev/full");
@@ -315,6 +318,9 @@ TEST(Cli, WriteErrorsStopAtOnce)
 
 TEST(Cli, MessagesKeepTheirPlaceWhenBothStreamsGoToOneFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "drives the program from a POSIX shell (/dev/full, pipes, trap)";
+#endif
     const ProgramResult decoding = decodeInShell("exec \"$0\" 2>&1", "A475\nZZZZ\nC223\n");
     EXPECT_EQ(decoding.out.substr(0, decoding.out.find("ZZZZ")), "A475\tÉrték: 4,70 uF  10V\npelvora-decode: 2. sor: „");
     EXPECT_TRUE(decoding.out.ends_with("\nC223\tÉrték: 220,00 uF  16V\n")) << decoding.out;

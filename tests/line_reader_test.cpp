@@ -66,6 +66,9 @@ TEST(LineReader, ByteOrderMarkOnlyAtTheStart)
 
 TEST(LineReader, ReportsAReadError)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the C runtime cannot reopen a stream with another mode";
+#endif
     // a stream open only for writing cannot be read
     std::FILE *file = std::tmpfile();
     std::FILE *writeOnly = std::freopen(nullptr, "w", file);
