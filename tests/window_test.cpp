@@ -460,13 +460,31 @@ void WindowTest::badgeIgnoresLaterColourChanges()
 
 void WindowTest::accessibleNames()
 {
-    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: üres"));
-    enter(QStringLiteral("A475"));
-    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: A475"));
-    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: 4,70 uF  10V"));
+    const QString empty = QStringLiteral("Kód: üres; következik az 1.karakter, Alt+1");
+    QCOMPARE(label("Label4")->accessibleName(), empty);
+    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: még nincs"));
+    const struct {
+        const char *item;
+        const char *code;
+        const char *value;
+    } steps[] = {
+        {"k1ke", "Kód: e (2,5V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
+        {"k24", "Kód: e4 (2,5V); következik a 3.karakter, Alt+3", "Érték: még nincs"},
+        {"k37", "Kód: e47 (2,5V); következik a 4.karakter, Alt+4", "Érték: még nincs"},
+        {"k45", "Kód: e475 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 4,70 uF  2,5V"},
+    };
+    for (const auto &step : steps) {
+        trigger(QLatin1String(step.item));
+        QCOMPARE(label("Label4")->accessibleName(), QString::fromUtf8(step.code));
+        QCOMPARE(label("Label1")->accessibleName(), QString::fromUtf8(step.value));
+    }
     trigger(QStringLiteral("rls2"));
-    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: üres"));
-    QVERIFY(!label("Label1")->accessibleName().isEmpty());
+    QCOMPARE(label("Label4")->accessibleName(), empty);
+    // the text is cleared before the names are refreshed from it
+    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: még nincs"));
+    // upper-case E is told from lower-case e by its voltage
+    trigger(QStringLiteral("k1E"));
+    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: E (25V); következik a 2.karakter, Alt+2"));
 }
 
 void WindowTest::localeChangeEventChangesTheNextLine()
