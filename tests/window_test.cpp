@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
+#include <bit>
 #include <memory>
 
 #include "badge.h"
@@ -196,7 +197,9 @@ void WindowTest::controls()
     QCOMPARE(control->font().pixelSize(), pixelSize);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->font().italic(), italic);
-    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+    // whichever face of the chain the machine has, but one of them
+    const QString face = QFontInfo(control->font()).family();
+    QVERIFY2(control->font().families().contains(face), qPrintable(face));
     if (auto *text = qobject_cast<QLabel *>(control); text && name != QLatin1String("Kep")) {
         QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(text->textFormat(), Qt::PlainText);
@@ -277,7 +280,7 @@ void WindowTest::startState()
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
     QCOMPARE(label("Label1")->text(), QString());
     QCOMPARE(label("Label4")->text(), QString());
-    QCOMPARE(window->codeEntry().Mantissa, 0.0f);
+    QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Mantissa), 0u); // +0.0f exactly
     QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
 }
 
@@ -320,7 +323,7 @@ void WindowTest::clearInEveryStage()
     QCOMPARE(label("Label1")->text(), QString());
     QCOMPARE(label("Label4")->text(), QString());
     QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
-    QCOMPARE(window->codeEntry().Capacitance, 0.0f);
+    QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Capacitance), 0u);
     QCOMPARE(label("Kep")->pixmap().toImage(), badge);
 
     enter(QStringLiteral("D108"));
