@@ -26,7 +26,7 @@ def main():
         return SKIP
     session = e2e.Session([program], locpath)
     try:
-        run(session, decoder, locpath)
+        run(session, decoder)
     finally:
         session.close()
     return 0
@@ -44,7 +44,7 @@ def clipboard():
                           timeout=e2e.TIMEOUT).stdout.decode()
 
 
-def run(session, decoder, locpath):
+def run(session, decoder):
     window = e2e.focus_window(session)
 
     import pyatspi  # after the environment names the buses
@@ -92,8 +92,9 @@ def run(session, decoder, locpath):
     shows("Ctrl+V of C22x, not a marking", "C223 (16V)", "Érték: 220,00 uF  16V")
 
     keys("ctrl+c")
+    # the program's own locale and, in a sanitizer build, its sanitizer settings
     expected = subprocess.run([decoder, "C223"], capture_output=True, check=True,
-                              env={"LC_ALL": "hu_HU.UTF-8", "LOCPATH": locpath}).stdout.decode()
+                              env=session.env).stdout.decode()
     e2e.wait_for("the copied line", lambda: clipboard() == expected.rstrip("\n"))
 
     set_selection("clipboard", "A4")

@@ -70,6 +70,8 @@ private slots:
     void accessKeysChooseTheRowNotTheCaption_data();
     void accessKeysChooseTheRowNotTheCaption();
     void disabledMenusDoNotOpen();
+    void staleItemsAreIgnored_data();
+    void staleItemsAreIgnored();
     void badgePixels();
     void codeBoxOnTheBadge();
     void badgeIgnoresLaterColourChanges();
@@ -408,6 +410,37 @@ void WindowTest::disabledMenusDoNotOpen()
         QVERIFY2(!tryToOpen(name, key), name);
     QCOMPARE(label("Label4")->text(), QStringLiteral("A475"));
     QVERIFY(tryToOpen("MEN1", Qt::Key_M));
+}
+
+void WindowTest::staleItemsAreIgnored_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("a first digit before the letter") << "" << "ka2" << "k24";
+    QTest::newRow("a letter after the letter") << "A" << "ka1" << "k1C";
+    QTest::newRow("a second digit again") << "A47" << "ka3" << "k37";
+    QTest::newRow("an exponent after the fourth") << "A475" << "ka4" << "k41";
+}
+
+// A trigger that arrives in a stage that does not take it (as one queued
+// before a clear would) changes nothing, even though the action is disabled
+// only through its menu.
+void WindowTest::staleItemsAreIgnored()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    const char *items[] = {"k1A", "k24", "k37", "k45"};
+    for (qsizetype i = 0; i < entered.size(); ++i)
+        trigger(QLatin1String(items[i]));
+    const QString code = label("Label4")->text();
+    const QString line = label("Label1")->text();
+    const QString menus = enabledMenus();
+    emit child<QMenu>(menu.toLatin1().constData())->triggered(child<QAction>(item.toLatin1().constData()));
+    QCOMPARE(label("Label4")->text(), code);
+    QCOMPARE(label("Label1")->text(), line);
+    QCOMPARE(enabledMenus(), menus);
 }
 
 // Every pixel against the three rectangles: background, body (20,5)-(99,44),
