@@ -154,6 +154,9 @@ void WindowKeysTest::activeWindow(TELEKT &w)
 
 void WindowKeysTest::init()
 {
+    // the 8,100 rows share their own pair of windows instead
+    if (QTest::currentTestFunction() == QLatin1String("typingEqualsPicking"))
+        return;
     window = std::make_unique<TELEKT>();
     activeWindow(*window);
 }
@@ -191,7 +194,8 @@ void WindowKeysTest::typingEqualsPicking()
         picked = std::make_unique<TELEKT>();
         picked->show();
     }
-    activeWindow(*typed);
+    if (!typed->isActiveWindow())
+        activeWindow(*typed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     picked->findChild<QAction *>(QStringLiteral("rls2"))->trigger();
     QCOMPARE(shown(*typed), shown(*picked));
