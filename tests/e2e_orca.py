@@ -7,7 +7,8 @@ Starts Xvfb, a session bus, the accessibility bus and Orca (with its own
 preferences, no synthesizer, every utterance in its debug log), then the
 program; enters a marking with the keyboard, takes a character back, clears,
 and checks after each step the words Orca spoke. Exits 77 (skipped) when
-Orca is not installed.
+Orca is not installed. PELVORA_SHOW_SPEECH=1 prints all that was spoken;
+PELVORA_KEEP_ORCA_LOG=FILE keeps Orca's log of a failed run.
 """
 
 import os
@@ -103,6 +104,7 @@ def main():
         print("orca is not installed: skipped")
         return SKIP
     session = e2e.Session([program], locpath, start=False)
+    orca = None
     try:
         orca = Orca(session)
         # Orca is ready once it has registered for the toolkit's events
@@ -110,7 +112,7 @@ def main():
         session.start()
         run(session, orca)
     except e2e.Failure:
-        if os.environ.get("PELVORA_KEEP_ORCA_LOG"):
+        if orca and os.environ.get("PELVORA_KEEP_ORCA_LOG"):
             shutil.copy(orca.log, os.environ["PELVORA_KEEP_ORCA_LOG"])
         raise
     finally:
