@@ -268,6 +268,8 @@ void TELEKT::showCodeAndNames()
 {
     const QString code = QString::fromStdString(entry.CodeText);
     Label4->setText(code);
+    if (replaying)
+        return;
     QString spoken = QStringLiteral("Kód: ");
     if (code.isEmpty()) {
         spoken += QStringLiteral("üres");
@@ -288,8 +290,6 @@ void TELEKT::showCodeAndNames()
         spoken += QStringLiteral("; kész, a karaktermenük tiltva; újrakezdés: ") +
                   QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText);
     }
-    if (replaying)
-        return;
     Label4->setAccessibleName(spoken);
     Label1->setAccessibleName(Label1->text().isEmpty() ? QStringLiteral("Érték: még nincs") : Label1->text());
 }
