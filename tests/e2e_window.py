@@ -106,8 +106,10 @@ class Session:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], check=True, capture_output=True,
-                              text=True, timeout=TIMEOUT).stdout.strip()
+        done = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=TIMEOUT)
+        if done.returncode != 0:
+            raise Failure(f"xdotool {' '.join(args)}: status {done.returncode}: {done.stderr.strip()}")
+        return done.stdout.strip()
 
 
 def descendants(node):
