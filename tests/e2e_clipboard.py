@@ -79,7 +79,7 @@ def run(session, decoder):
         for key in sequence:
             session.xdotool("key", "--clearmodifiers", key)
 
-    keys("a", "4", "7", "5")
+    keys("a", "4", "KP_7", "5")  # a keypad digit too
     shows("typed a475", "A475 (10V)", "Érték: 4,70 uF  10V")
     keys("BackSpace")
     shows("Backspace", "A47 (10V)", "Érték: még nincs")
