@@ -132,6 +132,8 @@ def run(session, orca):
         (("4",), "Kód: A4 (10V); következik a 3.karakter, Alt+3"),
         (("7",), "Kód: A47 (10V); következik a 4.karakter, Alt+4"),
         (("5",), "Érték: 4,70 uF  10V"),
+        # back to the code box: with all four in, no character menu is open to the user
+        (("shift", "Tab"), "Kód: A475 (10V); kész, a karaktermenük tiltva; újrakezdés: Esc"),
         (("BackSpace",), "Kód: A47 (10V); következik a 4.karakter, Alt+4"),
         (("Escape",), "Kód: üres; következik az 1.karakter, Alt+1"),
         # the two e rows are told apart by their voltage
