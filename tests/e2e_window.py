@@ -56,7 +56,7 @@ def start_xvfb():
 
 
 class Session:
-    def __init__(self, command, locpath):
+    def __init__(self, command, locpath, start=True):
         self.processes = []
         self.runtime = tempfile.mkdtemp(prefix="pelvora-e2e-")
         os.chmod(self.runtime, 0o700)
@@ -85,11 +85,17 @@ class Session:
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env = env
         os.environ.update(env)  # for xdotool and pyatspi in this process
-        self.app = subprocess.Popen(command, env=env)
+        self.command = command
+        self.app = None
+        if start:
+            self.start()
+
+    def start(self):
+        self.app = subprocess.Popen(self.command, env=self.env)
 
     def close(self):
         for process in [self.app] + self.processes[::-1]:
-            if process.poll() is None:
+            if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
         try:
@@ -100,8 +106,10 @@ class Session:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], check=True, capture_output=True,
-                              text=True, timeout=TIMEOUT).stdout.strip()
+        done = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=TIMEOUT)
+        if done.returncode != 0:
+            raise Failure(f"xdotool {' '.join(args)}: status {done.returncode}: {done.stderr.strip()}")
+        return done.stdout.strip()
 
 
 def descendants(node):
@@ -151,8 +159,9 @@ def run(session):
         return None
 
     def code_box():
+        # "Kód: A47 (10V); következik ...": the code, without what follows it
         node = named("Kód:")
-        return node.name if node else None
+        return node.name.split(";")[0].split(" (")[0] if node else None
 
     def value_line():
         node = named("Érték:")

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Runs the program under valgrind's memcheck: a start, one decoded marking
-and a close through "Kilépés", all under Xvfb with the keyboard.
+(read back through the accessibility bus), a Backspace and a close through
+"Kilépés", all under Xvfb with the keyboard.
 
 Usage: memcheck_window.py PROGRAM LOCPATH SUPPRESSIONS
 Fails on any memcheck error or definite leak that the suppressions (the
@@ -14,6 +15,26 @@ import time
 import e2e_window as e2e
 
 
+def read_value_line(wanted="Érték: 4,70 uF  10V"):
+    """The value line's accessible name, once it is `wanted` or a minute has passed."""
+    import pyatspi  # after the session has named the buses
+
+    def value_line():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "Pelvora kódok":
+                for node in e2e.descendants(app):
+                    if node.name.startswith("Érték:"):
+                        return node.name
+        return None
+
+    try:
+        return e2e.wait_for("the value line", lambda: value_line() == wanted and wanted, timeout=60)
+    except e2e.Failure:
+        return value_line()
+
+
 def main():
     program, locpath, suppressions = sys.argv[1:4]
     command = ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--leak-check=full",
@@ -23,10 +44,18 @@ def main():
     try:
         window = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^Pelvora kódok$").split()[0]
         session.xdotool("windowfocus", "--sync", window)
-        for key in ("alt+1", "a", "alt+2", "4", "alt+3", "7", "alt+4", "5"):
+        # the menus for the first two characters, the keyboard for the rest
+        for key in ("alt+1", "a", "alt+2", "4", "7", "5"):
             session.xdotool("key", "--clearmodifiers", key)
             time.sleep(0.5)  # valgrind runs the program some 30 times slower
-        time.sleep(1)
+        value_line = read_value_line()
+        if value_line != "Érték: 4,70 uF  10V":
+            raise e2e.Failure(f"under memcheck the value line is {value_line!r}")
+        session.xdotool("key", "--clearmodifiers", "BackSpace")
+        time.sleep(0.5)
+        value_line = read_value_line("Érték: még nincs")
+        if value_line != "Érték: még nincs":
+            raise e2e.Failure(f"Backspace under memcheck left the value line {value_line!r}")
         for key in ("alt+m", "k"):
             session.xdotool("key", "--clearmodifiers", key)
             time.sleep(0.5)

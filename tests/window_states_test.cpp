@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -95,12 +96,30 @@ void WindowStatesTest::clear()
     expected.line.clear();
 }
 
+// The one character menu each stage offers; none once the marking is done.
+int menuOfStage(TDecodeStage stage)
+{
+    switch (stage) {
+    case TDecodeStage::dsVoltage:
+        return 1;
+    case TDecodeStage::dsFirstDigit:
+        return 2;
+    case TDecodeStage::dsSecondDigit:
+        return 3;
+    case TDecodeStage::dsExponent:
+        return 4;
+    case TDecodeStage::dsDone:
+        break;
+    }
+    return 0;
+}
+
 void WindowStatesTest::check(const char *step)
 {
-    const int stage = static_cast<int>(expected.entry.Stage);
+    const int enabled = menuOfStage(expected.entry.Stage);
     for (int i = 1; i <= 4; ++i) {
-        if (menu(i)->menuAction()->isEnabled() != (i == stage + 1) || menu(i)->isEnabled() != (i == stage + 1))
-            QFAIL(qPrintable(QStringLiteral("%1: menu %2 enabled wrongly in stage %3").arg(step).arg(i).arg(stage)));
+        if (menu(i)->menuAction()->isEnabled() != (i == enabled) || menu(i)->isEnabled() != (i == enabled))
+            QFAIL(qPrintable(QStringLiteral("%1: menu %2 enabled wrongly (expected %3)").arg(step).arg(i).arg(enabled)));
     }
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label4"))->text(), expected.code);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), expected.line);
@@ -119,6 +138,7 @@ QList<QAction *> WindowStatesTest::enabledItems()
 void WindowStatesTest::everyMarkingWithAClearAtEachStage()
 {
     int index = 0;
+    QSet<QString> codesShown, linesShown;
     for (const TVoltageCode &row : VoltageCodes) {
         const QString letter = QString::fromLatin1(row.itemName.data(), row.itemName.size());
         for (int first = 1; first <= 9; ++first) {
@@ -138,12 +158,17 @@ void WindowStatesTest::everyMarkingWithAClearAtEachStage()
                         choose(name);
                         check("marking");
                     }
+                    codesShown.insert(window->findChild<QLabel *>(QStringLiteral("Label4"))->text());
+                    linesShown.insert(window->findChild<QLabel *>(QStringLiteral("Label1"))->text());
                     clear();
                 }
             }
         }
     }
-    QCOMPARE(index, 8100);
+    // read off the window, not the loop: each marking showed in the code box
+    // once, and each ended with a value line
+    QCOMPARE(codesShown.size(), qsizetype(8100));
+    QVERIFY(!codesShown.contains(QString()) && !linesShown.contains(QString()));
 }
 
 void WindowStatesTest::randomSequencesOfEnabledItems()

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
+#include <bit>
 #include <memory>
 
 #include "badge.h"
@@ -69,6 +70,8 @@ private slots:
     void accessKeysChooseTheRowNotTheCaption_data();
     void accessKeysChooseTheRowNotTheCaption();
     void disabledMenusDoNotOpen();
+    void staleItemsAreIgnored_data();
+    void staleItemsAreIgnored();
     void badgePixels();
     void codeBoxOnTheBadge();
     void badgeIgnoresLaterColourChanges();
@@ -196,7 +199,9 @@ void WindowTest::controls()
     QCOMPARE(control->font().pixelSize(), pixelSize);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->font().italic(), italic);
-    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+    // whichever face of the chain the machine has, but one of them
+    const QString face = QFontInfo(control->font()).family();
+    QVERIFY2(control->font().families().contains(face), qPrintable(face));
     if (auto *text = qobject_cast<QLabel *>(control); text && name != QLatin1String("Kep")) {
         QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(text->textFormat(), Qt::PlainText);
@@ -277,7 +282,7 @@ void WindowTest::startState()
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
     QCOMPARE(label("Label1")->text(), QString());
     QCOMPARE(label("Label4")->text(), QString());
-    QCOMPARE(window->codeEntry().Mantissa, 0.0f);
+    QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Mantissa), 0u); // +0.0f exactly
     QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
 }
 
@@ -320,7 +325,7 @@ void WindowTest::clearInEveryStage()
     QCOMPARE(label("Label1")->text(), QString());
     QCOMPARE(label("Label4")->text(), QString());
     QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
-    QCOMPARE(window->codeEntry().Capacitance, 0.0f);
+    QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Capacitance), 0u);
     QCOMPARE(label("Kep")->pixmap().toImage(), badge);
 
     enter(QStringLiteral("D108"));
@@ -407,6 +412,37 @@ void WindowTest::disabledMenusDoNotOpen()
     QVERIFY(tryToOpen("MEN1", Qt::Key_M));
 }
 
+void WindowTest::staleItemsAreIgnored_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("a first digit before the letter") << "" << "ka2" << "k24";
+    QTest::newRow("a letter after the letter") << "A" << "ka1" << "k1C";
+    QTest::newRow("a second digit again") << "A47" << "ka3" << "k37";
+    QTest::newRow("an exponent after the fourth") << "A475" << "ka4" << "k41";
+}
+
+// A trigger that arrives in a stage that does not take it (as one queued
+// before a clear would) changes nothing, even though the action is disabled
+// only through its menu.
+void WindowTest::staleItemsAreIgnored()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    const char *items[] = {"k1A", "k24", "k37", "k45"};
+    for (qsizetype i = 0; i < entered.size(); ++i)
+        trigger(QLatin1String(items[i]));
+    const QString code = label("Label4")->text();
+    const QString line = label("Label1")->text();
+    const QString menus = enabledMenus();
+    emit child<QMenu>(menu.toLatin1().constData())->triggered(child<QAction>(item.toLatin1().constData()));
+    QCOMPARE(label("Label4")->text(), code);
+    QCOMPARE(label("Label1")->text(), line);
+    QCOMPARE(enabledMenus(), menus);
+}
+
 // Every pixel against the three rectangles: background, body (20,5)-(99,44),
 // band outline (20,6)-(39,43) with white inside.
 void WindowTest::badgePixels()
@@ -460,13 +496,31 @@ void WindowTest::badgeIgnoresLaterColourChanges()
 
 void WindowTest::accessibleNames()
 {
-    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: üres"));
-    enter(QStringLiteral("A475"));
-    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: A475"));
-    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: 4,70 uF  10V"));
+    const QString empty = QStringLiteral("Kód: üres; következik az 1.karakter, Alt+1");
+    QCOMPARE(label("Label4")->accessibleName(), empty);
+    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: még nincs"));
+    const struct {
+        const char *item;
+        const char *code;
+        const char *value;
+    } steps[] = {
+        {"k1ke", "Kód: e (2,5V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
+        {"k24", "Kód: e4 (2,5V); következik a 3.karakter, Alt+3", "Érték: még nincs"},
+        {"k37", "Kód: e47 (2,5V); következik a 4.karakter, Alt+4", "Érték: még nincs"},
+        {"k45", "Kód: e475 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 4,70 uF  2,5V"},
+    };
+    for (const auto &step : steps) {
+        trigger(QLatin1String(step.item));
+        QCOMPARE(label("Label4")->accessibleName(), QString::fromUtf8(step.code));
+        QCOMPARE(label("Label1")->accessibleName(), QString::fromUtf8(step.value));
+    }
     trigger(QStringLiteral("rls2"));
-    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: üres"));
-    QVERIFY(!label("Label1")->accessibleName().isEmpty());
+    QCOMPARE(label("Label4")->accessibleName(), empty);
+    // the text is cleared before the names are refreshed from it
+    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: még nincs"));
+    // upper-case E is told from lower-case e by its voltage
+    trigger(QStringLiteral("k1E"));
+    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: E (25V); következik a 2.karakter, Alt+2"));
 }
 
 void WindowTest::localeChangeEventChangesTheNextLine()

@@ -7,13 +7,18 @@
 
 class ChartView;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class SeparatorWatch;
 
 // The program's one window: the value line, the capacitor badge with its code
 // box, the reference chart and the credit line under five menus. It owns the
-// one code entry; each menu's items share one handler.
+// one code entry; each menu's items share one handler. Typing, Backspace,
+// Escape and paste are shortcuts into the same menu items (trigger()), so
+// they run the same handlers; after each change the focus goes to the
+// control that changed, so that a screen reader speaks it.
 class TELEKT : public QMainWindow {
     Q_OBJECT
 
@@ -26,14 +31,30 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
-    QMenu *addCharacterMenu(const QString &name, const QString &caption);
+    QMenu *addMenuToBar(const QString &name, const QString &caption);
     void FormCreate();
     void updateActions();
-    void showCode();
+    void showCodeAndNames();
+
+    // the character keys, Backspace, Escape, copy and paste; false for a key
+    // that is not the window's, which its target then handles
+    bool enterKey(QKeyEvent *event, QWidget *target);
+    QAction *itemForTyped(QChar typed) const;
+    void replay(const QString &characters);
+    void takeBack();
+    void paste(const QString &text);
+    void copyResult();
+    bool middleClickPasted(QMouseEvent *event);
+    bool pickedInStage(const std::vector<QAction *> &items, const QAction *sender, TDecodeStage stage, int &index);
+    void characterChosen(QWidget *changed);
+    void focusLater(QWidget *changed);
+    void focusChanged();
 
     void Sav1Click(QAction *sender);
     void Sav2Click(QAction *sender);
@@ -51,6 +72,9 @@ private:
     ChartView *Image1 = nullptr;
     QLabel *Label2 = nullptr;
 
+    QAction *clearItem = nullptr;
+    QWidget *pendingFocus = nullptr;
+    bool replaying = false;
     QMenu *ka1 = nullptr;
     QMenu *ka2 = nullptr;
     QMenu *ka3 = nullptr;

@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""Typing, Backspace, paste and copy under a real X server and clipboard.
+
+Usage: e2e_clipboard.py PROGRAM LOCPATH PELVORA_DECODE
+
+Types a marking, takes a character back, pastes through the X clipboard and
+the primary selection (written with xclip), rejects a bad paste, and copies
+the result, reading the clipboard back: it must hold the line pelvora-decode
+prints. The code box and the value line are read through the accessibility
+bus. Exits 77 (skipped) when xclip is not installed.
+"""
+
+import shutil
+import subprocess
+import sys
+
+import e2e_window as e2e
+
+SKIP = 77
+
+
+def main():
+    program, locpath, decoder = sys.argv[1:4]
+    if shutil.which("xclip") is None:
+        print("xclip is not installed: skipped")
+        return SKIP
+    session = e2e.Session([program], locpath)
+    try:
+        run(session, decoder)
+    finally:
+        session.close()
+    return 0
+
+
+def set_selection(selection, text):
+    # xclip stays in the background to serve the selection, until the X
+    # server goes or another owner takes it
+    subprocess.run(["xclip", "-selection", selection, "-i"], input=text.encode(), check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=e2e.TIMEOUT)
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, check=True,
+                          timeout=e2e.TIMEOUT).stdout.decode()
+
+
+def run(session, decoder):
+    window = e2e.focus_window(session)
+
+    import pyatspi  # after the environment names the buses
+
+    def application():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "Pelvora kódok":
+                return app
+        return None
+
+    app = e2e.wait_for("the program on the accessibility bus", application)
+
+    def named(prefix):
+        for node in e2e.descendants(app):
+            if node.name.startswith(prefix):
+                return node.name
+        return None
+
+    def shows(step, code, line):
+        """The code box names `code` (and the voltage), the value line is `line`."""
+        def probe():
+            return (named("Kód:") or "").startswith(f"Kód: {code}") and named("Érték:") == line
+        try:
+            e2e.wait_for(f"{step}: code {code!r}, value line {line!r}", probe)
+        except e2e.Failure:
+            raise e2e.Failure(f"{step}: the window shows {named('Kód:')!r} and {named('Érték:')!r}, "
+                              f"not {code!r} and {line!r}")
+
+    def keys(*sequence):
+        for key in sequence:
+            session.xdotool("key", "--clearmodifiers", key)
+
+    keys("a", "4", "KP_7", "5")  # a keypad digit too
+    shows("typed a475", "A475 (10V)", "Érték: 4,70 uF  10V")
+    keys("BackSpace")
+    shows("Backspace", "A47 (10V)", "Érték: még nincs")
+
+    set_selection("clipboard", "  C223 \n")
+    keys("ctrl+v")
+    shows("Ctrl+V of C223 with blanks", "C223 (16V)", "Érték: 220,00 uF  16V")
+    set_selection("clipboard", "C22x")
+    keys("ctrl+v")
+    shows("Ctrl+V of C22x, not a marking", "C223 (16V)", "Érték: 220,00 uF  16V")
+
+    keys("ctrl+c")
+    # the program's own locale and, in a sanitizer build, its sanitizer settings
+    expected = subprocess.run([decoder, "C223"], capture_output=True, check=True,
+                              env=session.env).stdout.decode()
+    e2e.wait_for("the copied line", lambda: clipboard() == expected.rstrip("\n"))
+
+    set_selection("clipboard", "A4")
+    keys("shift+Insert")
+    shows("Shift+Insert of A4", "A4 (10V)", "Érték: még nincs")
+    keys("ctrl+c")
+    if clipboard() != "A4":
+        raise e2e.Failure("Ctrl+C before the fourth character changed the clipboard")
+
+    set_selection("primary", "D108")
+    session.xdotool("mousemove", "--window", window, "60", "200")
+    session.xdotool("click", "2")
+    shows("middle button with D108 selected", "D108 (20V)", "Érték: 1,00 nF  20V")
+    keys("Escape")
+    shows("Escape", "üres", "Érték: még nincs")
+    print("clipboard: typing, Backspace, paste, middle-button paste, copy and Escape passed")
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except e2e.Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)

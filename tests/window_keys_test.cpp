@@ -1,0 +1,523 @@
+// The keyboard, the clipboard and what a screen reader is given: typing is a
+// shortcut into the same menu items, so it must leave the window exactly as
+// picking does, and every key it does not take must leave it as it was.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+#include "chart_text.h"
+#include "code_entry.h"
+#include "elekt.h"
+#include "marking_tables.h"
+
+namespace {
+
+// Everything a person (or a screen reader) can tell about the window's state.
+struct Shown {
+    QString code, line, codeName, lineName, menus;
+    TDecodeStage stage;
+
+    bool operator==(const Shown &) const = default;
+};
+
+char *toString(const Shown &s)
+{
+    return QTest::toString(QStringLiteral("[%1|%2|%3|%4|menus %5]")
+                               .arg(s.code, s.line, s.codeName, s.lineName, s.menus));
+}
+
+Shown shown(TELEKT &window)
+{
+    Shown s;
+    const auto *code = window.findChild<QLabel *>(QStringLiteral("Label4"));
+    const auto *line = window.findChild<QLabel *>(QStringLiteral("Label1"));
+    s.code = code->text();
+    s.line = line->text();
+    s.codeName = code->accessibleName();
+    s.lineName = line->accessibleName();
+    for (int i = 1; i <= 4; ++i) {
+        const QMenu *menu = window.findChild<QMenu *>(QStringLiteral("ka%1").arg(i));
+        if (menu->menuAction()->isEnabled() && menu->isEnabled())
+            s.menus += QString::number(i);
+    }
+    s.stage = window.codeEntry().Stage;
+    return s;
+}
+
+QString accessKeys(const QList<QAction *> &actions)
+{
+    QString keys;
+    for (const QAction *action : actions)
+        keys += action->text() + u'|';
+    return keys;
+}
+
+// Sends a key as the keyboard would: to the focused control, else the window.
+void press(TELEKT &window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(target, key, modifiers);
+}
+
+void typeText(TELEKT &window, QChar c)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + (c.unicode() - u'0'))
+                                    : Qt::Key(Qt::Key_A + (c.toUpper().unicode() - u'A'));
+    QKeyEvent down(QEvent::KeyPress, key, shift, QString(c));
+    QKeyEvent up(QEvent::KeyRelease, key, shift, QString(c));
+    QApplication::sendEvent(target, &down);
+    QApplication::sendEvent(target, &up);
+}
+
+void typeString(TELEKT &window, const QString &text)
+{
+    for (const QChar c : text)
+        typeText(window, c);
+}
+
+// Picks the marking's characters from the menus' items.
+void pick(TELEKT &window, const QString &marking)
+{
+    for (qsizetype i = 0; i < marking.size(); ++i) {
+        QString item;
+        if (i == 0) {
+            const TVoltageCode *row = findVoltageCode(static_cast<char>(marking[0].unicode()));
+            item = QString::fromLatin1(row->itemName.data(), row->itemName.size());
+        } else {
+            item = QStringLiteral("k%1").arg(i + 1) + marking[i];
+        }
+        window.findChild<QAction *>(item)->trigger();
+    }
+}
+
+} // namespace
+
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void typingEqualsPicking_data();
+    void typingEqualsPicking();
+    void letterCase_data();
+    void letterCase();
+    void keypadDigits();
+    void rejectedKeysChangeNothing_data();
+    void rejectedKeysChangeNothing();
+    void backspaceInEveryStage_data();
+    void backspaceInEveryStage();
+    void escapeIsTorles();
+    void paste_data();
+    void paste();
+    void copy_data();
+    void copy();
+    void copyTakesTheSelectionOfTheValueLine();
+    void menuKeysRuleWhileAMenuIsOpen();
+
+    void focusOrderAndRoles();
+    void focusGoesToWhatChanged();
+    void focusPaintsOnlyInsideTheFocusedControl();
+    void chartText();
+
+private:
+    void activeWindow(TELEKT &w);
+
+    std::unique_ptr<TELEKT> window;
+    // long-lived pair for the 8,100 markings: typed into one, picked in the other
+    std::unique_ptr<TELEKT> typed, picked;
+};
+
+void WindowKeysTest::initTestCase()
+{
+    qputenv("LC_ALL", "hu_HU.UTF-8");
+}
+
+void WindowKeysTest::activeWindow(TELEKT &w)
+{
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+void WindowKeysTest::init()
+{
+    // the 8,100 rows share their own pair of windows instead
+    if (QTest::currentTestFunction() == QLatin1String("typingEqualsPicking"))
+        return;
+    window = std::make_unique<TELEKT>();
+    activeWindow(*window);
+}
+
+void WindowKeysTest::cleanup()
+{
+    window.reset();
+}
+
+void WindowKeysTest::typingEqualsPicking_data()
+{
+    QTest::addColumn<QString>("marking");
+    QTest::addColumn<QString>("keys");
+    int index = 0;
+    for (const TVoltageCode &row : VoltageCodes) {
+        for (int m = 10; m <= 99; ++m) {
+            for (int d = 0; d <= 9; ++d, ++index) {
+                const QString marking = QChar(row.letter) + QString::number(m) + QString::number(d);
+                // every other marking typed in the other case, where case does not decide
+                QString keys = marking;
+                if (index % 2 && row.letter != 'e' && row.letter != 'E')
+                    keys[0] = keys[0].toLower();
+                QTest::newRow(qPrintable(keys)) << marking << keys;
+            }
+        }
+    }
+}
+
+void WindowKeysTest::typingEqualsPicking()
+{
+    QFETCH(QString, marking);
+    QFETCH(QString, keys);
+    if (!typed) {
+        typed = std::make_unique<TELEKT>();
+        picked = std::make_unique<TELEKT>();
+        picked->show();
+    }
+    if (!typed->isActiveWindow())
+        activeWindow(*typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    picked->findChild<QAction *>(QStringLiteral("rls2"))->trigger();
+    QCOMPARE(shown(*typed), shown(*picked));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        typeText(*typed, keys[i]);
+        if (i == 0) {
+            pick(*picked, marking.left(1));
+        } else {
+            picked->findChild<QAction *>(QStringLiteral("k%1").arg(i + 1) + marking[i])->trigger();
+        }
+        QCOMPARE(shown(*typed), shown(*picked));
+    }
+    QCOMPARE(typed->findChild<QLabel *>(QStringLiteral("Label4"))->text(), marking);
+    QVERIFY(!QApplication::activePopupWidget());
+    if (QTest::currentDataTag() == QLatin1String("h999")) {
+        typed.reset();
+        picked.reset();
+    }
+}
+
+void WindowKeysTest::letterCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("a is the 10V row") << "a" << 0 << "A";
+    QTest::newRow("Shift+A is the 10V row") << "A" << int(Qt::ShiftModifier) << "A";
+    QTest::newRow("e is 2,5V") << "e" << 0 << "e";
+    QTest::newRow("Shift+E is 25V") << "E" << int(Qt::ShiftModifier) << "E";
+    QTest::newRow("E under Caps Lock is 25V") << "E" << 0 << "E";
+    QTest::newRow("h is the 50V row") << "h" << 0 << "H";
+    QTest::newRow("v is the 35V row") << "v" << 0 << "V";
+}
+
+void WindowKeysTest::letterCase()
+{
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, code);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key(Qt::Key_A + (text[0].toUpper().unicode() - u'A')),
+                   Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(QApplication::focusWidget(), &down);
+    QCOMPARE(window->codeEntry().CodeText, code.toStdString());
+    QCOMPARE(shown(*window).menus, QStringLiteral("2"));
+}
+
+void WindowKeysTest::keypadDigits()
+{
+    typeText(*window, u'C');
+    for (const auto &[key, text] : {std::pair{Qt::Key_2, "2"}, {Qt::Key_2, "2"}, {Qt::Key_3, "3"}}) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::KeypadModifier, QLatin1String(text));
+        QApplication::sendEvent(QApplication::focusWidget(), &down);
+    }
+    QCOMPARE(shown(*window).line, QStringLiteral("Érték: 220,00 uF  16V"));
+}
+
+void WindowKeysTest::rejectedKeysChangeNothing_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    const int none = 0;
+    QTest::newRow("x is no voltage letter") << "" << int(Qt::Key_X) << none << "x";
+    QTest::newRow("a digit where the letter goes") << "" << int(Qt::Key_4) << none << "4";
+    QTest::newRow("b is no voltage letter") << "" << int(Qt::Key_B) << none << "b";
+    QTest::newRow("0 is no first digit") << "A" << int(Qt::Key_0) << none << "0";
+    QTest::newRow("a letter where a digit goes") << "A4" << int(Qt::Key_A) << none << "a";
+    QTest::newRow("space") << "A47" << int(Qt::Key_Space) << none << " ";
+    QTest::newRow("a non-ASCII letter") << "" << int(Qt::Key_Eacute) << none << "é";
+    QTest::newRow("any digit after the fourth") << "A475" << int(Qt::Key_1) << none << "1";
+    QTest::newRow("any letter after the fourth") << "A475" << int(Qt::Key_A) << none << "A";
+    QTest::newRow("Ctrl+a is not typing") << "" << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01";
+    QTest::newRow("Backspace with nothing to take back") << "" << int(Qt::Key_Backspace) << none << "\b";
+}
+
+void WindowKeysTest::rejectedKeysChangeNothing()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    pick(*window, before);
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    const QString keys = accessKeys(window->menuBar()->actions());
+    const Shown was = shown(*window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QKeyEvent down(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(QApplication::focusWidget(), &down);
+    QApplication::processEvents();
+    QCOMPARE(shown(*window), was);
+    QCOMPARE(accessKeys(window->menuBar()->actions()), keys);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void WindowKeysTest::backspaceInEveryStage_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("after the letter") << "E" << "";
+    QTest::newRow("after the first digit") << "E4" << "E";
+    QTest::newRow("after the second digit") << "e47" << "e4";
+    QTest::newRow("after the fourth, the value line goes") << "A475" << "A47";
+}
+
+// Backspace leaves the window as if the shorter code had been picked.
+void WindowKeysTest::backspaceInEveryStage()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    typeString(*window, before);
+    QCOMPARE(shown(*window).code, before);
+    press(*window, Qt::Key_Backspace);
+    TELEKT reference;
+    reference.show();
+    pick(reference, after);
+    Shown expected = shown(reference);
+    QCOMPARE(shown(*window), expected);
+    // and the entry goes on from there
+    typeString(*window, before.mid(after.size()));
+    QCOMPARE(shown(*window).code, before);
+}
+
+void WindowKeysTest::escapeIsTorles()
+{
+    const Shown start = shown(*window);
+    for (const QString &marking : {QStringLiteral("H"), QStringLiteral("H12"), QStringLiteral("H123")}) {
+        typeString(*window, marking);
+        press(*window, Qt::Key_Escape);
+        QCOMPARE(shown(*window), start);
+    }
+}
+
+void WindowKeysTest::paste_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code"); // what the code box holds afterwards
+    QTest::addColumn<QString>("line");
+    const QString kept = QStringLiteral("H12");
+    QTest::newRow("a marking") << "A475" << "A475" << "Érték: 4,70 uF  10V";
+    QTest::newRow("blanks and a line end around it") << " \tC223 \n" << "C223" << "Érték: 220,00 uF  16V";
+    QTest::newRow("the start of one") << "D1" << "D1" << "";
+    QTest::newRow("the letter alone") << "e" << "e" << "";
+    QTest::newRow("lower-case a is not the letter A") << "a475" << kept << "";
+    QTest::newRow("0 as first digit") << "A075" << kept << "";
+    QTest::newRow("not a digit") << "A4x5" << kept << "";
+    QTest::newRow("blank inside") << "A4 75" << kept << "";
+    QTest::newRow("empty") << "" << kept << "";
+    QTest::newRow("only blanks") << "  " << kept << "";
+    QTest::newRow("one character too many") << "A4755" << kept << "";
+    QTest::newRow("two markings") << "A475 C223" << kept << "";
+    QTest::newRow("full-width digits") << "A４75" << kept << "";
+}
+
+void WindowKeysTest::paste()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(QString, line);
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}}) {
+        press(*window, Qt::Key_Escape);
+        typeString(*window, QStringLiteral("H12"));
+        QApplication::clipboard()->setText(text);
+        press(*window, key, modifiers);
+        TELEKT reference;
+        reference.show();
+        pick(reference, code);
+        QCOMPARE(shown(*window), shown(reference));
+        QCOMPARE(shown(*window).line, line);
+    }
+}
+
+void WindowKeysTest::copy_data()
+{
+    QTest::addColumn<QString>("marking");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("done") << "A475" << "A475\tÉrték: 4,70 uF  10V";
+    QTest::newRow("the longest line") << "e990" << "e990\tÉrték: 990,00 mF = 990000,00 uF  2,5V";
+    QTest::newRow("three characters copy nothing") << "A47" << "unchanged";
+    QTest::newRow("nothing entered copies nothing") << "" << "unchanged";
+}
+
+void WindowKeysTest::copy()
+{
+    QFETCH(QString, marking);
+    QFETCH(QString, clipboard);
+    typeString(*window, marking);
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier}}) {
+        QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+        const Shown was = shown(*window);
+        press(*window, key, modifiers);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+        QCOMPARE(shown(*window), was);
+    }
+}
+
+void WindowKeysTest::copyTakesTheSelectionOfTheValueLine()
+{
+    typeString(*window, QStringLiteral("A475"));
+    auto *line = window->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(line->textInteractionFlags() & Qt::TextSelectableByMouse);
+    line->setFocus();
+    line->setSelection(7, 4);
+    QCOMPARE(line->selectedText(), QStringLiteral("4,70"));
+    press(*window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4,70"));
+    line->setSelection(0, 0);
+    press(*window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A475\tÉrték: 4,70 uF  10V"));
+}
+
+// With a menu open its own keys rule: Backspace and Escape do not reach the code.
+void WindowKeysTest::menuKeysRuleWhileAMenuIsOpen()
+{
+    typeString(*window, QStringLiteral("A4"));
+    const Shown was = shown(*window);
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget *menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu, Qt::Key_Backspace);
+    QTest::keyClick(menu, Qt::Key_7);
+    QCOMPARE(shown(*window), was);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(shown(*window), was);
+}
+
+void WindowKeysTest::focusOrderAndRoles()
+{
+    auto *code = window->findChild<QLabel *>(QStringLiteral("Label4"));
+    auto *line = window->findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *chart = window->findChild<QWidget *>(QStringLiteral("Image1"));
+    QTRY_COMPARE(QApplication::focusWidget(), code);
+    for (QWidget *next : {static_cast<QWidget *>(line), chart, static_cast<QWidget *>(code)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    for (QLabel *label : {code, line}) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::StatusBar);
+        QVERIFY(spoken->state().focusable);
+        QVERIFY(spoken->state().readOnly);
+        QCOMPARE(spoken->text(QAccessible::Name), label->accessibleName());
+        QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
+             QStringLiteral("Magyarázó táblázat"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description), ::chartText());
+    // each popup is named for its menu's title
+    const char *menus[][2] = {{"MEN1", "MENÜ"}, {"ka1", "1.karakter"}, {"ka2", "2.karakter"},
+                              {"ka3", "3.karakter"}, {"ka4", "4.karakter"}};
+    for (const auto &[name, title] : menus) {
+        QMenu *menu = window->findChild<QMenu *>(QLatin1String(name));
+        QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), QString::fromUtf8(title));
+        QCOMPARE(QAccessible::queryAccessibleInterface(menu)->role(), QAccessible::PopupMenu);
+    }
+}
+
+// When the menu has closed, the focus is on the control that changed.
+void WindowKeysTest::focusGoesToWhatChanged()
+{
+    auto *code = window->findChild<QLabel *>(QStringLiteral("Label4"));
+    auto *line = window->findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *chart = window->findChild<QWidget *>(QStringLiteral("Image1"));
+    const struct {
+        const char *item;
+        QWidget *focus;
+    } steps[] = {{"k1A", code}, {"k24", code}, {"k37", code}, {"k45", line}, {"rls2", code}};
+    for (const auto &step : steps) {
+        chart->setFocus();
+        window->findChild<QAction *>(QLatin1String(step.item))->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), step.focus);
+    }
+}
+
+// A focused control may mark itself, but only inside its own rectangle: no
+// frame over the badge, the labels or the chart.
+void WindowKeysTest::focusPaintsOnlyInsideTheFocusedControl()
+{
+    typeString(*window, QStringLiteral("A475"));
+    QApplication::processEvents(); // the focus moves once the entry is done
+    QWidget *client = window->centralWidget();
+    auto grabWithFocusOn = [&](const char *name) {
+        window->findChild<QWidget *>(QLatin1String(name))->setFocus();
+        QApplication::processEvents();
+        return client->grab().toImage();
+    };
+    const QImage onChart = grabWithFocusOn("Image1");
+    for (const char *name : {"Label4", "Label1"}) {
+        const QImage focused = grabWithFocusOn(name);
+        const QRect inside = window->findChild<QWidget *>(QLatin1String(name))->geometry();
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (!inside.contains(x, y) && focused.pixel(x, y) != onChart.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("%1 focused changes pixel %2,%3").arg(name).arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void WindowKeysTest::chartText()
+{
+    const QString text = ::chartText();
+    for (const char *unit : {"1 = 1F = Farad", "0,001 = 1mF", "0,000001 = 1uF", "0,000000001 = 1nF",
+                             "0,000000000001 = 1pF"})
+        QVERIFY2(text.contains(QString::fromUtf8(unit)), unit);
+    // the letters in the table's order, each with its voltage
+    qsizetype at = 0;
+    for (const TVoltageCode &row : VoltageCodes) {
+        const QString voltage = QString::fromUtf8(row.voltageText.data(), row.voltageText.size()).trimmed();
+        const qsizetype found = text.indexOf(QRegularExpression(QStringLiteral("\\b%1 %2").arg(QChar(row.letter), voltage)), at);
+        QVERIFY2(found >= 0, qPrintable(voltage));
+        at = found;
+    }
+    QVERIFY(text.contains(QStringLiteral("kis e 2,5V")) && text.contains(QStringLiteral("nagy E 25V")));
+    // the worked examples agree with the decoder
+    for (const char *example : {"A475: A-4-7-5", "4,7uF 10V", "C223: C-2-2-3", "220uF 16V", "D108: D-1-0-8",
+                                "1nF 20V"})
+        QVERIFY2(text.contains(QString::fromUtf8(example)), example);
+}
+
+QTEST_MAIN(WindowKeysTest)
+#include "window_keys_test.moc"
