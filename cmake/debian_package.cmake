@@ -20,6 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # .ddeb beside the .deb). CPack strips them itself then: CPACK_STRIP_FILES
 # would strip first and leave no symbols to keep.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_dbgsym.cmake)
 if(PELVORA_WINDOW)
     # The window's face; its libraries, Qt's X11 plugin among them (libqt6gui6),
     # come from shlibdeps. Native Wayland is recommended, not required: without

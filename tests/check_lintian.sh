@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 status=0
-for package in "$work"/*.deb; do
+for package in "$work"/*.deb "$work"/*.ddeb; do
   echo "== $(basename "$package")"
   # lintian refuses to run as root without this
   report=$(lintian --pedantic --allow-root --tag-display-limit 0 "$package" 2>&1) || true
