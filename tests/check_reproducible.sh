@@ -34,6 +34,8 @@ build() {
 }
 start=$(date +%s)
 build a & first=$!
+# later, so that every file the build writes has another time stamp
+sleep 3
 build bb/longer & second=$!
 wait "$first"
 wait "$second"
