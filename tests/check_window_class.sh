@@ -20,6 +20,12 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=:$(head -1 "$work/display")
 
+# a session bus of its own, as a desktop gives one
+dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
+export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+
 env -u WAYLAND_DISPLAY HOME="$work" XDG_RUNTIME_DIR="$work" "$program" 2>"$work/stderr" &
 app=$!
 pids=("$app" "${pids[@]}")
@@ -47,5 +53,5 @@ for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "Kilépés did not end the program"
 wait "$app"; status=$?
 pids=("${pids[@]:1}")
-[ "$status" -eq 0 ] || fail "exit status $status"
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr")"
 [ ! -s "$work/stderr" ] || fail "messages: $(cat "$work/stderr")"

@@ -70,6 +70,10 @@ class Session:
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:
                 env[name] = os.environ[name]
+        if "ASAN_OPTIONS" in env:
+            # a leak inside a library unloaded at exit keeps its callers'
+            # frames, which tests/lsan.supp names
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.weston_log = os.path.join(self.runtime, "weston.log")
         weston = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", f"--socket={self.socket}", "--idle-time=0",
