@@ -22,6 +22,7 @@ if [ "$window" = ON ]; then
              ./usr/share/applications/hu.pelvora.kodok.desktop
              ./usr/share/metainfo/hu.pelvora.kodok.metainfo.xml
              ./usr/share/icons/hicolor/scalable/apps/hu.pelvora.kodok.svg)
+  # the sizes a desktop asks for, written out on purpose: not the build's list
   for px in 16 22 24 32 48 64 128 256; do
     expected+=(./usr/share/icons/hicolor/${px}x${px}/apps/hu.pelvora.kodok.png)
   done
@@ -56,7 +57,7 @@ for program in "${programs[@]}"; do
   [ -n "$id" ] || fail "$program has no build id"
   symbols=$work/debug/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
   [ -f "$symbols" ] || fail "no debug symbols for $program at ${symbols#$work/debug}"
-  readelf -S "$symbols" | grep -q '\.debug_info' || fail "the debug file of $program has no .debug_info"
+  readelf -S "$symbols" 2>/dev/null | grep -q '\.debug_info' || fail "the debug file of $program has no .debug_info"
   echo "$program: $(stat -c %s "$binary") bytes, symbols $(stat -c %s "$symbols") bytes"
 done
 echo "packages: $(stat -c %s "$deb") bytes $(basename "$deb"), $(stat -c %s "$ddeb") bytes $(basename "$ddeb")"
