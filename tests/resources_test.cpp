@@ -69,6 +69,7 @@ private slots:
     void iconThemeSizes_data();
     void iconThemeSizes();
     void scalableIcon();
+    void windowCarriesTheIcon();
     void windowIconSizes();
     void applicationDescription();
 };
@@ -356,6 +357,15 @@ void ResourcesTest::scalableIcon()
     QCOMPARE(svg, iconSvg());
     QVERIFY(svg.contains("viewBox=\"0 0 32 32\""));
     QVERIFY(svg.contains("<rect x=\"1\" y=\"5\" width=\"30\" height=\"22\" fill=\"#000000\"/>"));
+}
+
+void ResourcesTest::windowCarriesTheIcon()
+{
+    TELEKT window;
+    const QIcon icon = window.windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // The window icon is the drawing, sharp at each size a window icon offers.
