@@ -382,6 +382,12 @@ void ResourcesTest::windowIconSizes()
     }
     QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
+    // on a screen scaled by 2, a 32 px icon is drawn at 64 device pixels
+    const QPixmap scaled = icon.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(scaled.devicePixelRatio(), 2.0);
+    QImage sharp = drawIcon(64).convertToFormat(QImage::Format_ARGB32);
+    sharp.setDevicePixelRatio(2.0);
+    QCOMPARE(scaled.toImage().convertToFormat(QImage::Format_ARGB32), sharp);
 }
 
 // The desktop knows the program by one id: the name the toolkit gives the
