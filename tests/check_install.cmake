@@ -1,4 +1,4 @@
-# cmake -DBUILD=dir -DPREFIX=dir -P check_install.cmake
+# cmake -DBUILD=dir -DPREFIX=dir -DAPP_ID=id -DICON_SIZES=list -DWINDOW=ON|OFF -P check_install.cmake
 # Installs the build into a fresh prefix and checks the standard layout.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -7,12 +7,26 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 set(expected
-    bin/pelvora
     bin/pelvora-decode
-    share/applications/hu.pelvora.kodok.desktop
-    share/metainfo/hu.pelvora.kodok.metainfo.xml
-    share/icons/hicolor/32x32/apps/hu.pelvora.kodok.png
-    share/icons/hicolor/128x128/apps/hu.pelvora.kodok.png)
+    share/man/man1/pelvora-decode.1.gz
+    share/man/hu/man1/pelvora-decode.1.gz
+    share/bash-completion/completions/pelvora-decode
+    share/doc/pelvora/copyright
+    share/doc/pelvora/changelog.gz)
+set(programs pelvora-decode)
+if(WINDOW)
+    list(APPEND programs pelvora)
+    list(APPEND expected
+        bin/pelvora
+        share/man/man1/pelvora.1.gz
+        share/man/hu/man1/pelvora.1.gz
+        share/applications/${APP_ID}.desktop
+        share/metainfo/${APP_ID}.metainfo.xml
+        share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    foreach(px IN LISTS ICON_SIZES)
+        list(APPEND expected share/icons/hicolor/${px}x${px}/apps/${APP_ID}.png)
+    endforeach()
+endif()
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}")
@@ -25,7 +39,7 @@ if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed files differ:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 # no run path: the system's libraries, never the current directory's
-foreach(program pelvora pelvora-decode)
+foreach(program IN LISTS programs)
     foreach(tree ${PREFIX}/bin ${BUILD}/bin)
         file(READ_ELF ${tree}/${program} RUNPATH runpath RPATH rpath)
         if(runpath OR rpath)
@@ -34,8 +48,10 @@ foreach(program pelvora pelvora-decode)
     endforeach()
 endforeach()
 # the desktop entry starts what was installed
-file(STRINGS ${PREFIX}/share/applications/hu.pelvora.kodok.desktop exec REGEX "^Exec=")
-if(NOT exec STREQUAL "Exec=pelvora")
-    message(FATAL_ERROR "unexpected ${exec}")
+if(WINDOW)
+    file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop exec REGEX "^Exec=")
+    if(NOT exec STREQUAL "Exec=pelvora")
+        message(FATAL_ERROR "unexpected ${exec}")
+    endif()
 endif()
 file(REMOVE_RECURSE ${PREFIX})

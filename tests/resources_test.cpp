@@ -1,5 +1,5 @@
-// The built-in pictures: the chart stream and its decoding, the icon, and the
-// application's description.
+// The built-in pictures: the chart stream and its decoding, the icon at
+// every size, and the application's description and its one id.
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +17,7 @@
 #include "application.h"
 #include "chart.h"
 #include "elekt.h"
+#include "icon.h"
 
 namespace {
 
@@ -81,7 +82,11 @@ private slots:
     void damagedChartShowsTheNote();
     void chartLooksTheSameInEveryStage();
     void iconPixels();
+    void iconThemeSizes_data();
+    void iconThemeSizes();
+    void scalableIcon();
     void windowCarriesTheIcon();
+    void windowIconSizes();
     void applicationDescription();
 };
 
@@ -369,23 +374,16 @@ void ResourcesTest::chartLooksTheSameInEveryStage()
     QCOMPARE(rendered(window.centralWidget()).copy(24, 104, 300, 300), expected);
 }
 
-// Opaque only in columns 1-30, rows 5-26, which is black; a white bar in
-// columns 2-3, rows 6-25; the four characters in white strokes, rows 8-23,
-// within their columns.
+// The hand-made 32 px icon: opaque only in columns 1-30, rows 5-26, which is
+// black; a white bar in columns 2-3, rows 6-25; the four characters in white
+// strokes, rows 8-23, within their columns. The drawing must give it exactly.
 void ResourcesTest::iconPixels()
 {
     QImageReader reader(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm"));
     const QImage icon = reader.read();
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.colorCount() <= 16);
-    // the icon theme gets a PNG rendering of it, pixel for pixel
-    QCOMPARE(QImage(QStringLiteral(PELVORA_BINARY_DIR "/window/icons/32x32/hu.pelvora.kodok.png"))
-                 .convertToFormat(QImage::Format_ARGB32),
-             icon.convertToFormat(QImage::Format_ARGB32));
-    const QImage large(QStringLiteral(PELVORA_BINARY_DIR "/window/icons/128x128/hu.pelvora.kodok.png"));
-    QCOMPARE(large.size(), QSize(128, 128));
-    QCOMPARE(large.pixelColor(4 * 2 + 3, 4 * 6 + 3), QColor(Qt::white)); // the bar, each pixel a 4 x 4 block
-    QCOMPARE(large.pixelColor(4 * 2 - 1, 4 * 6 + 3), QColor(Qt::black));
+    QCOMPARE(drawIcon(32).convertToFormat(QImage::Format_ARGB32), icon.convertToFormat(QImage::Format_ARGB32));
 
     const int glyphs[4][2] = {{7, 11}, {13, 16}, {18, 21}, {23, 26}};
     auto inGlyph = [&](int x, int y) {
@@ -427,6 +425,57 @@ void ResourcesTest::iconPixels()
     }
 }
 
+// Every size the icon theme gets is the drawing at that size: the body, the
+// bar and the margins where the 32 px icon has them, and above 32 px smooth
+// strokes rather than the small icon's pixels blown up.
+void ResourcesTest::iconThemeSizes_data()
+{
+    QTest::addColumn<int>("px");
+    for (const int px : {PELVORA_ICON_SIZES_LIST})
+        QTest::addRow("%d px", px) << px;
+}
+
+void ResourcesTest::iconThemeSizes()
+{
+    QFETCH(int, px);
+    const QString file = QStringLiteral(PELVORA_BINARY_DIR "/resources/icons/%1x%1/" PELVORA_APP_ID ".png").arg(px);
+    const QImage installed = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(installed.size(), QSize(px, px));
+    QCOMPARE(installed, drawIcon(px).convertToFormat(QImage::Format_ARGB32));
+
+    // a point of the 32-unit grid
+    const auto at = [&](qreal x, qreal y) { return installed.pixelColor(int(x * px / 32), int(y * px / 32)); };
+    QCOMPARE(at(0, 0).alpha(), 0);
+    QCOMPARE(at(16, 16).alpha(), 255);
+    if (px >= 32) {
+        QCOMPARE(at(0.5, 16.5).alpha(), 0);          // left margin
+        QCOMPARE(at(16.5, 2.5).alpha(), 0);          // top margin
+        QCOMPARE(at(3, 16.5), QColor(Qt::white));    // the bar
+        QCOMPARE(at(5.5, 16.5), QColor(Qt::black));  // the body between bar and A
+        QCOMPARE(at(16.5, 20.5), QColor(Qt::white)); // the 4's stem
+    }
+    if (px > 32) {
+        const QImage blownUp = drawIcon(32).scaled(px, px, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                   .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(installed != blownUp, "drawn at its size");
+        int grey = 0;
+        for (int y = 0; y < px; ++y)
+            for (int x = 0; x < px; ++x)
+                grey += qAlpha(installed.pixel(x, y)) == 255 && qGray(installed.pixel(x, y)) > 32 && qGray(installed.pixel(x, y)) < 224;
+        QVERIFY2(grey > px / 4, "smoothed slopes");
+    }
+}
+
+void ResourcesTest::scalableIcon()
+{
+    QFile file(QStringLiteral(PELVORA_BINARY_DIR "/resources/icons/scalable/" PELVORA_APP_ID ".svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    QCOMPARE(svg, iconSvg());
+    QVERIFY(svg.contains("viewBox=\"0 0 32 32\""));
+    QVERIFY(svg.contains("<rect x=\"1\" y=\"5\" width=\"30\" height=\"22\" fill=\"#000000\"/>"));
+}
+
 void ResourcesTest::windowCarriesTheIcon()
 {
     TELEKT window;
@@ -436,13 +485,54 @@ void ResourcesTest::windowCarriesTheIcon()
              QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
 }
 
+// The window icon is the drawing, sharp at each size a window icon offers.
+void ResourcesTest::windowIconSizes()
+{
+    const QIcon icon = applicationIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    QVERIFY2(sizes.size() >= 5, "several sizes");
+    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)) && sizes.contains(QSize(128, 128)));
+    for (const QSize &size : sizes) {
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawIcon(size.width()).convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
+    // on a screen scaled by 2, a 32 px icon is drawn at 64 device pixels
+    const QPixmap scaled = icon.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(scaled.devicePixelRatio(), 2.0);
+    QImage sharp = drawIcon(64).convertToFormat(QImage::Format_ARGB32);
+    sharp.setDevicePixelRatio(2.0);
+    QCOMPARE(scaled.toImage().convertToFormat(QImage::Format_ARGB32), sharp);
+}
+
+// The desktop knows the program by one id: the name the toolkit gives the
+// desktop (and Wayland), the desktop entry's file name and icon, the
+// metainfo's id and launchable, and the icon files must all be it.
 void ResourcesTest::applicationDescription()
 {
     describeApplication();
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Pelvora kódok"));
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(PELVORA_VERSION));
     QCOMPARE(QApplication::organizationName(), QStringLiteral("Pelvora"));
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("hu.pelvora.kodok"));
+    const QString id = QGuiApplication::desktopFileName();
+    QVERIFY(id.contains(QLatin1Char('.')));
+
+    const QString dir = QStringLiteral(PELVORA_BINARY_DIR "/resources/");
+    QFile entry(dir + id + QStringLiteral(".desktop"));
+    QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(entry.fileName()));
+    const QString desktop = QString::fromUtf8(entry.readAll());
+    QVERIFY(desktop.contains(QStringLiteral("\nIcon=") + id + QLatin1Char('\n')));
+    QFile meta(dir + id + QStringLiteral(".metainfo.xml"));
+    QVERIFY2(meta.open(QIODevice::ReadOnly), qPrintable(meta.fileName()));
+    const QString metainfo = QString::fromUtf8(meta.readAll());
+    QVERIFY(metainfo.contains(QStringLiteral("<id>") + id + QStringLiteral("</id>")));
+    QVERIFY(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">") + id + QStringLiteral(".desktop</launchable>")));
+    QVERIFY(metainfo.contains(QStringLiteral("<icon type=\"stock\">") + id + QStringLiteral("</icon>")));
+    QVERIFY(metainfo.contains(QStringLiteral("<release version=\"" PELVORA_VERSION "\"")));
+    QVERIFY(QFile::exists(dir + QStringLiteral("icons/32x32/") + id + QStringLiteral(".png")));
+    QVERIFY(QFile::exists(dir + QStringLiteral("icons/scalable/") + id + QStringLiteral(".svg")));
 }
 
 QTEST_MAIN(ResourcesTest)

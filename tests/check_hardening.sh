@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# check_hardening.sh BUILD_DIR: hardening-check (devscripts) finds every
+# protection Debian expects, in the build's programs and in the package's.
+#
+# Two of its lines can only say "yes" when the machine code shows the
+# protection at work: stack-clash probes appear only in functions with a
+# frame over a page, and a fortified call only where the compiler knows the
+# buffer's size. Where hardening-check cannot tell, the debug information of
+# the build's program must show the protection compiled in: the option in
+# every unit's DW_AT_producer, the C library's fortified wrappers
+# (bits/stdio2.h, bits/string_fortified.h) in the line tables.
+set -euo pipefail
+build=$1
+command -v hardening-check >/dev/null || { echo "SKIP: hardening-check (devscripts) is not installed"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
+dpkg-deb --extract "$work"/*.deb "$work/root"
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+for binary in "$build"/bin/pelvora-decode "$build"/bin/pelvora "$work"/root/usr/bin/*; do
+  [ -e "$binary" ] || continue
+  report=$(hardening-check "$binary") || true
+  printf '%s\n' "$report"
+  built=$build/bin/$(basename "$binary")
+  while IFS= read -r line; do
+    case $line in
+      *": yes"*) ;;
+      " Stack clash protection: unknown"*)
+        producers=$(readelf --debug-dump=info "$built" 2>/dev/null | grep DW_AT_producer || true)
+        [ -n "$producers" ] && ! grep -vq -- '-fstack-clash-protection' <<<"$producers" ||
+          fail "$binary: no stack-clash protection in the build's debug information" ;;
+      " Fortify Source functions: no, only unprotected functions found!")
+        lines=$(readelf --debug-dump=line "$built" 2>/dev/null || true)
+        grep -Eq 'stdio2\.h|string_fortified\.h' <<<"$lines" ||
+          fail "$binary: no fortified wrappers in the build's debug information" ;;
+      *) fail "$binary:$line" ;;
+    esac
+  done < <(tail -n +2 <<<"$report" | grep -v '^[[:space:]]*$')
+done
+exit "$status"
