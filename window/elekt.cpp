@@ -14,13 +14,13 @@
 #include <QScreen>
 
 #include "access_keys.h"
+#include "application.h"
 #include "badge.h"
 #include "chart.h"
 #include "chart_text.h"
 #include "key_entry.h"
 #include "marking_tables.h"
 #include "menu_bar.h"
-#include "pelvora.xpm"
 #include "separator_watch.h"
 #include "spoken_label.h"
 #include "value_line.h"
@@ -117,9 +117,8 @@ TELEKT::TELEKT(QWidget *parent)
     setWindowTitle(QStringLiteral("Pelvora kódok"));
     keepLegacyTitle(this);
     setFont(uiFont(11));
-    // parsed straight from the compiled-in XPM: loading a file would first
-    // look through the image format and icon engine plugins
-    setWindowIcon(QIcon(QPixmap::fromImage(QImage(pelvora))));
+    // drawn at each size the frame may ask for, not loaded through plugins
+    setWindowIcon(applicationIcon());
 
     createControls();
     createMenus();

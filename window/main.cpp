@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <optional>
 
 #include "application.h"
@@ -14,11 +13,8 @@ int main(int argc, char *argv[])
     std::optional<StartupGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();
-    QApplication::setWindowIcon(applicationIcon());
 
     TELEKT ELEKT;
-    // the window's own single-size icon gives way to the drawn one
-    ELEKT.setWindowIcon(QApplication::windowIcon());
     ELEKT.show();
     return application.exec();
 }
