@@ -57,13 +57,17 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
             break;
         default: {
             line.action = CommandLine::Action::usageError;
-            // a long option is the whole argument just passed; a short one is optopt
-            const std::string last = optind > 1 ? argv[static_cast<std::size_t>(optind - 1)] : "";
-            const std::string given =
-                last.starts_with("--") ? last : std::string("-") + static_cast<char>(optopt);
-            line.error = given.rfind("--", 0) == 0 && given.find('=') != std::string::npos
-                             ? "ennek a kapcsolónak nincs értéke: " + quotedText(given)
-                             : "ismeretlen vagy nem egyértelmű kapcsoló: " + quotedText(given);
+            // optopt names a short option getopt_long did not know, or the
+            // long option given a value it takes none of; 0 is an unknown or
+            // ambiguous long option, the whole argument just passed
+            const std::string last = optind > 0 ? argv[static_cast<std::size_t>(optind - 1)] : "";
+            if (optopt == 'h' || optopt == 'V') {
+                line.error = "ennek a kapcsolónak nincs értéke: " + quotedText(last);
+            } else {
+                const std::string given =
+                    optopt != 0 ? std::string("-") + static_cast<char>(optopt) : last.substr(0, last.find('='));
+                line.error = "ismeretlen vagy nem egyértelmű kapcsoló: " + quotedText(given);
+            }
             return line;
         }
         }

@@ -284,6 +284,22 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
     EXPECT_NE(decode({"-x"}).err.find("ismeretlen vagy nem egyértelmű kapcsoló: „-x”"), std::string::npos);
     EXPECT_NE(decode({"--help=yes"}).err.find("nincs értéke: „--help=yes”"), std::string::npos);
     EXPECT_NE(decode({"--encode"}).err.find("a --encode után egy érték kell"), std::string::npos);
+
+    // the message names the option at fault, not the argument before it
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } culprits[] = {
+        {{"--encode=1uF", "-xy"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-x”"},
+        {{"-hx"}, "Használat"}, // -h acts before -x is read, as getopt does
+        {{"--encode", "-4.7uF"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-4”"},
+        {{"--foo=bar"}, "ismeretlen vagy nem egyértelmű kapcsoló: „--foo”"},
+        {{"--version=2"}, "ennek a kapcsolónak nincs értéke: „--version=2”"},
+    };
+    for (const auto &c : culprits) {
+        const ProgramResult r = decode(c.args);
+        EXPECT_NE((r.err + r.out).find(c.message), std::string::npos) << c.args.back() << ": " << r.err;
+    }
 }
 
 // A failed write stops the program at once, with one message and status 3;
