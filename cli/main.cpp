@@ -5,6 +5,6 @@
 
 int main(int argc, char **argv)
 {
-    platform::prepareStandardStreams();
-    return runDecoder(platform::utf8Arguments(argc, argv), stdin, stdout, stderr);
+    const bool flushEachLine = platform::prepareStandardStreams();
+    return runDecoder(platform::utf8Arguments(argc, argv), stdin, stdout, stderr, flushEachLine);
 }

@@ -10,6 +10,8 @@ bool Output::write(std::string_view text)
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), out) != text.size())
         writeError = errno != 0 ? errno : EIO;
+    if (flushEachLine && !failed() && text.ends_with('\n'))
+        return flush();
     return !failed();
 }
 

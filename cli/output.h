@@ -8,7 +8,11 @@
 // place among the output lines when both streams go to one file.
 class Output {
 public:
-    Output(std::FILE *out, std::FILE *err) : out(out), err(err) {}
+    // With `flushEachLine`, a write that ends a line flushes it.
+    Output(std::FILE *out, std::FILE *err, bool flushEachLine = false)
+        : out(out), err(err), flushEachLine(flushEachLine)
+    {
+    }
 
     // Writes to standard output; false once any write there has failed.
     bool write(std::string_view text);
@@ -25,5 +29,6 @@ public:
 private:
     std::FILE *out;
     std::FILE *err;
+    bool flushEachLine;
     int writeError = 0;
 };

@@ -37,9 +37,10 @@ int writeText(Output &output, const std::string &text)
 
 } // namespace
 
-int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *out, std::FILE *err)
+int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *out, std::FILE *err,
+               bool flushEachLine)
 {
-    Output output(out, err);
+    Output output(out, err, flushEachLine);
     const CommandLine commandLine = parseCommandLine(args);
     switch (commandLine.action) {
     case CommandLine::Action::help:

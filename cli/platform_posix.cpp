@@ -5,13 +5,14 @@
 
 namespace platform {
 
-void prepareStandardStreams()
+bool prepareStandardStreams()
 {
-    // POSIX streams are bytes already; a terminal sees each line at once, a
+    // POSIX streams are bytes already; a terminal is buffered by lines, a
     // file or pipe gets large writes
     static char outputBuffer[1 << 16];
     if (!isatty(STDOUT_FILENO))
         std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    return false;
 }
 
 std::vector<std::string> utf8Arguments(int argc, char **argv)

@@ -8,16 +8,24 @@
 
 namespace platform {
 
-void prepareStandardStreams()
+bool prepareStandardStreams()
 {
     // Text mode would end every line in CRLF and stop reading at a 0x1A byte.
     for (std::FILE *stream : {stdin, stdout, stderr})
         _setmode(_fileno(stream), _O_BINARY);
-    // the output is UTF-8; a console shows it as such only when told
+    // The text is UTF-8 both ways; a console reads and shows it as such only
+    // when told.
     SetConsoleOutputCP(CP_UTF8);
+    SetConsoleCP(CP_UTF8);
+    // Unbuffered, the C runtime hands a console a line in pieces, and a
+    // character split between two of them shows as garbage: both streams
+    // are buffered, and on a console the caller flushes each line, since
+    // this runtime has no buffering by lines.
     static char outputBuffer[1 << 16];
-    if (!_isatty(_fileno(stdout)))
-        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    static char errorBuffer[1 << 12];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
+    return _isatty(_fileno(stdout)) != 0;
 }
 
 namespace {
