@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -480,7 +481,9 @@ TEST(EncodeCli, BatchFromStandardInputGoesOnAfterErrors)
 TEST(DecodeCli, StreamsInConstantMemory)
 {
     auto inputFile = [](int lines) {
-        const std::string path = testing::TempDir() + "markings-" + std::to_string(lines);
+        // unique: another build's run of this test may share the folder
+        const std::string path = testing::TempDir() + "pelvora-markings-" + std::to_string(lines) + "-" +
+                                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
         std::ofstream out(path, std::ios::binary);
         for (int i = 0; i < lines; ++i)
             out << "A475\n";
@@ -497,7 +500,14 @@ TEST(DecodeCli, StreamsInConstantMemory)
     std::remove(largeInput.c_str());
     ASSERT_EQ(small.exitStatus, 0) << small.err;
     ASSERT_EQ(large.exitStatus, 0) << large.err;
-    EXPECT_LT(large.maxResidentKiB - small.maxResidentKiB, 1024)
+#ifdef _WIN32
+    // Wine's own working set wanders by a megabyte or two between runs; a
+    // reader that kept its lines would grow by seven
+    const long allowedKiB = 4096;
+#else
+    const long allowedKiB = 1024;
+#endif
+    EXPECT_LT(large.maxResidentKiB - small.maxResidentKiB, allowedKiB)
         << small.maxResidentKiB << " KiB for 10000 lines, " << large.maxResidentKiB << " KiB for 1000000";
 }
 
