@@ -43,8 +43,8 @@ bool encodeRequest(Output &output, std::string_view text, const Source &source, 
             message += "; a legközelebbiek: " + nearestText(request, *nearest.below, separator) + " és " +
                        nearestText(request, *nearest.above, separator);
         else if (nearest.below || nearest.above)
-            message += "; a legközelebbi: " +
-                       nearestText(request, nearest.below ? *nearest.below : *nearest.above, separator);
+            message +=
+                "; a legközelebbi: " + nearestText(request, nearest.below ? *nearest.below : *nearest.above, separator);
         output.complain(message);
         return false;
     }

@@ -19,7 +19,12 @@ struct UnitPrefix {
     int exponent;
 };
 constexpr std::array<UnitPrefix, 9> unitPrefixes{{
-    {"p", 0}, {"P", 0}, {"n", 3}, {"N", 3}, {"u", 6}, {"U", 6},
+    {"p", 0},
+    {"P", 0},
+    {"n", 3},
+    {"N", 3},
+    {"u", 6},
+    {"U", 6},
     {"\u00B5", 6}, // micro sign
     {"\u03BC", 6}, // Greek mu
     {"m", 9},

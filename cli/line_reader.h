@@ -14,7 +14,10 @@ inline constexpr std::size_t lineLimit = 256;
 // mark at the very start is skipped.
 class LineReader {
 public:
-    explicit LineReader(std::FILE *in) : in(in) {}
+    explicit LineReader(std::FILE *in)
+        : in(in)
+    {
+    }
 
     // Reads the next line; false at the end of the input or on a read error.
     bool next();

@@ -40,8 +40,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
 
     CommandLine line;
     std::vector<std::string> encodeValue;
-    opterr = 0;  // the messages are ours, and Hungarian
-    optind = 0;  // start afresh, also when called again in one process
+    opterr = 0; // the messages are ours, and Hungarian
+    optind = 0; // start afresh, also when called again in one process
     for (int c; (c = getopt_long(argc, argv.data(), "hV", longOptions, nullptr)) != -1;) {
         switch (c) {
         case 'h':
@@ -129,6 +129,7 @@ std::string helpText()
 
 std::string versionText()
 {
-    return "pelvora-decode " PELVORA_VERSION "\n"
+    return "pelvora-decode " PELVORA_VERSION
+           "\n"
            "Copyright © 2026 Pelvora\n";
 }

@@ -10,7 +10,9 @@ class Output {
 public:
     // With `flushEachLine`, a write that ends a line flushes it.
     Output(std::FILE *out, std::FILE *err, bool flushEachLine = false)
-        : out(out), err(err), flushEachLine(flushEachLine)
+        : out(out)
+        , err(err)
+        , flushEachLine(flushEachLine)
     {
     }
 

@@ -37,8 +37,7 @@ int writeText(Output &output, const std::string &text)
 
 } // namespace
 
-int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *out, std::FILE *err,
-               bool flushEachLine)
+int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *out, std::FILE *err, bool flushEachLine)
 {
     Output output(out, err, flushEachLine);
     const CommandLine commandLine = parseCommandLine(args);
@@ -80,8 +79,8 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         for (const std::string &operand : commandLine.operands) {
             if (output.failed())
                 break;
-            allValid &= operand == "-" ? eachInputLine(reader, output, decode)
-                                       : decode(trimmedBlanks(operand), Source{});
+            allValid &=
+                operand == "-" ? eachInputLine(reader, output, decode) : decode(trimmedBlanks(operand), Source{});
         }
     }
 

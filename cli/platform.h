@@ -11,4 +11,4 @@ namespace platform {
 bool prepareStandardStreams();
 // The program's arguments as UTF-8, whatever form the system hands them in.
 std::vector<std::string> utf8Arguments(int argc, char **argv);
-}
+} // namespace platform

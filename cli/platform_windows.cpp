@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+
+// windows.h first: shellapi.h builds on it
 #include <windows.h>
+
 #include <shellapi.h>
 
 namespace platform {
@@ -30,17 +33,17 @@ bool prepareStandardStreams()
 
 namespace {
 
-std::string utf8(const wchar_t *text)
-{
-    // A lone surrogate becomes U+FFFD: a character the decoder then refuses.
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
-    bytes.pop_back(); // the terminating null
-    return bytes;
-}
+    std::string utf8(const wchar_t *text)
+    {
+        // A lone surrogate becomes U+FFFD: a character the decoder then refuses.
+        const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+        if (size <= 1)
+            return {};
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
+        bytes.pop_back(); // the terminating null
+        return bytes;
+    }
 
 } // namespace
 

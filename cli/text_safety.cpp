@@ -19,8 +19,8 @@ char32_t codePointAt(std::string_view text, std::size_t i, std::size_t length)
 // Characters that would steer a terminal or reorder the text around them.
 bool isUnsafe(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+           c == 0xFEFF;
 }
 
 } // namespace

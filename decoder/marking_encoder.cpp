@@ -63,8 +63,8 @@ std::string MarkingDigits::text() const
 ExactCapacitance MarkingDigits::value() const
 {
     // m * 10^(4 - d) µF = m * 10^(10 - d) pF
-    return exactCapacitance(std::string{static_cast<char>('0' + first), static_cast<char>('0' + second)},
-                            10 - exponent, 6);
+    return exactCapacitance(std::string{static_cast<char>('0' + first), static_cast<char>('0' + second)}, 10 - exponent,
+                            6);
 }
 
 std::optional<MarkingDigits> digitsFor(const ExactCapacitance &value)

@@ -77,8 +77,8 @@ std::string fixed2FromExactBinary(long double x)
     } else {
         const std::size_t keep = digits.size() - (decimals - 2);
         const std::string_view dropped = std::string_view(digits).substr(keep);
-        const bool aboveHalf = dropped[0] > '5' ||
-                               (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool aboveHalf =
+            dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string_view::npos);
         const bool half = dropped[0] == '5' && !aboveHalf;
         const bool odd = (digits[keep - 1] - '0') % 2 != 0;
         digits.erase(keep);
@@ -146,8 +146,7 @@ std::optional<ShownValue> shownValue(float c)
     return std::nullopt;
 }
 
-std::string BuildValueLine(float c, std::string_view v, std::string_view previous,
-                           std::string_view separator)
+std::string BuildValueLine(float c, std::string_view v, std::string_view previous, std::string_view separator)
 {
     const std::optional<ShownValue> shown = shownValue(c);
     if (!shown)

@@ -29,5 +29,4 @@ std::optional<ShownValue> shownValue(float c);
 // The value line for capacitance c (µF) and voltage text v, e.g.
 // "Érték: 4,70 uF  10V". The unit tests run in order and the last that holds
 // decides; if none holds, `previous` is returned unchanged.
-std::string BuildValueLine(float c, std::string_view v, std::string_view previous,
-                           std::string_view separator);
+std::string BuildValueLine(float c, std::string_view v, std::string_view previous, std::string_view separator);

@@ -13,10 +13,8 @@ private slots:
         QTest::newRow("taken letter falls through to a digit")
             << QStringList{"e   /2,5V/", "E   /25V/"} << QList<qsizetype>{0, 5};
         QTest::newRow("case is ignored") << QStringList{"abc", "ABD"} << QList<qsizetype>{0, 1};
-        QTest::newRow("accented letters do not qualify")
-            << QStringList{"Ü1", "ÉA"} << QList<qsizetype>{1, 1};
-        QTest::newRow("separators take nothing") << QStringList{"Törlés", "-", "Kilépés"}
-                                                 << QList<qsizetype>{0, -1, 0};
+        QTest::newRow("accented letters do not qualify") << QStringList{"Ü1", "ÉA"} << QList<qsizetype>{1, 1};
+        QTest::newRow("separators take nothing") << QStringList{"Törlés", "-", "Kilépés"} << QList<qsizetype>{0, -1, 0};
         QTest::newRow("no key left") << QStringList{"1", "1", "/ /"} << QList<qsizetype>{0, -1, -1};
         QTest::newRow("digits") << QStringList{"1.karakter", "2.karakter"} << QList<qsizetype>{0, 0};
     }

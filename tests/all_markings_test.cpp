@@ -58,10 +58,8 @@ TEST(AllMarkings, EveryValueLineMatchesTheExactModel)
             for (int second = SecondDigits.first; second <= SecondDigits.last; ++second) {
                 for (int d = ExponentDigits.first; d <= ExponentDigits.last; ++d) {
                     const TCodeEntry entry = enteredCode(row, first, second, d);
-                    const std::string line =
-                        BuildValueLine(entry.Capacitance, entry.VoltageText, "", ",");
-                    EXPECT_EQ(line, modelLine(first * 10 + second, d, row.voltageText))
-                        << entry.CodeText;
+                    const std::string line = BuildValueLine(entry.Capacitance, entry.VoltageText, "", ",");
+                    EXPECT_EQ(line, modelLine(first * 10 + second, d, row.voltageText)) << entry.CodeText;
                     markings.insert(entry.CodeText);
                     longest = std::max(longest, line.size());
                 }

@@ -45,9 +45,10 @@ TEST(DecodeCli, ArgumentsUnderCommaAndFullStop)
 {
     const ProgramResult hu = decode({"A475", "e990", "E100"});
     EXPECT_EQ(hu.exitStatus, 0) << hu.err;
-    EXPECT_EQ(hu.out, "A475\tÉrték: 4,70 uF  10V\n"
-                      "e990\tÉrték: 990,00 mF = 990000,00 uF  2,5V\n"
-                      "E100\tÉrték: 100,00 mF = 100000,00 uF  25V\n");
+    EXPECT_EQ(hu.out,
+              "A475\tÉrték: 4,70 uF  10V\n"
+              "e990\tÉrték: 990,00 mF = 990000,00 uF  2,5V\n"
+              "E100\tÉrték: 100,00 mF = 100000,00 uF  25V\n");
     EXPECT_EQ(hu.err, "");
 
     const ProgramResult c = decode({"A475"}, "", "C");
@@ -75,18 +76,24 @@ TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
     } cases[] = {
         {"ASCII blanks and empty lines", "  A475 \r\n\n \t \r\nC223\r\n\tD108",
          a475 + c223 + "D108\tÉrték: 1,00 nF  20V\n"},
-        {"a byte-order mark before the first marking", "\xEF\xBB\xBF" "A475\r\nC223\r\n", a475 + c223},
+        {"a byte-order mark before the first marking",
+         "\xEF\xBB\xBF"
+         "A475\r\nC223\r\n",
+         a475 + c223},
         {"a byte-order mark on a line of its own", "\xEF\xBB\xBF\nA475\n", a475},
         {"no-break, thin and narrow no-break spaces", "\u00A0A475\u2009\n\u202FC223\u00A0\u202F\n", a475 + c223},
         {"300 spaces after the marking", "A475" + std::string(300, ' ') + "\nC223\n", a475 + c223},
         {"300 spaces before the marking", std::string(300, ' ') + "A475\n", a475},
         {"a long blank line", std::string(100000, ' ') + "\nA475\n", a475},
-        {"no-break spaces past the limit", "A475" + [] {
-             std::string s;
-             for (int i = 0; i < 200; ++i)
-                 s += "\u00A0";
-             return s;
-         }() + "\n",
+        {"no-break spaces past the limit",
+         "A475" +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 200; ++i)
+                     s += "\u00A0";
+                 return s;
+             }() +
+             "\n",
          a475},
     };
     for (const auto &c : cases) {
@@ -101,7 +108,9 @@ TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
     EXPECT_EQ(arguments.exitStatus, 0) << arguments.err;
     EXPECT_EQ(arguments.out, a475 + c223) << "arguments are trimmed like lines";
 
-    const ProgramResult bomInEncode = decode({"--encode", "-"}, "\xEF\xBB\xBF" "47uF 16V\n");
+    const ProgramResult bomInEncode = decode({"--encode", "-"},
+                                             "\xEF\xBB\xBF"
+                                             "47uF 16V\n");
     EXPECT_EQ(bomInEncode.exitStatus, 0) << bomInEncode.err;
     EXPECT_EQ(bomInEncode.out, "C474\tÉrték: 47,00 uF  16V\n");
 }
@@ -165,20 +174,28 @@ TEST_P(DecodeCliInvalid, NamesTheMarkingAndTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Markings, DecodeCliInvalid,
-    testing::Values(
-        InvalidCase{"lowerCaseA", "a475", "„a475”: az 1. karakter („a”) nem feszültségbetű"},
-        InvalidCase{"caseHint", "v475", "(a kis- és a nagybetű különbözik)"},
-        InvalidCase{"unknownLetter", "B475", "„B475”: az 1. karakter („B”) nem feszültségbetű"},
-        InvalidCase{"accentedLetter", "É475", "(„É”) nem feszültségbetű"},
-        InvalidCase{"zeroSecond", "A075", "„A075”: a 2. karakter nem lehet 0, csak 1–9"},
-        InvalidCase{"letterAsDigit", "A4x5", "a 3. karakter („x”) nem számjegy"},
-        InvalidCase{"letterAsExponent", "A47E", "a 4. karakter („E”) nem számjegy"},
-        InvalidCase{"tooShort", "A47", "„A47”: a jelölés 4 karakteres, ez 3 karakter"},
-        InvalidCase{"tooLong", "A4755", "ez 5 karakter"},
-        InvalidCase{"notUtf8", "A4\xff" "5", "„A4\\xFF5”: nem érvényes UTF-8 szöveg", true},
-        InvalidCase{"overlongUtf8", "A4\xc0\xb5" "5", "nem érvényes UTF-8", true},
-        InvalidCase{"escapeIsShownEscaped", "A4\x1b" "5", "„A4\\x1B5”: a 3. karakter"},
-        InvalidCase{"spaceInside", "A4 5", "a 3. karakter („ ”) nem számjegy"}),
+    testing::Values(InvalidCase{"lowerCaseA", "a475", "„a475”: az 1. karakter („a”) nem feszültségbetű"},
+                    InvalidCase{"caseHint", "v475", "(a kis- és a nagybetű különbözik)"},
+                    InvalidCase{"unknownLetter", "B475", "„B475”: az 1. karakter („B”) nem feszültségbetű"},
+                    InvalidCase{"accentedLetter", "É475", "(„É”) nem feszültségbetű"},
+                    InvalidCase{"zeroSecond", "A075", "„A075”: a 2. karakter nem lehet 0, csak 1–9"},
+                    InvalidCase{"letterAsDigit", "A4x5", "a 3. karakter („x”) nem számjegy"},
+                    InvalidCase{"letterAsExponent", "A47E", "a 4. karakter („E”) nem számjegy"},
+                    InvalidCase{"tooShort", "A47", "„A47”: a jelölés 4 karakteres, ez 3 karakter"},
+                    InvalidCase{"tooLong", "A4755", "ez 5 karakter"},
+                    InvalidCase{"notUtf8",
+                                "A4\xff"
+                                "5",
+                                "„A4\\xFF5”: nem érvényes UTF-8 szöveg", true},
+                    InvalidCase{"overlongUtf8",
+                                "A4\xc0\xb5"
+                                "5",
+                                "nem érvényes UTF-8", true},
+                    InvalidCase{"escapeIsShownEscaped",
+                                "A4\x1b"
+                                "5",
+                                "„A4\\x1B5”: a 3. karakter"},
+                    InvalidCase{"spaceInside", "A4 5", "a 3. karakter („ ”) nem számjegy"}),
     [](const auto &info) { return std::string(info.param.why); });
 
 TEST(DecodeCli, EmptyArgumentAndNulByteAreInvalid)
@@ -189,7 +206,9 @@ TEST(DecodeCli, EmptyArgumentAndNulByteAreInvalid)
     EXPECT_NE(r.err.find("„”: a jelölés 4 karakteres, ez 0 karakter"), std::string::npos) << r.err;
 
     // only standard input can carry one
-    const ProgramResult nul = decode({}, std::string("A4\0" "5\nC223\n", 10));
+    const ProgramResult nul = decode({}, std::string("A4\0"
+                                                     "5\nC223\n",
+                                                     10));
     EXPECT_EQ(nul.exitStatus, 1);
     EXPECT_EQ(nul.out, "C223\tÉrték: 220,00 uF  16V\n");
     EXPECT_EQ(nul.err, "pelvora-decode: 1. sor: „A4\\x005”: a 3. karakter („\\x00”) nem számjegy\n");
@@ -205,7 +224,10 @@ TEST(Cli, HostileTextIsEscapedInEveryEchoedPosition)
         std::string shown; // what appears instead
     } payloads[] = {
         {"a title and colour sequence", "\x1b]0;x\a\x1b[31m", "\\x1B]0;x\\x07\\x1B[31m"},
-        {"C1 control sequence introducer", "\u009B" "31m", "\\u009B31m"},
+        {"C1 control sequence introducer",
+         "\u009B"
+         "31m",
+         "\\u009B31m"},
         {"right-to-left override", "\u202E", "\\u202E"},
         {"first strong isolate", "\u2068", "\\u2068"},
         {"zero-width no-break space", "\uFEFF", "\\uFEFF"},
@@ -259,7 +281,10 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         {"options after operands", {"A475", "--version"}, "", 0, "pelvora-decode " PELVORA_VERSION "\n…"},
         {"-- ends options", {"--", "A475"}, "", 0, a475},
         {"after -- an option is a marking", {"--", "-V"}, "", 1, ""},
-        {"- is standard input, in its place", {"C223", "-", "D108"}, "A475\n", 0,
+        {"- is standard input, in its place",
+         {"C223", "-", "D108"},
+         "A475\n",
+         0,
          "C223\tÉrték: 220,00 uF  16V\n" + a475 + "D108\tÉrték: 1,00 nF  20V\n"},
         {"--encode=VALUE", {"--encode=47uF", "16V"}, "", 0, "C474\tÉrték: 47,00 uF  16V\n"},
         {"--encode abbreviated", {"--enc", "47uF", "C"}, "", 0, "C474\tÉrték: 47,00 uF  16V\n"},
@@ -339,11 +364,13 @@ TEST(Cli, MessagesKeepTheirPlaceWhenBothStreamsGoToOneFile)
     GTEST_SKIP() << "drives the program from a POSIX shell (/dev/full, pipes, trap)";
 #endif
     const ProgramResult decoding = decodeInShell("exec \"$0\" 2>&1", "A475\nZZZZ\nC223\n");
-    EXPECT_EQ(decoding.out.substr(0, decoding.out.find("ZZZZ")), "A475\tÉrték: 4,70 uF  10V\npelvora-decode: 2. sor: „");
+    EXPECT_EQ(decoding.out.substr(0, decoding.out.find("ZZZZ")),
+              "A475\tÉrték: 4,70 uF  10V\npelvora-decode: 2. sor: „");
     EXPECT_TRUE(decoding.out.ends_with("\nC223\tÉrték: 220,00 uF  16V\n")) << decoding.out;
 
     const ProgramResult encoding = decodeInShell("exec \"$0\" --encode - 2>&1", "47uF C\nbad\n1nF D\n");
-    EXPECT_EQ(encoding.out.substr(0, encoding.out.find("bad")), "C474\tÉrték: 47,00 uF  16V\npelvora-decode: 2. sor: „");
+    EXPECT_EQ(encoding.out.substr(0, encoding.out.find("bad")),
+              "C474\tÉrték: 47,00 uF  16V\npelvora-decode: 2. sor: „");
     EXPECT_TRUE(encoding.out.ends_with("\nD108\tÉrték: 1,00 nF  20V\n")) << encoding.out;
 }
 

@@ -132,8 +132,7 @@ std::string stageName(const testing::TestParamInfo<TDecodeStage> &info)
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, ClearInStage,
                          testing::Values(TDecodeStage::dsVoltage, TDecodeStage::dsFirstDigit,
-                                         TDecodeStage::dsSecondDigit, TDecodeStage::dsExponent,
-                                         TDecodeStage::dsDone),
+                                         TDecodeStage::dsSecondDigit, TDecodeStage::dsExponent, TDecodeStage::dsDone),
                          stageName);
 
 } // namespace

@@ -35,9 +35,14 @@ TEST(NumericLocaleName, FirstNonEmptyOfLcAllLcNumericLang)
 TEST(Bcp47LocaleName, DropsCodesetAndModifierAndRefusesOddNames)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"hu_HU.UTF-8", "hu-HU"}, {"hu_HU@euro", "hu-HU"}, {"de_AT.ISO-8859-1@euro", "de-AT"},
-        {"hu", "hu"},             {"hu-HU", "hu-HU"},      {"../../etc/passwd", ""},
-        {"hu HU", ""},            {"hu\\HU", ""},
+        {"hu_HU.UTF-8", "hu-HU"},
+        {"hu_HU@euro", "hu-HU"},
+        {"de_AT.ISO-8859-1@euro", "de-AT"},
+        {"hu", "hu"},
+        {"hu-HU", "hu-HU"},
+        {"../../etc/passwd", ""},
+        {"hu HU", ""},
+        {"hu\\HU", ""},
     };
     for (const auto &[posix, tag] : cases)
         EXPECT_EQ(bcp47LocaleName(posix), tag) << posix;

@@ -42,8 +42,8 @@ TEST(LineReader, LinesOfEveryLengthAroundTheLimitAndTheChunk)
     const std::vector<Line> lines =
         readAll(atLimit + "\n" + atLimit + "y\n" + crossing + "\n" + nul + "\r\n\n" + "last");
     const std::vector<Line> expected = {
-        {atLimit, false, 1}, {atLimit.substr(0, 4), true, 2}, {"A475", false, 3},
-        {nul, false, 4},     {"", false, 5},                  {"last", false, 6},
+        {atLimit, false, 1}, {atLimit.substr(0, 4), true, 2}, {"A475", false, 3}, {nul, false, 4}, {"", false, 5},
+        {"last", false, 6},
     };
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -57,10 +57,16 @@ TEST(LineReader, LinesOfEveryLengthAroundTheLimitAndTheChunk)
 
 TEST(LineReader, ByteOrderMarkOnlyAtTheStart)
 {
-    const std::vector<Line> lines = readAll("\xEF\xBB\xBF" "A475\n\xEF\xBB\xBF" "C223\n");
+    const std::vector<Line> lines = readAll(
+        "\xEF\xBB\xBF"
+        "A475\n\xEF\xBB\xBF"
+        "C223\n");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "A475");
-    EXPECT_EQ(lines[1].text, "\xEF\xBB\xBF" "C223") << "inside the text it is a character, and refused";
+    EXPECT_EQ(lines[1].text,
+              "\xEF\xBB\xBF"
+              "C223")
+        << "inside the text it is a character, and refused";
     EXPECT_TRUE(readAll("").empty());
 }
 

@@ -29,8 +29,8 @@ TEST(ExactCapacitance, NormalisesAndPrintsExactly)
         int unitExponent;
         const char *text;
     } cases[] = {
-        {value("47", 5), 6, "4.7"},         {value("47", 5), 12, "0.0000047"}, {value("1", 2), 0, "100"},
-        {value("15", 3), 6, "0.015"},       {value("47", 5), 0, "4700000"},    {value("", 0), 6, "0"},
+        {value("47", 5), 6, "4.7"},    {value("47", 5), 12, "0.0000047"}, {value("1", 2), 0, "100"},
+        {value("15", 3), 6, "0.015"},  {value("47", 5), 0, "4700000"},    {value("", 0), 6, "0"},
         {value("123", -2), 0, "1.23"},
     };
     for (const auto &c : cases)
@@ -59,8 +59,8 @@ TEST(DigitsFor, OnlyTwoSignificantDigitsInRange)
         EXPECT_EQ(found->text(), digits);
     }
     // 4,75 µF, 90 pF, 10 pF, 991 mF, 1 F, 101 pF
-    for (const ExactCapacitance &v : {value("475", 4), value("9", 1), value("1", 1), value("991", 9),
-                                      value("1", 12), value("101", 0)})
+    for (const ExactCapacitance &v :
+         {value("475", 4), value("9", 1), value("1", 1), value("991", 9), value("1", 12), value("101", 0)})
         EXPECT_FALSE(digitsFor(v)) << v.significand << "e" << v.exponent;
 }
 
@@ -71,11 +71,8 @@ TEST(NearestMarkings, BelowAndAboveAcrossDecadesAndEnds)
         const char *below;
         const char *above;
     } cases[] = {
-        {value("475", 4), "475", "485"},
-        {value("995", 6), "993", "102"}, // 990 µF and 1000 µF
-        {value("5", 1), nullptr, "109"},
-        {value("2", 12), "990", nullptr},
-        {value("101", 0), "109", "119"},
+        {value("475", 4), "475", "485"}, {value("995", 6), "993", "102"}, // 990 µF and 1000 µF
+        {value("5", 1), nullptr, "109"}, {value("2", 12), "990", nullptr}, {value("101", 0), "109", "119"},
     };
     for (const auto &c : cases) {
         const NearestMarkings nearest = nearestMarkings(c.v);

@@ -80,8 +80,7 @@ TEST(DigitPositions, SecondCharacterHasNoZero)
 
 TEST(ExponentFactors, ScaleMantissaByTenToTheFourMinusDigit)
 {
-    const float expected[10] = {470000.0f, 47000.0f, 4700.0f, 470.0f, 47.0f,
-                                4.7f, 0.47f, 0.047f, 0.0047f, 0.00047f};
+    const float expected[10] = {470000.0f, 47000.0f, 4700.0f, 470.0f, 47.0f, 4.7f, 0.47f, 0.047f, 0.0047f, 0.00047f};
     for (int d = 0; d <= 9; ++d)
         EXPECT_EQ(applyExponent(47.0f, d), expected[d]) << "d = " << d;
 }

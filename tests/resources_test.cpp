@@ -107,7 +107,7 @@ void ResourcesTest::chartStreamIsBaselineJfif()
     QCOMPARE(markers.first().first, quint8(0xE0)); // APP0 first
     const qsizetype app0 = markers.first().second;
     QCOMPARE(stream.mid(app0 + 4, 5), QByteArray("JFIF\0", 5));
-    QCOMPARE(quint8(stream[app0 + 9]), quint8(1));  // version 1.01
+    QCOMPARE(quint8(stream[app0 + 9]), quint8(1)); // version 1.01
     QCOMPARE(quint8(stream[app0 + 10]), quint8(1));
     QCOMPARE(quint8(stream[app0 + 11]), quint8(1)); // dots per inch
     QCOMPARE(bigEndian16(stream, app0 + 12), quint16(96));
@@ -120,10 +120,10 @@ void ResourcesTest::chartStreamIsBaselineJfif()
             sof = at;
     }
     QVERIFY2(sof > 0, "a baseline frame header");
-    QCOMPARE(quint8(stream[sof + 4]), quint8(8));           // 8-bit samples
-    QCOMPARE(bigEndian16(stream, sof + 5), quint16(side));  // height
-    QCOMPARE(bigEndian16(stream, sof + 7), quint16(side));  // width
-    QCOMPARE(quint8(stream[sof + 9]), quint8(3));           // components
+    QCOMPARE(quint8(stream[sof + 4]), quint8(8));          // 8-bit samples
+    QCOMPARE(bigEndian16(stream, sof + 5), quint16(side)); // height
+    QCOMPARE(bigEndian16(stream, sof + 7), quint16(side)); // width
+    QCOMPARE(quint8(stream[sof + 9]), quint8(3));          // components
 }
 
 void ResourcesTest::chartDecodesAtFullSizeLikeQtsOwnReader()
@@ -237,15 +237,16 @@ void ResourcesTest::generatorReproducesTheCommittedCharts()
         QVERIFY(generator.waitForFinished(30000));
         QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
         QCOMPARE(generator.exitCode(), 0);
-        for (const auto &[made, committed] : {std::pair{single, QStringLiteral("chart.jpg")},
-                                               std::pair{doubled, QStringLiteral("chart@2x.jpg")}}) {
+        for (const auto &[made, committed] :
+             {std::pair{single, QStringLiteral("chart.jpg")}, std::pair{doubled, QStringLiteral("chart@2x.jpg")}}) {
             QFile file(made);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             QVERIFY2(bytes == builtInChart(QStringLiteral(":/") + committed),
-                     qPrintable(QStringLiteral("%1 differs from resources/%1 (%2 settings); rebuild it with the "
-                                               "chart target")
-                                    .arg(committed, ownSettings ? QStringLiteral("the user's") : QStringLiteral("default"))));
+                     qPrintable(
+                         QStringLiteral("%1 differs from resources/%1 (%2 settings); rebuild it with the "
+                                        "chart target")
+                             .arg(committed, ownSettings ? QStringLiteral("the user's") : QStringLiteral("default"))));
         }
     }
 }
@@ -455,13 +456,15 @@ void ResourcesTest::iconThemeSizes()
         QCOMPARE(at(16.5, 20.5), QColor(Qt::white)); // the 4's stem
     }
     if (px > 32) {
-        const QImage blownUp = drawIcon(32).scaled(px, px, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        const QImage blownUp = drawIcon(32)
+                                   .scaled(px, px, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                    .convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(installed != blownUp, "drawn at its size");
         int grey = 0;
         for (int y = 0; y < px; ++y)
             for (int x = 0; x < px; ++x)
-                grey += qAlpha(installed.pixel(x, y)) == 255 && qGray(installed.pixel(x, y)) > 32 && qGray(installed.pixel(x, y)) < 224;
+                grey += qAlpha(installed.pixel(x, y)) == 255 && qGray(installed.pixel(x, y)) > 32 &&
+                        qGray(installed.pixel(x, y)) < 224;
         QVERIFY2(grey > px / 4, "smoothed slopes");
     }
 }
@@ -481,8 +484,9 @@ void ResourcesTest::windowCarriesTheIcon()
     TELEKT window;
     const QIcon icon = window.windowIcon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(
+        icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // The window icon is the drawing, sharp at each size a window icon offers.
@@ -497,8 +501,9 @@ void ResourcesTest::windowIconSizes()
         QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
                  drawIcon(size.width()).convertToFormat(QImage::Format_ARGB32));
     }
-    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(
+        icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
     // on a screen scaled by 2, a 32 px icon is drawn at 64 device pixels
     const QPixmap scaled = icon.pixmap(QSize(32, 32), 2.0);
     QCOMPARE(scaled.devicePixelRatio(), 2.0);
@@ -528,7 +533,8 @@ void ResourcesTest::applicationDescription()
     QVERIFY2(meta.open(QIODevice::ReadOnly), qPrintable(meta.fileName()));
     const QString metainfo = QString::fromUtf8(meta.readAll());
     QVERIFY(metainfo.contains(QStringLiteral("<id>") + id + QStringLiteral("</id>")));
-    QVERIFY(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">") + id + QStringLiteral(".desktop</launchable>")));
+    QVERIFY(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">") + id +
+                              QStringLiteral(".desktop</launchable>")));
     QVERIFY(metainfo.contains(QStringLiteral("<icon type=\"stock\">") + id + QStringLiteral("</icon>")));
     QVERIFY(metainfo.contains(QStringLiteral("<release version=\"" PELVORA_VERSION "\"")));
     QVERIFY(QFile::exists(dir + QStringLiteral("icons/32x32/") + id + QStringLiteral(".png")));

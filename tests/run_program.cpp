@@ -17,9 +17,8 @@ std::string TempFile::read() const
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-ProgramResult runProgram(const std::string &program, const std::vector<std::string> &args,
-                         const std::string &input, const std::vector<std::string> &environment,
-                         bool discardOutput)
+ProgramResult runProgram(const std::string &program, const std::vector<std::string> &args, const std::string &input,
+                         const std::vector<std::string> &environment, bool discardOutput)
 {
     TempFile in;
     std::ofstream(in.path, std::ios::binary) << input;

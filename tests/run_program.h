@@ -15,9 +15,8 @@ struct ProgramResult {
 // `environment` sets none), and
 // collects what it writes. With discardOutput, standard output goes to
 // /dev/null.
-ProgramResult runProgram(const std::string &program, const std::vector<std::string> &args,
-                         const std::string &input, const std::vector<std::string> &environment,
-                         bool discardOutput = false);
+ProgramResult runProgram(const std::string &program, const std::vector<std::string> &args, const std::string &input,
+                         const std::vector<std::string> &environment, bool discardOutput = false);
 
 // The same with standard input read from the file at inputPath.
 ProgramResult runProgramOnFile(const std::string &program, const std::vector<std::string> &args,

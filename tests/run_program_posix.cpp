@@ -32,8 +32,8 @@ ProgramResult runProgramOnFile(const std::string &program, const std::vector<std
     std::vector<std::string> env = environment;
     for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         const std::string prefix = std::string(name) + "=";
-        const bool given = std::any_of(env.begin(), env.end(),
-                                       [&](const std::string &e) { return e.rfind(prefix, 0) == 0; });
+        const bool given =
+            std::any_of(env.begin(), env.end(), [&](const std::string &e) { return e.rfind(prefix, 0) == 0; });
         if (const char *value = std::getenv(name); value && !given)
             env.push_back(prefix + value);
     }
@@ -49,8 +49,8 @@ ProgramResult runProgramOnFile(const std::string &program, const std::vector<std
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, discardOutput ? "/dev/null" : out.path.c_str(),
-                                     O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, discardOutput ? "/dev/null" : out.path.c_str(), O_WRONLY | O_TRUNC,
+                                     0);
     posix_spawn_file_actions_addopen(&actions, 2, err.path.c_str(), O_WRONLY | O_TRUNC, 0);
 
     ProgramResult result;

@@ -36,9 +36,8 @@ protected:
 TEST_F(TmpdirTest, TheRunnersFilesGoWhereTmpdirSays)
 {
     setenv("TMPDIR", dir.c_str(), 1);
-    const ProgramResult r =
-        runProgram("/bin/sh", {"-c", "readlink /proc/self/fd/0 /proc/self/fd/1 /proc/self/fd/2"}, "",
-                   {"PATH=/usr/bin:/bin"});
+    const ProgramResult r = runProgram("/bin/sh", {"-c", "readlink /proc/self/fd/0 /proc/self/fd/1 /proc/self/fd/2"},
+                                       "", {"PATH=/usr/bin:/bin"});
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     std::size_t lines = 0;
     for (std::size_t at = 0; at < r.out.size(); at = r.out.find('\n', at) + 1, ++lines)

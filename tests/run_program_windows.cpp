@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+
+// windows.h first: psapi.h builds on it
 #include <windows.h>
+
 #include <psapi.h>
 
 TempFile::TempFile()

@@ -1,10 +1,10 @@
 #include "value_line.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
-#include <string>
-#include <charconv>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,18 +36,17 @@ TEST_P(ValueLineWithComma, Matches)
 
 INSTANTIATE_TEST_SUITE_P(
     UnitChoice, ValueLineWithComma,
-    testing::Values(
-        LineCase{"singleRoundingNeverShows", "A475", "Érték: 4,70 uF  10V"},
-        LineCase{"hundredsOfMicrofarads", "C223", "Érték: 220,00 uF  16V"},
-        LineCase{"singleOfOneNanoIsAboveTheConstant", "D108", "Érték: 1,00 nF  20V"},
-        LineCase{"exactlyOneTakesMicro", "A105", "Érték: 1,00 uF  10V"},
-        LineCase{"exactlyThousandTakesMilli", "A102", "Érték: 1,00 mF = 1000,00 uF  10V"},
-        LineCase{"smallestIsPico", "A109", "Érték: 100,00 pF  10V"},
-        LineCase{"largestPico", "H999", "Érték: 990,00 pF  50V"},
-        LineCase{"tenNano", "G107", "Érték: 10,00 nF  4V"},
-        LineCase{"lowerCaseEIsTwoAndAHalfVolts", "e100", "Érték: 100,00 mF = 100000,00 uF  2,5V"},
-        LineCase{"largest", "H990", "Érték: 990,00 mF = 990000,00 uF  50V"},
-        LineCase{"upperCaseEIsTwentyFiveVolts", "E475", "Érték: 4,70 uF  25V"}),
+    testing::Values(LineCase{"singleRoundingNeverShows", "A475", "Érték: 4,70 uF  10V"},
+                    LineCase{"hundredsOfMicrofarads", "C223", "Érték: 220,00 uF  16V"},
+                    LineCase{"singleOfOneNanoIsAboveTheConstant", "D108", "Érték: 1,00 nF  20V"},
+                    LineCase{"exactlyOneTakesMicro", "A105", "Érték: 1,00 uF  10V"},
+                    LineCase{"exactlyThousandTakesMilli", "A102", "Érték: 1,00 mF = 1000,00 uF  10V"},
+                    LineCase{"smallestIsPico", "A109", "Érték: 100,00 pF  10V"},
+                    LineCase{"largestPico", "H999", "Érték: 990,00 pF  50V"},
+                    LineCase{"tenNano", "G107", "Érték: 10,00 nF  4V"},
+                    LineCase{"lowerCaseEIsTwoAndAHalfVolts", "e100", "Érték: 100,00 mF = 100000,00 uF  2,5V"},
+                    LineCase{"largest", "H990", "Érték: 990,00 mF = 990000,00 uF  50V"},
+                    LineCase{"upperCaseEIsTwentyFiveVolts", "E475", "Érték: 4,70 uF  25V"}),
     [](const auto &info) { return std::string(info.param.why); });
 
 TEST(ValueLine, SeparatorIsTheCallersAndMayBeMultiByte)
@@ -108,8 +107,9 @@ TEST(FormatFixed2, AgreesWithExactFormattingNearTies)
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
         return std::string(buffer, result.ptr);
     };
-    std::vector<long double> values = {0.125L, 0.375L, 2.675L, 1.005L, 0.005L, 0.015L, 999999999.995L,
-                                       1e9L, 1e9L + 0.005L, 4.699999809265137L, 123456.785L};
+    std::vector<long double> values = {0.125L,     0.375L,         2.675L, 1.005L,        0.005L,
+                                       0.015L,     999999999.995L, 1e9L,   1e9L + 0.005L, 4.699999809265137L,
+                                       123456.785L};
     for (long double cents = 0.5L; cents < 2e6L; cents = cents * 1.37L + 1.0L) {
         const long double tie = (std::floor(cents) + 0.5L) / 100.0L;
         for (long double nudge : {-1e-12L, -1e-15L, 0.0L, 1e-15L, 1e-12L})
@@ -171,14 +171,14 @@ TEST(ShownValue, UnitAndScaledValueOfTheLine)
         ValueUnit unit;
         const char *scaled;
     } cases[] = {
-        {"A475", ValueUnit::microfarad, "4.70"}, {"D108", ValueUnit::nanofarad, "1.00"},
-        {"A109", ValueUnit::picofarad, "100.00"}, {"A102", ValueUnit::millifarad, "1.00"},
+        {"A475", ValueUnit::microfarad, "4.70"},   {"D108", ValueUnit::nanofarad, "1.00"},
+        {"A109", ValueUnit::picofarad, "100.00"},  {"A102", ValueUnit::millifarad, "1.00"},
         {"H990", ValueUnit::millifarad, "990.00"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.marking);
-        const TCodeEntry entry = enteredCode(*findVoltageCode(c.marking[0]), c.marking[1] - '0',
-                                             c.marking[2] - '0', c.marking[3] - '0');
+        const TCodeEntry entry =
+            enteredCode(*findVoltageCode(c.marking[0]), c.marking[1] - '0', c.marking[2] - '0', c.marking[3] - '0');
         const auto shown = shownValue(entry.Capacitance);
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->unit, c.unit);

@@ -30,8 +30,8 @@ struct Shown {
 
 char *toString(const Shown &s)
 {
-    return QTest::toString(QStringLiteral("[%1|%2|%3|%4|menus %5]")
-                               .arg(s.code, s.line, s.codeName, s.lineName, s.menus));
+    return QTest::toString(
+        QStringLiteral("[%1|%2|%3|%4|menus %5]").arg(s.code, s.line, s.codeName, s.lineName, s.menus));
 }
 
 Shown shown(TELEKT &window)
@@ -71,8 +71,8 @@ void typeText(TELEKT &window, QChar c)
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-    const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + (c.unicode() - u'0'))
-                                    : Qt::Key(Qt::Key_A + (c.toUpper().unicode() - u'A'));
+    const Qt::Key key =
+        c.isDigit() ? Qt::Key(Qt::Key_0 + (c.unicode() - u'0')) : Qt::Key(Qt::Key_A + (c.toUpper().unicode() - u'A'));
     QKeyEvent down(QEvent::KeyPress, key, shift, QString(c));
     QKeyEvent up(QEvent::KeyRelease, key, shift, QString(c));
     QApplication::sendEvent(target, &down);
@@ -296,10 +296,14 @@ void WindowKeysTest::backspaceInEveryStage_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("after the letter") << "E" << "";
-    QTest::newRow("after the first digit") << "E4" << "E";
-    QTest::newRow("after the second digit") << "e47" << "e4";
-    QTest::newRow("after the fourth, the value line goes") << "A475" << "A47";
+    QTest::newRow("after the letter") << "E"
+                                      << "";
+    QTest::newRow("after the first digit") << "E4"
+                                           << "E";
+    QTest::newRow("after the second digit") << "e47"
+                                            << "e4";
+    QTest::newRow("after the fourth, the value line goes") << "A475"
+                                                           << "A47";
 }
 
 // Backspace leaves the window as if the shorter code had been picked.
@@ -336,10 +340,18 @@ void WindowKeysTest::paste_data()
     QTest::addColumn<QString>("code"); // what the code box holds afterwards
     QTest::addColumn<QString>("line");
     const QString kept = QStringLiteral("H12");
-    QTest::newRow("a marking") << "A475" << "A475" << "Érték: 4,70 uF  10V";
-    QTest::newRow("blanks and a line end around it") << " \tC223 \n" << "C223" << "Érték: 220,00 uF  16V";
-    QTest::newRow("the start of one") << "D1" << "D1" << "";
-    QTest::newRow("the letter alone") << "e" << "e" << "";
+    QTest::newRow("a marking") << "A475"
+                               << "A475"
+                               << "Érték: 4,70 uF  10V";
+    QTest::newRow("blanks and a line end around it") << " \tC223 \n"
+                                                     << "C223"
+                                                     << "Érték: 220,00 uF  16V";
+    QTest::newRow("the start of one") << "D1"
+                                      << "D1"
+                                      << "";
+    QTest::newRow("the letter alone") << "e"
+                                      << "e"
+                                      << "";
     QTest::newRow("lower-case a is not the letter A") << "a475" << kept << "";
     QTest::newRow("0 as first digit") << "A075" << kept << "";
     QTest::newRow("not a digit") << "A4x5" << kept << "";
@@ -356,7 +368,8 @@ void WindowKeysTest::paste()
     QFETCH(QString, text);
     QFETCH(QString, code);
     QFETCH(QString, line);
-    for (const auto &[key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}}) {
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}}) {
         press(*window, Qt::Key_Escape);
         typeString(*window, QStringLiteral("H12"));
         QApplication::clipboard()->setText(text);
@@ -373,10 +386,14 @@ void WindowKeysTest::copy_data()
 {
     QTest::addColumn<QString>("marking");
     QTest::addColumn<QString>("clipboard");
-    QTest::newRow("done") << "A475" << "A475\tÉrték: 4,70 uF  10V";
-    QTest::newRow("the longest line") << "e990" << "e990\tÉrték: 990,00 mF = 990000,00 uF  2,5V";
-    QTest::newRow("three characters copy nothing") << "A47" << "unchanged";
-    QTest::newRow("nothing entered copies nothing") << "" << "unchanged";
+    QTest::newRow("done") << "A475"
+                          << "A475\tÉrték: 4,70 uF  10V";
+    QTest::newRow("the longest line") << "e990"
+                                      << "e990\tÉrték: 990,00 mF = 990000,00 uF  2,5V";
+    QTest::newRow("three characters copy nothing") << "A47"
+                                                   << "unchanged";
+    QTest::newRow("nothing entered copies nothing") << ""
+                                                    << "unchanged";
 }
 
 void WindowKeysTest::copy()
@@ -384,7 +401,8 @@ void WindowKeysTest::copy()
     QFETCH(QString, marking);
     QFETCH(QString, clipboard);
     typeString(*window, marking);
-    for (const auto &[key, modifiers] : {std::pair{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier}}) {
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier}}) {
         QApplication::clipboard()->setText(QStringLiteral("unchanged"));
         const Shown was = shown(*window);
         press(*window, key, modifiers);
@@ -447,8 +465,11 @@ void WindowKeysTest::focusOrderAndRoles()
              QStringLiteral("Magyarázó táblázat"));
     QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description), ::chartText());
     // each popup is named for its menu's title
-    const char *menus[][2] = {{"MEN1", "MENÜ"}, {"ka1", "1.karakter"}, {"ka2", "2.karakter"},
-                              {"ka3", "3.karakter"}, {"ka4", "4.karakter"}};
+    const char *menus[][2] = {{"MEN1", "MENÜ"},
+                              {"ka1", "1.karakter"},
+                              {"ka2", "2.karakter"},
+                              {"ka3", "3.karakter"},
+                              {"ka4", "4.karakter"}};
     for (const auto &[name, title] : menus) {
         QMenu *menu = window->findChild<QMenu *>(QLatin1String(name));
         QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), QString::fromUtf8(title));
@@ -501,21 +522,21 @@ void WindowKeysTest::focusPaintsOnlyInsideTheFocusedControl()
 void WindowKeysTest::chartText()
 {
     const QString text = ::chartText();
-    for (const char *unit : {"1 = 1F = Farad", "0,001 = 1mF", "0,000001 = 1uF", "0,000000001 = 1nF",
-                             "0,000000000001 = 1pF"})
+    for (const char *unit :
+         {"1 = 1F = Farad", "0,001 = 1mF", "0,000001 = 1uF", "0,000000001 = 1nF", "0,000000000001 = 1pF"})
         QVERIFY2(text.contains(QString::fromUtf8(unit)), unit);
     // the letters in the table's order, each with its voltage
     qsizetype at = 0;
     for (const TVoltageCode &row : VoltageCodes) {
         const QString voltage = QString::fromUtf8(row.voltageText.data(), row.voltageText.size()).trimmed();
-        const qsizetype found = text.indexOf(QRegularExpression(QStringLiteral("\\b%1 %2").arg(QChar(row.letter), voltage)), at);
+        const qsizetype found =
+            text.indexOf(QRegularExpression(QStringLiteral("\\b%1 %2").arg(QChar(row.letter), voltage)), at);
         QVERIFY2(found >= 0, qPrintable(voltage));
         at = found;
     }
     QVERIFY(text.contains(QStringLiteral("kis e 2,5V")) && text.contains(QStringLiteral("nagy E 25V")));
     // the worked examples agree with the decoder
-    for (const char *example : {"A475: A-4-7-5", "4,7uF 10V", "C223: C-2-2-3", "220uF 16V", "D108: D-1-0-8",
-                                "1nF 20V"})
+    for (const char *example : {"A475: A-4-7-5", "4,7uF 10V", "C223: C-2-2-3", "220uF 16V", "D108: D-1-0-8", "1nF 20V"})
         QVERIFY2(text.contains(QString::fromUtf8(example)), example);
 }
 

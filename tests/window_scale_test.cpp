@@ -86,15 +86,17 @@ private slots:
             int uneven = 0;
             for (int y = 0; y < side; y += 2)
                 for (int x = 0; x < side; x += 2)
-                    uneven += shown.pixel(x, y) != shown.pixel(x + 1, y) || shown.pixel(x, y) != shown.pixel(x, y + 1)
-                              || shown.pixel(x, y) != shown.pixel(x + 1, y + 1);
+                    uneven += shown.pixel(x, y) != shown.pixel(x + 1, y) ||
+                              shown.pixel(x, y) != shown.pixel(x, y + 1) ||
+                              shown.pixel(x, y) != shown.pixel(x + 1, y + 1);
             QVERIFY2(uneven > 2000, qPrintable(QString::number(uneven)));
         } else {
             const QImage smooth = doubled.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const double fromDoubled = meanDifference(shown, smooth);
             const double fromSingle = meanDifference(shown, blownUp);
-            QVERIFY2(fromDoubled < 1 && fromSingle > 3 * fromDoubled + 1,
-                     qPrintable(QStringLiteral("%1 from the 2x stream, %2 from the 1x").arg(fromDoubled).arg(fromSingle)));
+            QVERIFY2(
+                fromDoubled < 1 && fromSingle > 3 * fromDoubled + 1,
+                qPrintable(QStringLiteral("%1 from the 2x stream, %2 from the 1x").arg(fromDoubled).arg(fromSingle)));
         }
         QVERIFY(meanDifference(shown, blownUp) > 1);
     }

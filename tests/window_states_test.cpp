@@ -119,7 +119,8 @@ void WindowStatesTest::check(const char *step)
     const int enabled = menuOfStage(expected.entry.Stage);
     for (int i = 1; i <= 4; ++i) {
         if (menu(i)->menuAction()->isEnabled() != (i == enabled) || menu(i)->isEnabled() != (i == enabled))
-            QFAIL(qPrintable(QStringLiteral("%1: menu %2 enabled wrongly (expected %3)").arg(step).arg(i).arg(enabled)));
+            QFAIL(
+                qPrintable(QStringLiteral("%1: menu %2 enabled wrongly (expected %3)").arg(step).arg(i).arg(enabled)));
     }
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label4"))->text(), expected.code);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), expected.line);

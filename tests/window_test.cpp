@@ -101,8 +101,8 @@ private:
 void WindowTest::initTestCase()
 {
     // a private bus stands in for the system bus, so that a fake locale1 can speak on it
-    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                              QStringLiteral("--print-address")});
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     QVERIFY(bus.waitForStarted());
     QTRY_VERIFY(bus.canReadLine());
     busAddress = QString::fromUtf8(bus.readLine()).trimmed();
@@ -164,12 +164,12 @@ void WindowTest::windowProperties()
     // all five menus fit on the bar: none is pushed into an overflow button
     const QRect last = window->menuBar()->actionGeometry(child<QMenu>("ka4")->menuAction());
     QVERIFY2(last.isValid() && last.right() < window->menuBar()->width(), "4.karakter is on the bar");
-    QCOMPARE(window->centralWidget()->palette().color(QPalette::Window),
-             window->palette().color(QPalette::Button));
+    QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
     const QRect available = window->screen()->availableGeometry();
     // centred before the frame's size is known: off by at most the frame's margins
     const QPoint offCentre = window->geometry().center() - available.center();
-    QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 8,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void WindowTest::controls_data()
@@ -219,8 +219,8 @@ void WindowTest::longestValueLineFits()
         for (int m = 10; m <= 99; ++m) {
             for (int d = 0; d <= 9; ++d) {
                 const TCodeEntry entry = enteredCode(row, m / 10, m % 10, d);
-                const QString text = QString::fromStdString(
-                    BuildValueLine(entry.Capacitance, entry.VoltageText, "", ","));
+                const QString text =
+                    QString::fromStdString(BuildValueLine(entry.Capacitance, entry.VoltageText, "", ","));
                 if (metrics.horizontalAdvance(text) > widest) {
                     widest = metrics.horizontalAdvance(text);
                     widestLine = text;
@@ -348,9 +348,12 @@ void WindowTest::accessKeysChooseTheRowNotTheCaption_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("line");
-    QTest::newRow("2 is the 25V row") << int(Qt::Key_2) << "E" << "Érték: 4,70 uF  25V";
-    QTest::newRow("E is the 2,5V row") << int(Qt::Key_E) << "e" << "Érték: 4,70 uF  2,5V";
-    QTest::newRow("H is the 50V row") << int(Qt::Key_H) << "H" << "Érték: 4,70 uF  50V";
+    QTest::newRow("2 is the 25V row") << int(Qt::Key_2) << "E"
+                                      << "Érték: 4,70 uF  25V";
+    QTest::newRow("E is the 2,5V row") << int(Qt::Key_E) << "e"
+                                       << "Érték: 4,70 uF  2,5V";
+    QTest::newRow("H is the 50V row") << int(Qt::Key_H) << "H"
+                                      << "Érték: 4,70 uF  50V";
 }
 
 // Driven by keys as a person would: Alt+digit opens a menu, a key picks an item.
@@ -405,8 +408,8 @@ void WindowTest::disabledMenusDoNotOpen()
     QVERIFY2(tryToOpen("ka1", Qt::Key_1), "the check itself can see an open menu");
 
     enter(QStringLiteral("A475"));
-    for (const auto &[name, key] : {std::pair{"ka1", Qt::Key_1}, {"ka2", Qt::Key_2}, {"ka3", Qt::Key_3},
-                                    {"ka4", Qt::Key_4}})
+    for (const auto &[name, key] :
+         {std::pair{"ka1", Qt::Key_1}, {"ka2", Qt::Key_2}, {"ka3", Qt::Key_3}, {"ka4", Qt::Key_4}})
         QVERIFY2(!tryToOpen(name, key), name);
     QCOMPARE(label("Label4")->text(), QStringLiteral("A475"));
     QVERIFY(tryToOpen("MEN1", Qt::Key_M));
@@ -417,10 +420,18 @@ void WindowTest::staleItemsAreIgnored_data()
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
-    QTest::newRow("a first digit before the letter") << "" << "ka2" << "k24";
-    QTest::newRow("a letter after the letter") << "A" << "ka1" << "k1C";
-    QTest::newRow("a second digit again") << "A47" << "ka3" << "k37";
-    QTest::newRow("an exponent after the fourth") << "A475" << "ka4" << "k41";
+    QTest::newRow("a first digit before the letter") << ""
+                                                     << "ka2"
+                                                     << "k24";
+    QTest::newRow("a letter after the letter") << "A"
+                                               << "ka1"
+                                               << "k1C";
+    QTest::newRow("a second digit again") << "A47"
+                                          << "ka3"
+                                          << "k37";
+    QTest::newRow("an exponent after the fourth") << "A475"
+                                                  << "ka4"
+                                                  << "k41";
 }
 
 // A trigger that arrives in a stage that does not take it (as one queued

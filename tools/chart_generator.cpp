@@ -76,7 +76,8 @@ void units(QPainter &painter)
     int widestLeft = 0, widestRight = 0;
     for (const auto &line : lines) {
         widestLeft = std::max(widestLeft, metrics.horizontalAdvance(QString::fromUtf8(line.left) + QLatin1Char(' ')));
-        widestRight = std::max(widestRight, metrics.horizontalAdvance(QStringLiteral("= ") + QString::fromUtf8(line.right)));
+        widestRight =
+            std::max(widestRight, metrics.horizontalAdvance(QStringLiteral("= ") + QString::fromUtf8(line.right)));
     }
     const int equals = (side - widestLeft - widestRight) / 2 + widestLeft;
     int y = 40;

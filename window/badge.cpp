@@ -8,8 +8,7 @@ namespace {
 
 // A rectangle outlined one pixel wide in `pen` and filled with `brush`,
 // covering x from left to right - 1 and y from top to bottom - 1.
-void rectangle(QPainter &painter, const QColor &pen, const QColor &brush, int left, int top, int right,
-               int bottom)
+void rectangle(QPainter &painter, const QColor &pen, const QColor &brush, int left, int top, int right, int bottom)
 {
     painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), pen);
     painter.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)), brush);

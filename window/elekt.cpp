@@ -176,8 +176,8 @@ void TELEKT::createControls()
     Label2->adjustSize();
 
     // the code box, the value line and the chart's text, in reading order
-    for (QWidget *control : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label1),
-                             static_cast<QWidget *>(Image1)}) {
+    for (QWidget *control :
+         {static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Image1)}) {
         control->installEventFilter(this);
     }
     setTabOrder(Label4, Label1);
@@ -258,8 +258,8 @@ void TELEKT::FormCreate()
 // disabled menu is disabled as a widget too, so that no key can open it.
 void TELEKT::updateActions()
 {
-    const TDecodeStage stages[] = {TDecodeStage::dsVoltage, TDecodeStage::dsFirstDigit,
-                                   TDecodeStage::dsSecondDigit, TDecodeStage::dsExponent};
+    const TDecodeStage stages[] = {TDecodeStage::dsVoltage, TDecodeStage::dsFirstDigit, TDecodeStage::dsSecondDigit,
+                                   TDecodeStage::dsExponent};
     QMenu *menus[] = {ka1, ka2, ka3, ka4};
     for (int i = 0; i < 4; ++i) {
         const bool current = entry.Stage == stages[i];
@@ -304,8 +304,7 @@ void TELEKT::showCodeAndNames()
 // What the four handlers share. An item of another menu reaching a handler is
 // a wiring fault and asserts; an item of this menu in another stage (a stale
 // trigger) is ignored, as the menus' enablement intends.
-bool TELEKT::pickedInStage(const std::vector<QAction *> &items, const QAction *sender, TDecodeStage stage,
-                           int &index)
+bool TELEKT::pickedInStage(const std::vector<QAction *> &items, const QAction *sender, TDecodeStage stage, int &index)
 {
     index = indexOf(items, sender);
     Q_ASSERT_X(index >= 0, "TELEKT", "an item reached the handler of another menu");
@@ -352,9 +351,8 @@ void TELEKT::Sav4Click(QAction *sender)
     if (!pickedInStage(exponentItems, sender, TDecodeStage::dsExponent, i))
         return;
     entry.ChooseExponent(ExponentDigits.first + i);
-    Label1->setText(QString::fromStdString(BuildValueLine(entry.Capacitance, entry.VoltageText,
-                                                          Label1->text().toStdString(),
-                                                          separator->separator())));
+    Label1->setText(QString::fromStdString(
+        BuildValueLine(entry.Capacitance, entry.VoltageText, Label1->text().toStdString(), separator->separator())));
     characterChosen(Label1);
 }
 

@@ -101,11 +101,12 @@ QByteArray iconSvg()
 {
     const auto number = [](qreal v) { return QByteArray::number(v, 'g', 6); };
     const auto rectangle = [&](const std::array<qreal, 4> &r, const char *colour) {
-        return "  <rect x=\"" + number(r[0]) + "\" y=\"" + number(r[1]) + "\" width=\"" + number(r[2] - r[0])
-               + "\" height=\"" + number(r[3] - r[1]) + "\" fill=\"" + colour + "\"/>\n";
+        return "  <rect x=\"" + number(r[0]) + "\" y=\"" + number(r[1]) + "\" width=\"" + number(r[2] - r[0]) +
+               "\" height=\"" + number(r[3] - r[1]) + "\" fill=\"" + colour + "\"/>\n";
     };
-    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+    QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
     svg += rectangle(body, "#000000");
     svg += rectangle(bar, "#ffffff");
     svg += "  <path fill=\"#ffffff\" fill-rule=\"nonzero\" d=\"";

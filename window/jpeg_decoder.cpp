@@ -33,8 +33,7 @@ struct Decoding {
 };
 
 // Kept free of objects with destructors: a libjpeg error returns here by longjmp.
-bool decode(Decoding &d, const unsigned char *data, unsigned long size,
-            const std::function<JpegRows(int, int)> &rows)
+bool decode(Decoding &d, const unsigned char *data, unsigned long size, const std::function<JpegRows(int, int)> &rows)
 {
     d.info.err = jpeg_std_error(&d.error.base);
     d.error.base.error_exit = failed;

@@ -61,13 +61,15 @@ QString startupFailure(bool displayNamed, const QStringList &warnings, const QSt
                                               : "pelvora: nincs grafikus kijelző (sem DISPLAY, sem WAYLAND_DISPLAY "
                                                 "nincs beállítva); a programot grafikus munkamenetben indítsa el.\n");
     }
-    const QString reason = missing.hasMatch() ? missing.captured(0)
-        : !warnings.isEmpty()                 ? warnings.last()
-                                              : fatal.section(QLatin1Char('\n'), 0, 0);
-    const QString first = missing.hasMatch()
-        ? QStringLiteral("pelvora: nincs meg a Qt „%1” nevű platformbővítménye, ezért nem indulhat el (a Wayland-"
-                         "bővítményt a qt6-wayland csomag adja; a QT_QPA_PLATFORM változó választ másikat).")
-              .arg(missing.captured(1))
-        : QStringLiteral("pelvora: a grafikus felület nem indult el.");
+    const QString reason = missing.hasMatch()    ? missing.captured(0)
+                           : !warnings.isEmpty() ? warnings.last()
+                                                 : fatal.section(QLatin1Char('\n'), 0, 0);
+    const QString first =
+        missing.hasMatch()
+            ? QStringLiteral(
+                  "pelvora: nincs meg a Qt „%1” nevű platformbővítménye, ezért nem indulhat el (a Wayland-"
+                  "bővítményt a qt6-wayland csomag adja; a QT_QPA_PLATFORM változó választ másikat).")
+                  .arg(missing.captured(1))
+            : QStringLiteral("pelvora: a grafikus felület nem indult el.");
     return first + QLatin1Char('\n') + QStringLiteral("pelvora: ") + reason.trimmed() + QLatin1Char('\n');
 }

@@ -27,9 +27,8 @@ void writeLegacyTitle(QWidget *window)
             return;
     }
     const QByteArray latin1 = title.toLatin1();
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, static_cast<quint32>(latin1.size()),
-                        latin1.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, static_cast<quint32>(latin1.size()), latin1.constData());
     xcb_flush(connection);
 }
 #endif

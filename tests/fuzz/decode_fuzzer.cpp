@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto errLines = lines(err.text());
     // in arguments, "-" stands for standard input, which holds nothing then
     const std::size_t requests =
-        mode == 2 ? static_cast<std::size_t>(std::count_if(args.begin() + 2, args.end(),
-                                                           [](const std::string &arg) { return arg != "-"; }))
+        mode == 2 ? static_cast<std::size_t>(
+                        std::count_if(args.begin() + 2, args.end(), [](const std::string &arg) { return arg != "-"; }))
                   : requestCount(stdinText);
     require(status == 0 || status == 1, "exit status is 0 or 1");
     require((status == 0) == errLines.empty(), "status 1 exactly when something was refused");
