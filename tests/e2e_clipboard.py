@@ -13,6 +13,7 @@ bus. Exits 77 (skipped) when xclip is not installed.
 import shutil
 import subprocess
 import sys
+import time
 
 import e2e_window as e2e
 
@@ -110,7 +111,16 @@ def run(session, decoder):
     shows("middle button with D108 selected", "D108 (20V)", "Érték: 1,00 nF  20V")
     keys("Escape")
     shows("Escape", "üres", "Érték: még nincs")
-    print("clipboard: typing, Backspace, paste, middle-button paste, copy and Escape passed")
+
+    # a menu opened and closed with Escape leaves the keys to the code: "4"
+    # is not lost to the disabled 4.karakter's access key
+    keys("a", "alt+2")
+    time.sleep(0.5)  # the menu opens
+    keys("Escape")
+    time.sleep(0.5)  # and closes
+    keys("4", "7", "5")
+    shows("a, Alt+2, Escape, 475", "A475 (10V)", "Érték: 4,70 uF  10V")
+    print("clipboard: typing, Backspace, paste, middle-button paste, copy, Escape and Escape from a menu passed")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 #include "menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,13 +36,34 @@ private:
     QMenuBar *bar;
 };
 
+// Escape in an open menu closes it but leaves the bar holding the keyboard,
+// with no title drawn highlighted: the keys typed next would go to the bar's
+// access keys ("2" reopening a menu, "4" lost on a disabled one). Once no
+// other menu has opened in its place, the bar lets go, as at a second Escape.
+void letGoWhenClosed(QMenuBar *bar, QMenu *menu)
+{
+    QObject::connect(menu, &QMenu::aboutToHide, bar, [bar] {
+        QMetaObject::invokeMethod(
+            bar,
+            [bar] {
+                if (QApplication::activePopupWidget() || !bar->activeAction())
+                    return;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &escape);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 void finishMenuBar(QMenuBar *bar)
 {
     for (const QAction *action : bar->actions()) {
-        if (QMenu *menu = action->menu())
+        if (QMenu *menu = action->menu()) {
             menu->setFont(bar->font());
+            letGoWhenClosed(bar, menu);
+        }
     }
     bar->installEventFilter(new DisabledMenuKeys(bar));
 }
