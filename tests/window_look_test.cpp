@@ -197,9 +197,6 @@ void WindowLookTest::badgeAndBoxUnchangedInTheDefaultScheme()
 {
     open();
     enterA475();
-    // the colours are the point here, not the text cursor a focused box shows
-    if (QWidget *focused = QApplication::focusWidget())
-        focused->clearFocus();
     const QImage shown = rendered(window->centralWidget(), QRect(96, 8, 110, 50));
     const QImage expected(QStringLiteral(PELVORA_SOURCE_DIR "/tests/data/badge_a475.png"));
     QVERIFY(!expected.isNull());

@@ -1,5 +1,6 @@
 #include "elekt.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextDocument>
 
 #include "access_keys.h"
 #include "application.h"
@@ -98,6 +100,15 @@ QString withArticle(const QString &caption)
 {
     return (caption.startsWith(u'1') || caption.startsWith(u'5') ? QStringLiteral("az ") : QStringLiteral("a ")) +
            caption;
+}
+
+// A focused label is selectable text for a screen reader, and its blinking
+// text cursor would paint over the white box and the value line. The label
+// lays its text out anew at each change, so this follows every change.
+void hideTextCursor(QLabel *label)
+{
+    if (auto *document = label->findChild<QTextDocument *>())
+        document->documentLayout()->setProperty("cursorWidth", 0);
 }
 
 void selectableByKeyboard(QLabel *label, Qt::TextInteractionFlags flags)
@@ -299,6 +310,8 @@ void TELEKT::showCodeAndNames()
     }
     Label4->setAccessibleName(spoken);
     Label1->setAccessibleName(Label1->text().isEmpty() ? QStringLiteral("Érték: még nincs") : Label1->text());
+    hideTextCursor(Label4);
+    hideTextCursor(Label1);
 }
 
 // What the four handlers share. An item of another menu reaching a handler is
