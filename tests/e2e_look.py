@@ -19,30 +19,12 @@ import sys
 import tempfile
 import time
 
+from e2e_window import Failure, start_xvfb, wait_for
+
 TITLE = "Pelvora kódok"
 GTK3_THEME = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so"
 CLIENT_HEIGHT = 422
 CODE_BOX = (142, 21, 48, 24)  # client coordinates and size
-
-
-class Failure(Exception):
-    pass
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise Failure("Xvfb did not start")
-        number += chunk
-    os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
 
 
 class Session:
@@ -116,15 +98,6 @@ def contrast(a, b):
     return (lb + 0.05) / (la + 0.05)
 
 
-def wait_until(what, probe, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if probe():
-            return
-        time.sleep(0.1)
-    raise Failure(f"timed out waiting for {what}")
-
-
 def dark_theme(program, locpath, keep):
     session = Session(program, {"LC_ALL": "hu_HU.UTF-8", "LOCPATH": locpath,
                                 "QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"})
@@ -148,7 +121,7 @@ def dark_theme(program, locpath, keep):
             box = [shot[bar + y0 + y][x0 + x] for y in range(h) for x in range(w)]
             code_shown.shot = shot
             return sum(1 for p in box if p == (0, 0, 0)) > 40
-        wait_until("the code in black in the code box", code_shown)
+        wait_for("the code in black in the code box", code_shown)
         shot = code_shown.shot
         box = [shot[bar + y0 + y][x0 + x] for y in range(h) for x in range(w)]
         ground = shot[bar + y0 + 1][x0 + 1]

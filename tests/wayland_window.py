@@ -23,26 +23,9 @@ import sys
 import tempfile
 import time
 
-TIMEOUT = 20.0
+from e2e_window import TIMEOUT, Failure, wait_for
+
 SKIP = 77
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < deadline:
-        try:
-            last = probe()
-            if last:
-                return last
-        except Exception as error:  # the tree may be mid-update
-            last = error
-        time.sleep(0.05)
-    raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
 
 
 def wayland_plugin_present():
