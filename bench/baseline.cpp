@@ -11,24 +11,6 @@
 #include "access_keys.h"
 #include "marking_tables.h"
 
-namespace {
-
-void assignAccessKeys(const QList<QAction *> &level)
-{
-    std::vector<MenuCaption> captions;
-    for (const QAction *action : level)
-        captions.push_back({action->text(), action->isSeparator()});
-    const std::vector<qsizetype> positions = accessKeyPositions(captions);
-    for (qsizetype i = 0; i < level.size(); ++i) {
-        if (!level[i]->isSeparator())
-            level[i]->setText(withMnemonic(level[i]->text(), positions[static_cast<std::size_t>(i)]));
-        if (QMenu *submenu = level[i]->menu())
-            assignAccessKeys(submenu->actions());
-    }
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);

@@ -1,5 +1,7 @@
 #include "access_keys.h"
 
+#include <QAction>
+#include <QMenu>
 #include <set>
 
 namespace {
@@ -49,4 +51,19 @@ QString withMnemonic(const QString &caption, qsizetype position)
         text += caption.at(i);
     }
     return text;
+}
+
+void assignAccessKeys(const QList<QAction *> &level)
+{
+    std::vector<MenuCaption> captions;
+    for (const QAction *action : level)
+        captions.push_back({action->text(), action->isSeparator()});
+    const std::vector<qsizetype> positions = accessKeyPositions(captions);
+    for (qsizetype i = 0; i < level.size(); ++i) {
+        QAction *action = level[i];
+        if (!action->isSeparator())
+            action->setText(withMnemonic(action->text(), positions[static_cast<std::size_t>(i)]));
+        if (QMenu *submenu = action->menu())
+            assignAccessKeys(submenu->actions());
+    }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <vector>
+
+class QAction;
 
 // One level of a menu, in order. A separator takes no key.
 struct MenuCaption {
@@ -18,3 +21,7 @@ std::vector<qsizetype> accessKeyPositions(const std::vector<MenuCaption> &level)
 // The caption as Qt shows it with the key at `position` underlined: '&' before
 // that character, literal ampersands doubled.
 QString withMnemonic(const QString &caption, qsizetype position);
+
+// Gives each menu's captions their access keys, one level at a time, down
+// through the submenus.
+void assignAccessKeys(const QList<QAction *> &level);

@@ -57,22 +57,6 @@ QLabel *fixedLabel(QWidget *parent, const char *name, const QRect &geometry, con
     return label;
 }
 
-// Gives each menu's visible captions their access keys, one level at a time.
-void assignAccessKeys(const QList<QAction *> &level)
-{
-    std::vector<MenuCaption> captions;
-    for (const QAction *action : level)
-        captions.push_back({action->text(), action->isSeparator()});
-    const std::vector<qsizetype> positions = accessKeyPositions(captions);
-    for (qsizetype i = 0; i < level.size(); ++i) {
-        QAction *action = level[i];
-        if (!action->isSeparator())
-            action->setText(withMnemonic(action->text(), positions[static_cast<std::size_t>(i)]));
-        if (QMenu *submenu = action->menu())
-            assignAccessKeys(submenu->actions());
-    }
-}
-
 // The index of `sender` among `items`, as the handlers tell their items apart.
 int indexOf(const std::vector<QAction *> &items, const QAction *sender)
 {
