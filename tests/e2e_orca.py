@@ -146,6 +146,8 @@ def run(session, orca):
         # Törlés from its menu: the focus comes back from the menu to the code box
         (("alt", "m"), "Törlés"),
         (("t",), "Kód: üres; következik az 1.karakter, Alt+1"),
+        # a disabled menu's key: the code box says again which menu comes next
+        (("alt", "3"), "Kód: üres; következik az 1.karakter, Alt+1"),
     )
     for keys, wanted in steps:
         press(session, *keys)

@@ -238,7 +238,12 @@ void TELEKT::createMenus()
     }
 
     assignAccessKeys(menuBar()->actions());
-    finishMenuBar(menuBar());
+    // a disabled menu's key: the focused box says again which menu comes next
+    finishMenuBar(menuBar(), [this] {
+        QApplication::beep();
+        if (auto *focused = qobject_cast<QLabel *>(QApplication::focusWidget()); focused && focused->window() == this)
+            speakAgain(focused);
+    });
 }
 
 void TELEKT::FormCreate()

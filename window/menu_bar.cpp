@@ -8,14 +8,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <functional>
+#include <utility>
 
 namespace {
 
 class DisabledMenuKeys : public QObject {
 public:
-    explicit DisabledMenuKeys(QMenuBar *bar)
+    DisabledMenuKeys(QMenuBar *bar, std::function<void()> pressed)
         : QObject(bar)
         , bar(bar)
+        , pressed(std::move(pressed))
     {
     }
 
@@ -25,8 +28,10 @@ protected:
         if (watched == bar && event->type() == QEvent::Shortcut) {
             const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
             for (const QAction *action : bar->actions()) {
-                if (!action->isEnabled() && QKeySequence::mnemonic(action->text()) == key)
+                if (!action->isEnabled() && QKeySequence::mnemonic(action->text()) == key) {
+                    pressed();
                     return true;
+                }
             }
         }
         return QObject::eventFilter(watched, event);
@@ -34,6 +39,7 @@ protected:
 
 private:
     QMenuBar *bar;
+    std::function<void()> pressed;
 };
 
 // Escape in an open menu closes it but leaves the bar holding the keyboard,
@@ -57,7 +63,7 @@ void letGoWhenClosed(QMenuBar *bar, QMenu *menu)
 
 } // namespace
 
-void finishMenuBar(QMenuBar *bar)
+void finishMenuBar(QMenuBar *bar, std::function<void()> disabledMenuKey)
 {
     for (const QAction *action : bar->actions()) {
         if (QMenu *menu = action->menu()) {
@@ -65,5 +71,5 @@ void finishMenuBar(QMenuBar *bar)
             letGoWhenClosed(bar, menu);
         }
     }
-    bar->installEventFilter(new DisabledMenuKeys(bar));
+    bar->installEventFilter(new DisabledMenuKeys(bar, std::move(disabledMenuKey)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QMenuBar;
 
 // Finishes the window's menu bar once its menus are in place:
@@ -7,6 +9,6 @@ class QMenuBar;
 //   own and would otherwise take the toolkit's default, larger face);
 // - the access key of a disabled menu (Alt+2 at the start) leaves the bar as
 //   it was: the toolkit would highlight the title it cannot open and keep
-//   the keyboard in the bar;
+//   the keyboard in the bar; `disabledMenuKey` is called instead;
 // - a menu closed with Escape gives the keyboard back to the window.
-void finishMenuBar(QMenuBar *bar);
+void finishMenuBar(QMenuBar *bar, std::function<void()> disabledMenuKey);
