@@ -48,17 +48,7 @@ def clipboard():
 def run(session, decoder):
     window = e2e.focus_window(session)
 
-    import pyatspi  # after the environment names the buses
-
-    def application():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "Pelvora kódok":
-                return app
-        return None
-
-    app = e2e.wait_for("the program on the accessibility bus", application)
+    app = e2e.wait_for("the program on the accessibility bus", e2e.accessible_application)
 
     def named(prefix):
         for node in e2e.descendants(app):

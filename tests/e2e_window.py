@@ -121,6 +121,18 @@ def descendants(node):
         yield from descendants(child)
 
 
+def accessible_application(name="Pelvora kódok"):
+    """The program's root on the accessibility bus, or None while it is not there."""
+    import pyatspi  # only once the environment names the buses
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
 def main():
     program, locpath = sys.argv[1], sys.argv[2]
     session = Session([program], locpath)
@@ -142,15 +154,7 @@ def run(session):
 
     import pyatspi  # after the environment names the buses
 
-    def application():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "Pelvora kódok":
-                return app
-        return None
-
-    app = wait_for("the program on the accessibility bus", application)
+    app = wait_for("the program on the accessibility bus", accessible_application)
 
     def named(prefix):
         for node in descendants(app):

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from e2e_window import TIMEOUT, Failure, wait_for
+from e2e_window import TIMEOUT, Failure, accessible_application, wait_for
 
 SKIP = 77
 
@@ -123,12 +123,7 @@ def run(session, program, app_id):
     def application():
         if app.poll() is not None:
             raise Failure(f"the program ended with {app.returncode}: {read(err)}")
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            node = desktop.getChildAtIndex(i)
-            if node is not None and node.name == "Pelvora kódok":
-                return node
-        return None
+        return accessible_application()
 
     accessible = wait_for("the program on the accessibility bus", application)
     time.sleep(1.0)
