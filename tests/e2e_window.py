@@ -55,6 +55,31 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
+def start_accessibility_buses(env, processes):
+    """A private session bus and the accessibility bus, named in `env`; the
+    bus joins `processes`. Returns the launcher, for stop_launcher."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    processes.append(bus)
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+    # in a group of its own: the launcher starts the accessibility bus as
+    # its child, and a killed launcher would leave that bus running
+    launcher = subprocess.Popen(
+        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    return launcher
+
+
+def stop_launcher(launcher):
+    """Ends the accessibility bus launcher and the bus it started."""
+    try:
+        os.killpg(launcher.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    launcher.wait()
+
+
 class Session:
     def __init__(self, command, locpath, start=True):
         self.processes = []
@@ -73,16 +98,7 @@ class Session:
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:
                 env[name] = os.environ[name]
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
-        self.processes.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        # in a group of its own: the launcher starts the accessibility bus as
-        # its child, and a killed launcher would leave that bus running
-        self.launcher = subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.launcher = start_accessibility_buses(env, self.processes)
         self.env = env
         os.environ.update(env)  # for xdotool and pyatspi in this process
         self.command = command
@@ -98,11 +114,7 @@ class Session:
             if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
-        try:
-            os.killpg(self.launcher.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        self.launcher.wait()
+        stop_launcher(self.launcher)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def xdotool(self, *args):

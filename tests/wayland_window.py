@@ -17,13 +17,12 @@ window's app id is the desktop entry's name.
 
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from e2e_window import TIMEOUT, Failure, accessible_application, wait_for
+from e2e_window import TIMEOUT, Failure, accessible_application, start_accessibility_buses, stop_launcher, wait_for
 
 SKIP = 77
 
@@ -65,15 +64,7 @@ class Session:
         self.processes.append(weston)
         wait_for("weston's socket", lambda: os.path.exists(os.path.join(self.runtime, self.socket)))
 
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
-        self.processes.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        # in a group of its own: a killed launcher would leave its bus running
-        self.launcher = subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.launcher = start_accessibility_buses(env, self.processes)
         self.env = env
         os.environ.update(env)  # for pyatspi in this process
         os.environ.pop("DISPLAY", None)
@@ -93,11 +84,7 @@ class Session:
                 process.kill()
                 process.wait()
         if self.launcher:
-            try:
-                os.killpg(self.launcher.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            self.launcher.wait()
+            stop_launcher(self.launcher)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
