@@ -198,7 +198,7 @@ void WindowLookTest::badgeAndBoxUnchangedInTheDefaultScheme()
     open();
     enterA475();
     const QImage shown = rendered(window->centralWidget(), QRect(96, 8, 110, 50));
-    const QImage expected(QStringLiteral(PELVORA_SOURCE_DIR "/tests/data/badge_a475.png"));
+    const QImage expected(QStringLiteral(PELVORA_SOURCE_DIR "/tests/window/data/badge_a475.png"));
     QVERIFY(!expected.isNull());
     QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
 }

@@ -10,6 +10,8 @@
 # every unit's DW_AT_producer, the C library's fortified wrappers
 # (bits/stdio2.h, bits/string_fortified.h) in the line tables.
 set -euo pipefail
+# the same on every machine: tools speak English, numbers take a full stop
+export LC_ALL=C.UTF-8
 build=$1
 command -v hardening-check >/dev/null || { echo "SKIP: hardening-check (devscripts) is not installed"; exit 77; }
 work=$(mktemp -d)

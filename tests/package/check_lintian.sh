@@ -2,6 +2,8 @@
 # check_lintian.sh BUILD_DIR: what a distribution runs on the package,
 # lintian --pedantic, finds no error and no warning in it.
 set -euo pipefail
+# the same on every machine: tools speak English, numbers take a full stop
+export LC_ALL=C.UTF-8
 build=$1
 command -v lintian >/dev/null || { echo "SKIP: lintian is not installed"; exit 77; }
 work=$(mktemp -d)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Typing, Backspace, paste and copy under a real X server and clipboard.
 
-Usage: e2e_clipboard.py PROGRAM LOCPATH PELVORA_DECODE
+Usage: clipboard.py PROGRAM LOCPATH PELVORA_DECODE
 
 Types a marking, takes a character back, pastes through the X clipboard and
 the primary selection (written with xclip), rejects a bad paste, and copies
@@ -12,25 +12,18 @@ bus. Exits 77 (skipped) when xclip is not installed.
 
 import shutil
 import subprocess
-import sys
 import time
 
-import e2e_window as e2e
-
-SKIP = 77
+import pelvora_e2e as e2e
 
 
-def main():
-    program, locpath, decoder = sys.argv[1:4]
+def main(argv):
+    program, locpath, decoder = argv[:3]
     if shutil.which("xclip") is None:
-        print("xclip is not installed: skipped")
-        return SKIP
-    session = e2e.Session([program], locpath)
-    try:
+        raise e2e.Skip("xclip is not installed")
+    with e2e.Session(env={"LC_ALL": "hu_HU.UTF-8", "LOCPATH": locpath}) as session:
+        session.start([program])
         run(session, decoder)
-    finally:
-        session.close()
-    return 0
 
 
 def set_selection(selection, text):
@@ -46,15 +39,13 @@ def clipboard():
 
 
 def run(session, decoder):
-    window = e2e.focus_window(session)
+    window = session.focus_window()
 
     app = e2e.wait_for("the program on the accessibility bus", e2e.accessible_application)
 
     def named(prefix):
-        for node in e2e.descendants(app):
-            if node.name.startswith(prefix):
-                return node.name
-        return None
+        node = e2e.named(app, prefix)
+        return node.name if node else None
 
     def shows(step, code, line):
         """The code box names `code` (and the voltage), the value line is `line`."""
@@ -67,8 +58,7 @@ def run(session, decoder):
                               f"not {code!r} and {line!r}")
 
     def keys(*sequence):
-        for key in sequence:
-            session.xdotool("key", "--clearmodifiers", key)
+        session.keys(*sequence, pause=0)
 
     keys("a", "4", "KP_7", "5")  # a keypad digit too
     shows("typed a475", "A475 (10V)", "Érték: 4,70 uF  10V")
@@ -114,8 +104,4 @@ def run(session, decoder):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except e2e.Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
+    e2e.main(main)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The real window under Xvfb in GNOME's dark theme and in the C locale.
 
-Usage: e2e_look.py PROGRAM LOCPATH [SCREENSHOT.png]
+Usage: look.py PROGRAM LOCPATH [SCREENSHOT.png]
 
 1. With Qt's GTK 3 platform theme and GTK_THEME=Adwaita:dark: Alt+2 at the
    start leaves the menu bar exactly as it was; after A, 4, 7, 5 by keyboard
@@ -13,47 +13,30 @@ Exits 77 (skipped) when Qt's GTK 3 platform theme is not installed.
 """
 
 import os
-import shutil
 import subprocess
-import sys
-import tempfile
 import time
 
-from e2e_window import Failure, start_xvfb, wait_for
+import pelvora_e2e as e2e
+from pelvora_e2e import Failure, wait_for
 
-TITLE = "Pelvora kódok"
 GTK3_THEME = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so"
 CLIENT_HEIGHT = 422
 CODE_BOX = (142, 21, 48, 24)  # client coordinates and size
 
 
-class Session:
-    """Xvfb and the program, with a private HOME and runtime directory."""
+class Session(e2e.Session):
+    """Xvfb and the program, with no buses: what a bare X session gives."""
 
     def __init__(self, program, extra_env):
-        self.runtime = tempfile.mkdtemp(prefix="pelvora-look-")
-        os.chmod(self.runtime, 0o700)
-        self.xvfb, display = start_xvfb()
-        self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.runtime,
-                    "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": display, **extra_env}
-        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
-            if name in os.environ:
-                self.env[name] = os.environ[name]
-        self.app = subprocess.Popen([program], env=self.env)
-        # by process: under the fault being checked the title itself is wrong
-        found = self.run("xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.app.pid))
-        self.window = found.split()[0]
-        self.run("xdotool", "windowfocus", "--sync", self.window)
-        time.sleep(0.3)
-
-    def run(self, *command, env=None):
-        return subprocess.run(command, check=True, capture_output=True, timeout=20,
-                              env=env or self.env).stdout.decode().strip()
-
-    def keys(self, *sequence):
-        for key in sequence:
-            self.run("xdotool", "key", "--clearmodifiers", key)
-            time.sleep(0.15)
+        super().__init__(env=extra_env, buses=False)
+        try:
+            self.start([program])
+            # by process: under the fault being checked the title itself is wrong
+            self.window = self.focus_window(by_pid=True)
+            time.sleep(0.3)
+        except BaseException:
+            self.close(check=False)
+            raise
 
     def screenshot(self):
         """The window's pixels as (width, height, rows of (r, g, b))."""
@@ -77,13 +60,6 @@ class Session:
                 for y in range(height)]
         return width, height, rows
 
-    def close(self):
-        for process in (self.app, self.xvfb):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        shutil.rmtree(self.runtime, ignore_errors=True)
-
 
 def luminance(rgb):
     def channel(value):
@@ -99,9 +75,8 @@ def contrast(a, b):
 
 
 def dark_theme(program, locpath, keep):
-    session = Session(program, {"LC_ALL": "hu_HU.UTF-8", "LOCPATH": locpath,
-                                "QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"})
-    try:
+    with Session(program, {"LC_ALL": "hu_HU.UTF-8", "LOCPATH": locpath,
+                           "QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}) as session:
         width, height, rows = session.screenshot()
         bar = height - CLIENT_HEIGHT  # no window manager: the menu bar and the client area
         if luminance(rows[bar + 5][5]) > 0.1:
@@ -132,37 +107,27 @@ def dark_theme(program, locpath, keep):
             raise Failure(f"the code box's contrast is {ratio:.2f}:1")
         if keep:
             subprocess.run(["import", "-window", session.window, keep], check=True, env=session.env)
-    finally:
-        session.close()
 
 
 def titles_in_the_c_locale(program):
-    session = Session(program, {"LC_ALL": "C"})
-    try:
+    with Session(program, {"LC_ALL": "C"}) as session:
         # xprop itself in UTF-8, so that it prints the Latin-1 STRING as text
         env = dict(session.env, LC_ALL="C.UTF-8")
         for name in ("WM_NAME", "_NET_WM_NAME"):
             shown = session.run("xprop", "-id", session.window, "-notype", name, env=env)
-            if shown != f'{name} = "{TITLE}"':
+            if shown != f'{name} = "{e2e.TITLE}"':
                 raise Failure(f"under LC_ALL=C: {shown}")
-    finally:
-        session.close()
 
 
-def main():
-    program, locpath = sys.argv[1], sys.argv[2]
-    keep = sys.argv[3] if len(sys.argv) > 3 else None
+def main(argv):
+    program, locpath = argv[:2]
+    keep = argv[2] if len(argv) > 2 else None
     titles_in_the_c_locale(program)
     if not os.path.exists(GTK3_THEME):
-        print(f"SKIP: Qt's GTK 3 platform theme is not installed ({GTK3_THEME})")
-        sys.exit(77)
+        raise e2e.Skip(f"Qt's GTK 3 platform theme is not installed ({GTK3_THEME})")
     dark_theme(program, locpath, keep)
     print("end-to-end look: dark theme code box, disabled menu key and titles passed")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
+    e2e.main(main)

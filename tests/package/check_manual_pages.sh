@@ -3,6 +3,8 @@
 # Hungarian manual page renders without a warning, and lists exactly the
 # options the program's --help lists.
 set -euo pipefail
+# the same on every machine: tools speak English, numbers take a full stop
+export LC_ALL=C.UTF-8
 man_dir=$1; shift
 fail() { echo "FAIL: $*" >&2; status=1; }
 command -v man >/dev/null || { echo "SKIP: man (man-db) is not installed"; exit 77; }

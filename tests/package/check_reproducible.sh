@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# check_reproducible.sh SOURCE_DIR: builds the Debian packages twice from the
+# check_reproducible.sh SOURCE_DIR [JOBS]: builds the Debian packages twice from the
 # same commit, in folders of different names and depths, with the time
 # stamps from the commit (SOURCE_DATE_EPOCH), and compares their bytes.
 set -euo pipefail
+# the same on every machine: tools speak English, numbers take a full stop
+export LC_ALL=C.UTF-8
 source=$1
+# JOBS in all, shared by the two builds
+jobs=$(( (${2:-$(nproc)} + 1) / 2 ))
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -25,7 +29,6 @@ else
   done
 fi
 
-jobs=$(( ($(nproc) + 1) / 2 ))
 build() {
   local tree=$work/$1
   cmake -S "$tree/src" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null

@@ -2,6 +2,8 @@
 # check_completion.sh BUILD_DIR PREFIX: installed, the completion is found
 # by bash-completion's own loader and completes the options.
 set -euo pipefail
+# the same on every machine: tools speak English, numbers take a full stop
+export LC_ALL=C.UTF-8
 build=$1 prefix=$2
 loader=/usr/share/bash-completion/bash_completion
 [ -r "$loader" ] || { echo "SKIP: bash-completion is not installed"; exit 77; }

@@ -3,6 +3,8 @@
 # checks what it holds, what it depends on, and that its programs are
 # stripped, with their symbols in the debug package.
 set -euo pipefail
+# the same on every machine: tools speak English, numbers take a full stop
+export LC_ALL=C.UTF-8
 build=$1 version=$2 window=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)

@@ -1,0 +1,281 @@
+"""What the end-to-end runs share: a display server of their own (Xvfb or a
+headless weston), the session and accessibility buses, the program, the
+accessible tree, and a close that leaves nothing running.
+
+Every run gets a private folder (HOME, XDG_RUNTIME_DIR, configuration); a
+process that names that folder in its command line or environment belongs
+to the run, and none may be left when the run ends.
+
+/usr/bin/python3: Debian's pyatspi is there only.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20.0
+SKIP = 77
+TITLE = "Pelvora kódok"
+
+
+class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = probe()
+            if last:
+                return last
+        except Failure:
+            raise
+        except Exception as error:  # the tree may be mid-update
+            last = error
+        time.sleep(0.05)
+    raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
+
+
+def processes_naming(folder):
+    """The processes whose command line or environment names `folder`."""
+    found = []
+    marker = folder.encode()
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                command = f.read()
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    environment = f.read()
+            except PermissionError:
+                environment = b""
+            with open(f"/proc/{entry}/stat", "rb") as f:
+                state = f.read().rsplit(b")", 1)[1].split()[0]
+        except (FileNotFoundError, ProcessLookupError, PermissionError):
+            continue
+        if state == b"Z":
+            continue
+        if marker in command or marker in environment:
+            found.append((int(entry), command.replace(b"\0", b" ").decode(errors="replace").strip()))
+    return found
+
+
+def kill_processes_naming(folder):
+    """SIGKILL for daemons that leave their process group and ignore SIGTERM."""
+    for pid, _ in processes_naming(folder):
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+
+def start_xvfb(env):
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise Failure("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return xvfb, ":" + number.decode().strip()
+
+
+def wayland_plugin_present():
+    try:
+        output = subprocess.run(["qtpaths6", "--plugin-dir"], capture_output=True, text=True).stdout.strip()
+    except OSError:
+        output = ""
+    plugin_dir = output or "/usr/lib/x86_64-linux-gnu/qt6/plugins"
+    return os.path.exists(os.path.join(plugin_dir, "platforms", "libqwayland-generic.so"))
+
+
+class Session:
+    """A display server, optionally the buses, and the programs of one run.
+
+    display: "x11" (Xvfb) or "wayland" (headless weston, no DISPLAY).
+    env: the programs' environment beyond the private folders (a locale…).
+    """
+
+    def __init__(self, display="x11", env=None, buses=True):
+        self.processes = []  # stopped last to first
+        self.launcher = None
+        self.app = None
+        self.runtime = tempfile.mkdtemp(prefix="pelvora-e2e-")
+        os.chmod(self.runtime, 0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.runtime,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "LC_ALL": "C.UTF-8",
+        }
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
+        self.env.update(env or {})
+        self.display = display
+        self.weston_log = None
+        try:
+            if display == "x11":
+                xvfb, self.env["DISPLAY"] = start_xvfb(self.env)
+                self.processes.append(xvfb)
+            else:
+                self.start_weston()
+            if buses:
+                self.start_buses()
+        except BaseException:
+            self.close(check=False)
+            raise
+        # for xdotool, xclip and pyatspi in this process
+        os.environ.update(self.env)
+        if display != "x11":
+            os.environ.pop("DISPLAY", None)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, error, trace):
+        # a failed run is reported as it failed; leftovers are still killed
+        self.close(check=kind is None)
+
+    def start_weston(self):
+        socket = "pelvora-" + os.path.basename(self.runtime)
+        self.weston_log = os.path.join(self.runtime, "weston.log")
+        weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0",
+             f"--log={self.weston_log}"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(weston)
+        wait_for("weston's socket", lambda: os.path.exists(os.path.join(self.runtime, socket)))
+        self.env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket)
+        if "ASAN_OPTIONS" in self.env:
+            # a leak inside a library unloaded at exit keeps its callers'
+            # frames, which tests/support/lsan.supp names
+            self.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+
+    def start_buses(self):
+        """A private session bus and the accessibility bus, named in env."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=self.env)
+        self.processes.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        # in a group of its own: the launcher starts the accessibility bus as
+        # its child, and a killed launcher would leave that bus running
+        self.launcher = subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+    def start(self, command, env=None, **popen):
+        """Starts the program under test (it is stopped first at close)."""
+        self.app = subprocess.Popen(command, env=dict(self.env, **(env or {})), **popen)
+        self.processes.append(self.app)
+        return self.app
+
+    def close(self, check=True):
+        """Stops everything the run started; then fails if a process of the
+        run's folder is still there (after killing it, so nothing stays)."""
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        if self.launcher:
+            try:
+                os.killpg(self.launcher.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.launcher.wait()
+        # a moment for children of what was killed (xclip, a bus) to go
+        deadline = time.monotonic() + 5
+        left = processes_naming(self.runtime)
+        while left and time.monotonic() < deadline:
+            time.sleep(0.1)
+            left = processes_naming(self.runtime)
+        kill_processes_naming(self.runtime)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        if check and left:
+            raise Failure("processes of the run were left running: "
+                          + "; ".join(f"{pid} {command}" for pid, command in left))
+
+    def run(self, *command, env=None):
+        done = subprocess.run(command, capture_output=True, timeout=TIMEOUT, env=env or self.env)
+        if done.returncode != 0:
+            raise Failure(f"{' '.join(command)}: status {done.returncode}: {done.stderr.decode().strip()}")
+        return done.stdout.decode().strip()
+
+    def xdotool(self, *args):
+        return self.run("xdotool", *args)
+
+    def keys(self, *sequence, pause=0.15):
+        for key in sequence:
+            self.xdotool("key", "--clearmodifiers", key)
+            time.sleep(pause)
+
+    def focus_window(self, by_pid=False):
+        """The program's window, found by title (or by process) and focused."""
+        if by_pid:
+            found = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.app.pid))
+        else:
+            found = self.xdotool("search", "--sync", "--onlyvisible", "--name", f"^{TITLE}$")
+        window = found.split()[0]
+        self.xdotool("windowfocus", "--sync", window)
+        return window
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def accessible_application(name=TITLE):
+    """The program's root on the accessibility bus, or None while it is not there."""
+    import pyatspi  # only once the environment names the buses
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def named(app, prefix):
+    """The first accessible under `app` whose name starts with `prefix`."""
+    for node in descendants(app):
+        if node.name.startswith(prefix):
+            return node
+    return None
+
+
+def main(run):
+    """Runs `run(argv)` as a test's main: a Failure is "FAIL: …" and status
+    1, a Skip is "SKIP: …" and status 77."""
+    try:
+        run(sys.argv[1:])
+    except Skip as skip:
+        print(f"SKIP: {skip}")
+        sys.exit(SKIP)
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    sys.exit(0)
