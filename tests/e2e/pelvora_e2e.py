@@ -81,20 +81,44 @@ def kill_processes_naming(folder):
             pass
 
 
-def start_xvfb(env):
+def start_xvfb(env, log):
+    """Xvfb on a free display, once it takes a client; its output goes to `log`."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    with open(log, "wb") as output:
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=output, stderr=subprocess.STDOUT, env=env)
     os.close(write_end)
     number = b""
     while not number.endswith(b"\n"):
         chunk = os.read(read_end, 16)
         if not chunk:
-            raise Failure("Xvfb did not start")
+            break
         number += chunk
     os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
+    display = ":" + number.decode().strip()
+
+    def said():
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return f.read().strip() or "nothing"
+
+    def takes_a_client():
+        if xvfb.poll() is not None:
+            raise Failure(f"Xvfb ended with status {xvfb.returncode}: {said()}")
+        probe = subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(env, DISPLAY=display),
+                               capture_output=True, timeout=TIMEOUT)
+        return probe.returncode == 0
+    if not number.endswith(b"\n"):
+        xvfb.kill()
+        xvfb.wait()
+        raise Failure(f"Xvfb did not start: {said()}")
+    try:
+        wait_for(f"Xvfb on {display} to take a client", takes_a_client, timeout=10)
+    except Failure:
+        xvfb.kill()
+        xvfb.wait()
+        raise
+    return xvfb, display
 
 
 def wayland_plugin_present():
@@ -133,7 +157,7 @@ class Session:
         self.weston_log = None
         try:
             if display == "x11":
-                xvfb, self.env["DISPLAY"] = start_xvfb(self.env)
+                xvfb, self.env["DISPLAY"] = start_xvfb(self.env, os.path.join(self.runtime, "xvfb.log"))
                 self.processes.append(xvfb)
             else:
                 self.start_weston()
