@@ -1,18 +1,38 @@
 #!/usr/bin/python3
-"""The end-to-end helper's own promise: a run whose daemon outlives it (a
-process that left the run's process groups, as speech-dispatcher does)
-fails at close, and the daemon is gone afterwards.
+"""The end-to-end helper's own promises:
+- its X server keeps its state when the last client leaves: a server that
+  resets then turns away, under load, the clients that connect meanwhile;
+- a run whose daemon outlives it (a process that left the run's process
+  groups, as speech-dispatcher does) fails at close, and the daemon is gone
+  afterwards.
 
 Usage: helper_test.py
 """
 
 import os
 import subprocess
+import time
 
 import pelvora_e2e as e2e
 
 
 def main(argv):
+    no_reset()
+    left_daemon()
+    print("helper: the X server keeps its state; a daemon left running fails the run and is stopped")
+
+
+def no_reset():
+    with e2e.Session(buses=False) as session:
+        # a reset deletes the root window's properties; each xprop is a client that leaves
+        session.run("xprop", "-root", "-f", "PELVORA_PROBE", "8s", "-set", "PELVORA_PROBE", "kept")
+        for _ in range(10):
+            time.sleep(0.1)
+            if "kept" not in session.run("xprop", "-root", "PELVORA_PROBE"):
+                raise e2e.Failure("the X server reset when its last client left")
+
+
+def left_daemon():
     session = e2e.Session(buses=False)
     # detached, and naming the run's folder only in its environment
     daemon = subprocess.Popen(["sleep", "600"], env=session.env, start_new_session=True)
@@ -30,7 +50,6 @@ def main(argv):
         raise e2e.Failure("the daemon left running was not stopped")
     if os.path.exists(session.runtime):
         raise e2e.Failure("the run's folder is still there")
-    print("helper: a daemon left running fails the run and is stopped")
 
 
 if __name__ == "__main__":

@@ -82,11 +82,15 @@ def kill_processes_naming(folder):
 
 
 def start_xvfb(env, log):
-    """Xvfb on a free display, once it takes a client; its output goes to `log`."""
+    """Xvfb on a free display, once it takes a client; its output goes to `log`.
+
+    -noreset: by default Xvfb resets when its last client leaves, and under
+    load a client connecting during the reset is turned away ("Can't open
+    display"); the first client here, the probe, always leaves at once."""
     read_end, write_end = os.pipe()
     with open(log, "wb") as output:
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=output, stderr=subprocess.STDOUT, env=env)
     os.close(write_end)
     number = b""
@@ -240,8 +244,24 @@ class Session:
     def run(self, *command, env=None):
         done = subprocess.run(command, capture_output=True, timeout=TIMEOUT, env=env or self.env)
         if done.returncode != 0:
-            raise Failure(f"{' '.join(command)}: status {done.returncode}: {done.stderr.decode().strip()}")
+            raise Failure(f"{' '.join(command)}: status {done.returncode}: {done.stderr.decode().strip()}"
+                          f"{self.display_state()}")
         return done.stdout.decode().strip()
+
+    def display_state(self):
+        """Why a client may have missed the X server, for a failure's message."""
+        if "DISPLAY" not in self.env or not self.processes:
+            return ""
+        xvfb = self.processes[0]
+        socket = f"/tmp/.X11-unix/X{self.env['DISPLAY'].lstrip(':')}"
+        alive = "running" if xvfb.poll() is None else f"ended with {xvfb.returncode}"
+        try:
+            with open(os.path.join(self.runtime, "xvfb.log"), encoding="utf-8", errors="replace") as f:
+                said = f.read().strip()[-500:] or "nothing"
+        except OSError:
+            said = "no log"
+        return (f" [Xvfb on {self.env['DISPLAY']} {alive}, {socket} "
+                f"{'there' if os.path.exists(socket) else 'missing'}; it said: {said}]")
 
     def xdotool(self, *args):
         return self.run("xdotool", *args)

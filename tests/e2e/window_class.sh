@@ -13,7 +13,7 @@ cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/
 trap cleanup EXIT
 
 exec {fd}>"$work/display"
-Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp 2>/dev/null &
+Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp -noreset 2>/dev/null &
 pids+=($!)
 exec {fd}>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
