@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
-#include <cstdlib>
 #include <utility>
 
 #include "decimal_separator.h"
@@ -21,7 +20,7 @@ constexpr auto localeInterface = "org.freedesktop.locale1";
 constexpr auto propertiesInterface = "org.freedesktop.DBus.Properties";
 
 // The system locale's assignments ("LANG=hu_HU.UTF-8", ...) are the new
-// defaults; LC_ALL in the environment still overrides them.
+// defaults; the environment's LC_ALL and LC_NUMERIC still override them.
 std::string separatorOfSystemLocale(const QStringList &assignments)
 {
     std::string numeric, lang;
@@ -31,7 +30,7 @@ std::string separatorOfSystemLocale(const QStringList &assignments)
         else if (assignment.startsWith(QLatin1String("LANG=")))
             lang = assignment.mid(5).toStdString();
     }
-    return decimalSeparatorOf(numericLocaleName(std::getenv("LC_ALL"), numeric.c_str(), lang.c_str()));
+    return systemDecimalSeparator(numeric, lang);
 }
 
 class Locale1Follower : public QObject {

@@ -71,6 +71,7 @@ void SeparatorWatchTest::cleanupTestCase()
 void SeparatorWatchTest::followsTheSystemLocale_data()
 {
     QTest::addColumn<QByteArray>("lcAll"); // the program's environment; empty is unset
+    QTest::addColumn<QByteArray>("lcNumeric");
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QStringList>("system"); // locale1's Locale property
     QTest::addColumn<bool>("invalidated");   // the signal names the property instead of carrying it
@@ -79,25 +80,30 @@ void SeparatorWatchTest::followsTheSystemLocale_data()
     const QStringList hu{"LANG=hu_HU.UTF-8"};
     const QStringList c{"LANG=C.UTF-8"};
     QTest::newRow("the system's LANG replaces the inherited one")
-        << QByteArray() << QByteArray("C.UTF-8") << hu << false << QByteArray(",");
+        << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << hu << false << QByteArray(",");
     QTest::newRow("the system's LC_NUMERIC before its LANG")
-        << QByteArray() << QByteArray() << QStringList{"LANG=C.UTF-8", "LC_NUMERIC=hu_HU.UTF-8"} << false
-        << QByteArray(",");
+        << QByteArray() << QByteArray() << QByteArray() << QStringList{"LANG=C.UTF-8", "LC_NUMERIC=hu_HU.UTF-8"}
+        << false << QByteArray(",");
     QTest::newRow("LC_ALL=C wins over the system's hu_HU")
-        << QByteArray("C") << QByteArray() << hu << false << QByteArray(".");
+        << QByteArray("C") << QByteArray() << QByteArray() << hu << false << QByteArray(".");
     QTest::newRow("LC_ALL=hu_HU wins over the system's C")
-        << QByteArray("hu_HU.UTF-8") << QByteArray("hu_HU.UTF-8") << c << false << QByteArray(",");
+        << QByteArray("hu_HU.UTF-8") << QByteArray() << QByteArray("hu_HU.UTF-8") << c << false << QByteArray(",");
+    QTest::newRow("the program's LC_NUMERIC=C wins over the system's hu_HU")
+        << QByteArray() << QByteArray("C") << QByteArray() << hu << false << QByteArray(".");
+    QTest::newRow("the program's LC_NUMERIC=hu_HU wins over the system's C")
+        << QByteArray() << QByteArray("hu_HU.UTF-8") << QByteArray() << c << false << QByteArray(",");
     QTest::newRow("invalidated, then Get: hu_HU")
-        << QByteArray() << QByteArray("C.UTF-8") << hu << true << QByteArray(",");
+        << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << hu << true << QByteArray(",");
     QTest::newRow("invalidated, then Get: C")
-        << QByteArray() << QByteArray("hu_HU.UTF-8") << c << true << QByteArray(".");
+        << QByteArray() << QByteArray() << QByteArray("hu_HU.UTF-8") << c << true << QByteArray(".");
     QTest::newRow("invalidated, then Get: LC_ALL still wins")
-        << QByteArray("C") << QByteArray() << hu << true << QByteArray(".");
+        << QByteArray("C") << QByteArray() << QByteArray() << hu << true << QByteArray(".");
 }
 
 void SeparatorWatchTest::followsTheSystemLocale()
 {
     QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcNumeric);
     QFETCH(QByteArray, lang);
     QFETCH(QStringList, system);
     QFETCH(bool, invalidated);
@@ -109,6 +115,7 @@ void SeparatorWatchTest::followsTheSystemLocale()
     SeparatorWatch watch(nullptr);
     QVERIFY(watch.separator() != separator.toStdString());
     setOrUnset("LC_ALL", lcAll);
+    setOrUnset("LC_NUMERIC", lcNumeric);
     setOrUnset("LANG", lang);
     watch.watchSystemBus();
     QVERIFY(watch.watchingSystemBus());
