@@ -8,6 +8,7 @@
 #include "marking_syntax.h"
 #include "marking_tables.h"
 #include "menu_access_keys.h"
+#include "object_names.h"
 #include "value_line.h"
 
 namespace {
@@ -43,17 +44,18 @@ MenuEntry plainEntry(std::string_view name, std::string_view caption)
 
 std::vector<Menu> makeMenus()
 {
-    std::vector<MenuEntry> titles{plainEntry("MEN1", "MENÜ"), plainEntry("ka1", "1.karakter"),
-                                  plainEntry("ka2", "2.karakter"), plainEntry("ka3", "3.karakter"),
-                                  plainEntry("ka4", "4.karakter")};
+    using namespace objectNames;
+    std::vector<MenuEntry> titles{plainEntry(mainMenu, "MENÜ"), plainEntry(characterMenus[0], "1.karakter"),
+                                  plainEntry(characterMenus[1], "2.karakter"), plainEntry(characterMenus[2], "3.karakter"),
+                                  plainEntry(characterMenus[3], "4.karakter")};
     titles = withAccessKeys(std::move(titles));
 
     std::vector<Menu> menus(titles.size());
     for (std::size_t i = 0; i < titles.size(); ++i)
         menus[i].title = titles[i];
-    MenuEntry separator = plainEntry("N1", "");
+    MenuEntry separator = plainEntry(menuSeparator, "");
     separator.separator = true;
-    menus[0].items = withAccessKeys({plainEntry("rls2", "Törlés"), separator, plainEntry("Kilps1", "Kilépés")});
+    menus[0].items = withAccessKeys({plainEntry(clearItem, "Törlés"), separator, plainEntry(exitItem, "Kilépés")});
 
     std::vector<MenuEntry> voltages;
     for (const TVoltageCode &row : VoltageCodes)
@@ -202,27 +204,27 @@ std::string_view WindowModel::windowTitle()
 
 std::string_view WindowModel::windowObjectName()
 {
-    return "ELEKT";
+    return objectNames::window;
 }
 
 std::string_view WindowModel::menuBarObjectName()
 {
-    return "Menu";
+    return objectNames::menuBar;
 }
 
 std::string_view WindowModel::objectName(Control control)
 {
     switch (control) {
     case Control::valueLine:
-        return "Label1";
+        return objectNames::valueLine;
     case Control::badge:
-        return "Kep";
+        return objectNames::badge;
     case Control::codeBox:
-        return "Label4";
+        return objectNames::codeBox;
     case Control::chart:
-        return "Image1";
+        return objectNames::chart;
     case Control::credit:
-        return "Label2";
+        return objectNames::credit;
     }
     return "";
 }

@@ -13,10 +13,18 @@ SeparatorWatch::SeparatorWatch(QObject *parent)
 
 void SeparatorWatch::reread()
 {
-    current = environmentDecimalSeparator();
+    adopt(environmentDecimalSeparator());
 }
 
 void SeparatorWatch::watchSystemBus()
 {
-    watching = followSystemLocale(this, [this](std::string separator) { current = std::move(separator); });
+    watching = followSystemLocale(this, [this](std::string separator) { adopt(std::move(separator)); });
+}
+
+void SeparatorWatch::adopt(std::string separator)
+{
+    if (separator == current)
+        return;
+    current = std::move(separator);
+    emit changed();
 }

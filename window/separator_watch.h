@@ -22,7 +22,13 @@ public:
     void watchSystemBus();
     bool watchingSystemBus() const { return watching; }
 
+signals:
+    // the separator is another one now
+    void changed();
+
 private:
+    void adopt(std::string separator);
+
     std::string current;
     bool watching = false;
 };

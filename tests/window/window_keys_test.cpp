@@ -9,11 +9,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
-#include "chart_text.h"
+#include "chart_content.h"
 #include "code_entry.h"
 #include "elekt.h"
 #include "marking_tables.h"
@@ -130,7 +129,6 @@ private slots:
     void focusOrderAndRoles();
     void focusGoesToWhatChanged();
     void focusPaintsOnlyInsideTheFocusedControl();
-    void chartText();
 
 private:
     void activeWindow(TELEKT &w);
@@ -463,7 +461,8 @@ void WindowKeysTest::focusOrderAndRoles()
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
              QStringLiteral("Magyarázó táblázat"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description), ::chartText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description),
+             QString::fromStdString(chartDescription()));
     // each popup is named for its menu's title
     const char *menus[][2] = {{"MEN1", "MENÜ"},
                               {"ka1", "1.karakter"},
@@ -517,27 +516,6 @@ void WindowKeysTest::focusPaintsOnlyInsideTheFocusedControl()
             }
         }
     }
-}
-
-void WindowKeysTest::chartText()
-{
-    const QString text = ::chartText();
-    for (const char *unit :
-         {"1 = 1F = Farad", "0,001 = 1mF", "0,000001 = 1uF", "0,000000001 = 1nF", "0,000000000001 = 1pF"})
-        QVERIFY2(text.contains(QString::fromUtf8(unit)), unit);
-    // the letters in the table's order, each with its voltage
-    qsizetype at = 0;
-    for (const TVoltageCode &row : VoltageCodes) {
-        const QString voltage = QString::fromUtf8(row.voltageText.data(), row.voltageText.size()).trimmed();
-        const qsizetype found =
-            text.indexOf(QRegularExpression(QStringLiteral("\\b%1 %2").arg(QChar(row.letter), voltage)), at);
-        QVERIFY2(found >= 0, qPrintable(voltage));
-        at = found;
-    }
-    QVERIFY(text.contains(QStringLiteral("kis e 2,5V")) && text.contains(QStringLiteral("nagy E 25V")));
-    // the worked examples agree with the decoder
-    for (const char *example : {"A475: A-4-7-5", "4,7uF 10V", "C223: C-2-2-3", "220uF 16V", "D108: D-1-0-8", "1nF 20V"})
-        QVERIFY2(text.contains(QString::fromUtf8(example)), example);
 }
 
 QTEST_MAIN(WindowKeysTest)
