@@ -25,7 +25,6 @@ TCodeEntry entered(char letter, int first, int second, int exponent)
 TEST(CodeEntry, RoadOfA475)
 {
     TCodeEntry entry;
-    entry.ResetValues();
     EXPECT_EQ(entry.Stage, TDecodeStage::dsVoltage);
     EXPECT_EQ(entry.CodeText, "");
 
@@ -96,7 +95,6 @@ class ClearInStage : public testing::TestWithParam<TDecodeStage> {};
 TEST_P(ClearInStage, StartsOver)
 {
     TCodeEntry entry;
-    entry.ResetValues();
     const TDecodeStage stage = GetParam();
     if (stage > TDecodeStage::dsVoltage)
         entry.ChooseVoltage(*findVoltageCode('C'));
