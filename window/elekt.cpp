@@ -21,7 +21,7 @@
 #include "object_names.h"
 #include "separator_watch.h"
 #include "spoken_label.h"
-#include "x11_title.h"
+#include "window_title_platform.h"
 
 namespace {
 
