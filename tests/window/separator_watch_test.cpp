@@ -1,22 +1,9 @@
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QProcess>
 #include <QTest>
 
 #include "separator_watch.h"
+#include "window_fixture.h"
 
 namespace {
-
-// org.freedesktop.locale1 as the watch sees it: the Locale property, which
-// Properties.Get reads.
-class FakeLocale1 : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.locale1")
-    Q_PROPERTY(QStringList Locale MEMBER locale)
-
-public:
-    QStringList locale;
-};
 
 void setOrUnset(const char *name, const QByteArray &value)
 {
@@ -33,39 +20,19 @@ class SeparatorWatchTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void followsTheSystemLocale_data();
     void followsTheSystemLocale();
 
 private:
-    QProcess bus;
-    QDBusConnection locale1{QString()};
-    FakeLocale1 fake;
+    PrivateSystemBus bus;
+    FakeLocale1 locale1;
 };
 
 void SeparatorWatchTest::initTestCase()
 {
-    // a private bus stands in for the system bus, with the fake locale1 on it
-    bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    QVERIFY2(bus.waitForStarted(), "dbus-daemon did not start");
-    QTRY_VERIFY(bus.canReadLine());
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
-
-    locale1 = QDBusConnection::connectToBus(address, QStringLiteral("fake-locale1"));
-    QVERIFY(locale1.isConnected());
-    QVERIFY(locale1.registerObject(QStringLiteral("/org/freedesktop/locale1"), &fake,
-                                   QDBusConnection::ExportAllProperties));
-    QVERIFY(locale1.registerService(QStringLiteral("org.freedesktop.locale1")));
+    QVERIFY2(bus.start(), "dbus-daemon did not start");
+    QVERIFY(locale1.serveOn(bus.address()));
     qunsetenv("LC_NUMERIC");
-}
-
-void SeparatorWatchTest::cleanupTestCase()
-{
-    QDBusConnection::disconnectFromBus(QStringLiteral("fake-locale1"));
-    bus.kill();
-    bus.waitForFinished();
 }
 
 void SeparatorWatchTest::followsTheSystemLocale_data()
@@ -120,16 +87,7 @@ void SeparatorWatchTest::followsTheSystemLocale()
     watch.watchSystemBus();
     QVERIFY(watch.watchingSystemBus());
 
-    fake.locale = system;
-    QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/locale1"),
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("PropertiesChanged"));
-    if (invalidated)
-        changed << QStringLiteral("org.freedesktop.locale1") << QVariantMap{} << QStringList{"Locale"};
-    else
-        changed << QStringLiteral("org.freedesktop.locale1") << QVariantMap{{QStringLiteral("Locale"), system}}
-                << QStringList{};
-    QVERIFY(locale1.send(changed));
+    QVERIFY(locale1.announce(system, invalidated));
     QTRY_COMPARE(watch.separator(), separator.toStdString());
 }
 
