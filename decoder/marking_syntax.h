@@ -25,10 +25,7 @@ struct MarkingReading {
     // a whole marking: four characters, none at fault
     bool isMarking() const { return fault == MarkingFault::none && characters == 4; }
     // a marking or its start: one to four characters, none at fault
-    bool isMarkingOrStart() const
-    {
-        return fault == MarkingFault::none && characters >= 1 && characters <= 4;
-    }
+    bool isMarkingOrStart() const { return fault == MarkingFault::none && characters >= 1 && characters <= 4; }
 };
 
 // Reads `text` (any bytes) as the characters of a marking, in order.

@@ -18,7 +18,9 @@ std::string chartDescription()
         if (i > 0)
             text += ", ";
         // the two e rows differ only in case, which is not heard
-        text += row.letter == 'e' ? std::string("kis e") : row.letter == 'E' ? std::string("nagy E") : std::string(1, row.letter);
+        text += row.letter == 'e'   ? std::string("kis e")
+                : row.letter == 'E' ? std::string("nagy E")
+                                    : std::string(1, row.letter);
         text += ' ';
         text += trimmedAscii(row.voltageText);
     }

@@ -46,7 +46,8 @@ std::vector<Menu> makeMenus()
 {
     using namespace objectNames;
     std::vector<MenuEntry> titles{plainEntry(mainMenu, "MENÜ"), plainEntry(characterMenus[0], "1.karakter"),
-                                  plainEntry(characterMenus[1], "2.karakter"), plainEntry(characterMenus[2], "3.karakter"),
+                                  plainEntry(characterMenus[1], "2.karakter"),
+                                  plainEntry(characterMenus[2], "3.karakter"),
                                   plainEntry(characterMenus[3], "4.karakter")};
     titles = withAccessKeys(std::move(titles));
 

@@ -44,16 +44,16 @@ struct TextFace {
 
 // One entry of a menu or of the menu bar.
 struct MenuEntry {
-    std::string objectName;   // the name tests and automation find it by ("k1ke", "rls2")
-    std::string caption;      // as shown, without an access-key marker
+    std::string objectName;    // the name tests and automation find it by ("k1ke", "rls2")
+    std::string caption;       // as shown, without an access-key marker
     std::string markedCaption; // with '&' before the access key and "&&" for a literal '&'
-    char accessKey = 0;       // upper-case A-Z or 0-9; 0 for none (and for a separator)
+    char accessKey = 0;        // upper-case A-Z or 0-9; 0 for none (and for a separator)
     bool separator = false;
 };
 
 struct Menu {
-    MenuEntry title;               // the bar's entry ("ka1", "1.karakter")
-    std::vector<MenuEntry> items;  // in menu order; separators included
+    MenuEntry title;              // the bar's entry ("ka1", "1.karakter")
+    std::vector<MenuEntry> items; // in menu order; separators included
 };
 
 // What an event did, and what the front-end must do about it.
@@ -99,8 +99,8 @@ public:
 
     // ---- the window's make-up, the same in every state
 
-    static std::string_view windowTitle();     // "Pelvora kódok"
-    static std::string_view windowObjectName(); // "ELEKT"
+    static std::string_view windowTitle();       // "Pelvora kódok"
+    static std::string_view windowObjectName();  // "ELEKT"
     static std::string_view menuBarObjectName(); // "Menu"
     static std::string_view objectName(Control control);
     // the client area's size in logical pixels (the menu bar not included)

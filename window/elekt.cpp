@@ -301,8 +301,8 @@ bool TELEKT::keyPressed(QKeyEvent *event, QWidget *target)
                 : event->key() == Qt::Key_Backspace ? Key::backspace
                                                     : Key::character;
     press.text = event->text().toStdString();
-    press.chord = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) !=
-                  Qt::NoModifier;
+    press.chord =
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) != Qt::NoModifier;
     return present(model.keyPressed(press));
 }
 

@@ -45,8 +45,8 @@ const char *name(Did did)
 // The one word for a response; anything else a response holds is a fault.
 Did classify(const Response &r)
 {
-    const int flags = int(!r.handled) + int(r.beep) + int(r.changed) + int(r.clipboardText.has_value()) +
-                      int(r.closeWindow);
+    const int flags =
+        int(!r.handled) + int(r.beep) + int(r.changed) + int(r.clipboardText.has_value()) + int(r.closeWindow);
     EXPECT_LE(flags, 1 + int(r.repeatFocused)) << "a response that says two things";
     EXPECT_EQ(r.focus.has_value(), r.changed) << "a change without a focus, or a focus without a change";
     EXPECT_TRUE(!r.repeatFocused || r.beep);
@@ -57,7 +57,8 @@ Did classify(const Response &r)
     if (r.beep)
         return Did::beeped;
     if (r.changed)
-        return *r.focus == Control::codeBox ? Did::toCode : (*r.focus == Control::valueLine ? Did::toLine : Did::nothing);
+        return *r.focus == Control::codeBox ? Did::toCode
+                                            : (*r.focus == Control::valueLine ? Did::toLine : Did::nothing);
     if (r.clipboardText)
         return Did::copied;
     if (r.closeWindow)
@@ -106,61 +107,100 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
         {"type a: the 10V row, one case only in the table",
          [](WindowModel &m) { return type(m, "a"); },
          {{{"A", Did::toCode}, beep, beep, beep, beep}}},
-        {"type e: 2,5V, not folded to E", [](WindowModel &m) { return type(m, "e"); },
+        {"type e: 2,5V, not folded to E",
+         [](WindowModel &m) { return type(m, "e"); },
          {{{"e", Did::toCode}, beep, beep, beep, beep}}},
         {"type E: 25V", [](WindowModel &m) { return type(m, "E"); }, {{{"E", Did::toCode}, beep, beep, beep, beep}}},
         {"type a letter of no row", [](WindowModel &m) { return type(m, "x"); }, {{beep, beep, beep, beep, beep}}},
-        {"type 0: not a first digit", [](WindowModel &m) { return type(m, "0"); },
+        {"type 0: not a first digit",
+         [](WindowModel &m) { return type(m, "0"); },
          {{beep, beep, {"A40", Did::toCode}, {"A470", Did::toLine}, beep}}},
-        {"type 9", [](WindowModel &m) { return type(m, "9"); },
+        {"type 9",
+         [](WindowModel &m) { return type(m, "9"); },
          {{beep, {"A9", Did::toCode}, {"A49", Did::toCode}, {"A479", Did::toLine}, beep}}},
         {"type an accented letter", [](WindowModel &m) { return type(m, "é"); }, {{beep, beep, beep, beep, beep}}},
         {"type a full-width digit", [](WindowModel &m) { return type(m, "５"); }, {{beep, beep, beep, beep, beep}}},
-        {"Tab's text is not typed", [](WindowModel &m) { return type(m, "\t"); },
+        {"Tab's text is not typed",
+         [](WindowModel &m) { return type(m, "\t"); },
          {{passed, passed, passed, passed, passed}}},
         {"a key without text", [](WindowModel &m) { return type(m, ""); }, {{passed, passed, passed, passed, passed}}},
-        {"text of two characters", [](WindowModel &m) { return type(m, "A4"); },
+        {"text of two characters",
+         [](WindowModel &m) { return type(m, "A4"); },
          {{passed, passed, passed, passed, passed}}},
-        {"a chord", [](WindowModel &m) { return m.keyPressed({Key::character, "a", true}); },
+        {"a chord",
+         [](WindowModel &m) {
+             return m.keyPressed({Key::character, "a", true});
+         },
          {{passed, passed, passed, passed, passed}}},
-        {"Ctrl+Escape", [](WindowModel &m) { return m.keyPressed({Key::escape, "", true}); },
+        {"Ctrl+Escape",
+         [](WindowModel &m) {
+             return m.keyPressed({Key::escape, "", true});
+         },
          {{passed, passed, passed, passed, passed}}},
-        {"Backspace", [](WindowModel &m) { return m.backspace(); },
+        {"Backspace",
+         [](WindowModel &m) { return m.backspace(); },
          {{beep, {"", Did::toCode}, {"A", Did::toCode}, {"A4", Did::toCode}, {"A47", Did::toCode}}}},
-        {"Backspace key", [](WindowModel &m) { return m.keyPressed({Key::backspace, "\b", false}); },
+        {"Backspace key",
+         [](WindowModel &m) {
+             return m.keyPressed({Key::backspace, "\b", false});
+         },
          {{beep, {"", Did::toCode}, {"A", Did::toCode}, {"A4", Did::toCode}, {"A47", Did::toCode}}}},
-        {"Escape", [](WindowModel &m) { return m.keyPressed({Key::escape, "\x1b", false}); },
+        {"Escape",
+         [](WindowModel &m) {
+             return m.keyPressed({Key::escape, "\x1b", false});
+         },
          {{{"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}}}},
-        {"paste a marking", [](WindowModel &m) { return m.paste("C223"); },
-         {{{"C223", Did::toLine}, {"C223", Did::toLine}, {"C223", Did::toLine}, {"C223", Did::toLine},
+        {"paste a marking",
+         [](WindowModel &m) { return m.paste("C223"); },
+         {{{"C223", Did::toLine},
+           {"C223", Did::toLine},
+           {"C223", Did::toLine},
+           {"C223", Did::toLine},
            {"C223", Did::toLine}}}},
-        {"paste a marking's start, blanks around", [](WindowModel &m) { return m.paste(" D1\n"); },
-         {{{"D1", Did::toCode}, {"D1", Did::toCode}, {"D1", Did::toCode}, {"D1", Did::toCode},
-           {"D1", Did::toCode}}}},
-        {"paste one character too many", [](WindowModel &m) { return m.paste("A4755"); },
+        {"paste a marking's start, blanks around",
+         [](WindowModel &m) { return m.paste(" D1\n"); },
+         {{{"D1", Did::toCode}, {"D1", Did::toCode}, {"D1", Did::toCode}, {"D1", Did::toCode}, {"D1", Did::toCode}}}},
+        {"paste one character too many",
+         [](WindowModel &m) { return m.paste("A4755"); },
          {{beep, beep, beep, beep, beep}}},
         {"copy", [](WindowModel &m) { return m.copy(false); }, {{same, same, same, same, {nullptr, Did::copied}}}},
-        {"copy of the user's own selection", [](WindowModel &m) { return m.copy(true); },
+        {"copy of the user's own selection",
+         [](WindowModel &m) { return m.copy(true); },
          {{passed, passed, passed, passed, passed}}},
-        {"pick e from 1.karakter", [](WindowModel &m) { return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, "k1ke")); },
+        {"pick e from 1.karakter",
+         [](WindowModel &m) { return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, "k1ke")); },
          {{{"e", Did::toCode}, same, same, same, same}}},
-        {"pick 1 from 2.karakter", [](WindowModel &m) { return m.chooseItem(MenuId::firstDigit, 0); },
+        {"pick 1 from 2.karakter",
+         [](WindowModel &m) { return m.chooseItem(MenuId::firstDigit, 0); },
          {{same, {"A1", Did::toCode}, same, same, same}}},
-        {"pick 0 from 3.karakter", [](WindowModel &m) { return m.chooseItem(MenuId::secondDigit, 0); },
+        {"pick 0 from 3.karakter",
+         [](WindowModel &m) { return m.chooseItem(MenuId::secondDigit, 0); },
          {{same, same, {"A40", Did::toCode}, same, same}}},
-        {"pick 5 from 4.karakter", [](WindowModel &m) { return m.chooseItem(MenuId::exponent, itemIndex(MenuId::exponent, "k45")); },
+        {"pick 5 from 4.karakter",
+         [](WindowModel &m) { return m.chooseItem(MenuId::exponent, itemIndex(MenuId::exponent, "k45")); },
          {{same, same, same, {"A475", Did::toLine}, same}}},
-        {"Törlés", [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "rls2")); },
+        {"Törlés",
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "rls2")); },
          {{{"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}}}},
-        {"the separator", [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "N1")); },
+        {"the separator",
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "N1")); },
          {{same, same, same, same, same}}},
-        {"Kilépés", [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "Kilps1")); },
-         {{{nullptr, Did::closes}, {nullptr, Did::closes}, {nullptr, Did::closes}, {nullptr, Did::closes},
+        {"Kilépés",
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "Kilps1")); },
+         {{{nullptr, Did::closes},
+           {nullptr, Did::closes},
+           {nullptr, Did::closes},
+           {nullptr, Did::closes},
            {nullptr, Did::closes}}}},
-        {"a disabled menu's key", [](WindowModel &m) { return m.disabledMenuKey(); },
-         {{{nullptr, Did::repeats}, {nullptr, Did::repeats}, {nullptr, Did::repeats}, {nullptr, Did::repeats},
+        {"a disabled menu's key",
+         [](WindowModel &m) { return m.disabledMenuKey(); },
+         {{{nullptr, Did::repeats},
+           {nullptr, Did::repeats},
+           {nullptr, Did::repeats},
+           {nullptr, Did::repeats},
            {nullptr, Did::repeats}}}},
-        {"the decimal separator changes", [](WindowModel &m) { return m.decimalSeparatorChanged("."); },
+        {"the decimal separator changes",
+         [](WindowModel &m) { return m.decimalSeparatorChanged("."); },
          {{same, same, same, same, same}}},
     };
     for (const EventRow &row : rows) {
@@ -357,8 +397,8 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
                             got.CodeText != marking || got.Stage != TDecodeStage::dsDone ||
                             model->text(Control::valueLine) != line ||
                             model->copy(false).clipboardText != marking + '\t' + line) {
-                            ADD_FAILURE() << marking << ": " << model->text(Control::valueLine) << " instead of "
-                                          << line;
+                            ADD_FAILURE()
+                                << marking << ": " << model->text(Control::valueLine) << " instead of " << line;
                             return;
                         }
                     }
