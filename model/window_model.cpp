@@ -296,6 +296,11 @@ std::array<MenuId, 4> WindowModel::characterMenus()
     return {MenuId::voltage, MenuId::firstDigit, MenuId::secondDigit, MenuId::exponent};
 }
 
+std::string_view WindowModel::chartUnavailableNote()
+{
+    return "A magyarázó táblázat nem jeleníthető meg.";
+}
+
 bool WindowModel::menuEnabled(MenuId id) const
 {
     return id == MenuId::main || enabledCharacterMenu() == id;

@@ -116,6 +116,8 @@ public:
     static const Menu &menu(MenuId id);
     // the four character menus in order (voltage, first, second digit, exponent)
     static std::array<MenuId, 4> characterMenus();
+    // what the chart's place says when its picture cannot be shown
+    static std::string_view chartUnavailableNote();
 
     // ---- the current state
 

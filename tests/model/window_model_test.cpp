@@ -284,6 +284,7 @@ TEST(WindowModelState, FixedNamesAndTexts)
     EXPECT_EQ(model.accessibleDescription(Control::valueLine), "A megfejtett kapacitás és feszültség");
     EXPECT_EQ(model.text(Control::credit), "Kondenzátorjelölés-fejtő");
     EXPECT_EQ(WindowModel::windowTitle(), "Pelvora kódok");
+    EXPECT_EQ(WindowModel::chartUnavailableNote(), "A magyarázó táblázat nem jeleníthető meg.");
     EXPECT_EQ(WindowModel::tabOrder()[0], Control::codeBox);
 }
 
