@@ -16,6 +16,26 @@ namespace {
 constexpr std::size_t clearIndex = 0;
 constexpr std::size_t exitIndex = 2;
 
+std::size_t menuIndex(MenuId id)
+{
+    return static_cast<std::size_t>(id);
+}
+
+// A digit menu: the digits it offers and the entry's step that takes one.
+struct DigitMenu {
+    const DigitPosition &position;
+    void (TCodeEntry::*choose)(int);
+};
+
+const DigitMenu &digitMenu(MenuId id)
+{
+    static const DigitMenu menus[] = {{FirstDigits, &TCodeEntry::ChooseFirstDigit},
+                                      {SecondDigits, &TCodeEntry::ChooseSecondDigit},
+                                      {ExponentDigits, &TCodeEntry::ChooseExponent}};
+    assert(id == MenuId::firstDigit || id == MenuId::secondDigit || id == MenuId::exponent);
+    return menus[menuIndex(id) - menuIndex(MenuId::firstDigit)];
+}
+
 // A menu level with its access keys: `entries` as (name, caption), a
 // separator with an empty caption.
 std::vector<MenuEntry> withAccessKeys(std::vector<MenuEntry> entries)
@@ -63,21 +83,16 @@ std::vector<Menu> makeMenus()
         voltages.push_back(plainEntry(row.itemName, row.caption));
     menus[1].items = withAccessKeys(std::move(voltages));
 
-    const DigitPosition *positions[] = {&FirstDigits, &SecondDigits, &ExponentDigits};
-    for (std::size_t m = 0; m < 3; ++m) {
+    for (const MenuId id : {MenuId::firstDigit, MenuId::secondDigit, MenuId::exponent}) {
+        const DigitPosition &position = digitMenu(id).position;
         std::vector<MenuEntry> digits;
-        for (int d = positions[m]->first; d <= positions[m]->last; ++d) {
+        for (int d = position.first; d <= position.last; ++d) {
             const std::string digit = std::to_string(d);
-            digits.push_back(plainEntry(std::string(positions[m]->itemPrefix) + digit, digit));
+            digits.push_back(plainEntry(std::string(position.itemPrefix) + digit, digit));
         }
-        menus[m + 2].items = withAccessKeys(std::move(digits));
+        menus[menuIndex(id)].items = withAccessKeys(std::move(digits));
     }
     return menus;
-}
-
-std::size_t menuIndex(MenuId id)
-{
-    return static_cast<std::size_t>(id);
 }
 
 // The voltage row a typed character names: its letter; where the table has
@@ -405,25 +420,26 @@ Response WindowModel::chooseItem(MenuId id, std::size_t index)
     // an item of a menu not enabled (a stale trigger) changes nothing
     if (!menuEnabled(id))
         return Response{};
-    const int offset = static_cast<int>(index);
-    switch (id) {
-    case MenuId::voltage:
-        codeEntry.ChooseVoltage(VoltageCodes[index]);
-        break;
-    case MenuId::firstDigit:
-        codeEntry.ChooseFirstDigit(FirstDigits.first + offset);
-        break;
-    case MenuId::secondDigit:
-        codeEntry.ChooseSecondDigit(SecondDigits.first + offset);
-        break;
-    case MenuId::exponent:
-        codeEntry.ChooseExponent(ExponentDigits.first + offset);
-        valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, valueLine, separator);
-        return changedTo(Control::valueLine);
-    case MenuId::main:
-        break;
-    }
+    if (id == MenuId::voltage)
+        return chooseVoltage(VoltageCodes[index]);
+    return chooseDigit(id, digitMenu(id).position.first + static_cast<int>(index));
+}
+
+Response WindowModel::chooseVoltage(const TVoltageCode &row)
+{
+    codeEntry.ChooseVoltage(row);
     return changedTo(Control::codeBox);
+}
+
+// The three digit menus differ only in their position and the entry's step;
+// the fourth character also brings the value line, and the focus goes there.
+Response WindowModel::chooseDigit(MenuId id, int digit)
+{
+    (codeEntry.*digitMenu(id).choose)(digit);
+    if (codeEntry.Stage != TDecodeStage::dsDone)
+        return changedTo(Control::codeBox);
+    valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, valueLine, separator);
+    return changedTo(Control::valueLine);
 }
 
 Response WindowModel::keyPressed(const KeyPress &press)
@@ -456,13 +472,11 @@ Response WindowModel::typed(std::string_view text)
             return refused();
         return chooseItem(MenuId::voltage, static_cast<std::size_t>(row - VoltageCodes.data()));
     }
-    const DigitPosition &position = *enabled == MenuId::firstDigit    ? FirstDigits
-                                    : *enabled == MenuId::secondDigit ? SecondDigits
-                                                                      : ExponentDigits;
+    const DigitPosition &position = digitMenu(*enabled).position;
     const int d = *c >= U'0' && *c <= U'9' ? static_cast<int>(*c - U'0') : -1;
     if (!position.accepts(d))
         return refused();
-    return chooseItem(*enabled, static_cast<std::size_t>(d - position.first));
+    return chooseDigit(*enabled, d);
 }
 
 Response WindowModel::backspace()

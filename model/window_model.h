@@ -168,6 +168,8 @@ public:
     Response decimalSeparatorChanged(std::string decimalSeparator);
 
 private:
+    Response chooseVoltage(const TVoltageCode &row);
+    Response chooseDigit(MenuId id, int digit);
     Response replay(std::string_view characters);
 
     TCodeEntry codeEntry;

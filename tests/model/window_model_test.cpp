@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "marking_tables.h"
+#include "object_names.h"
 #include "value_line.h"
 
 namespace {
@@ -168,7 +169,7 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
          [](WindowModel &m) { return m.copy(true); },
          {{passed, passed, passed, passed, passed}}},
         {"pick e from 1.karakter",
-         [](WindowModel &m) { return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, "k1ke")); },
+         [](WindowModel &m) { return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, VoltageCodes[0].itemName)); },
          {{{"e", Did::toCode}, same, same, same, same}}},
         {"pick 1 from 2.karakter",
          [](WindowModel &m) { return m.chooseItem(MenuId::firstDigit, 0); },
@@ -177,16 +178,16 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
          [](WindowModel &m) { return m.chooseItem(MenuId::secondDigit, 0); },
          {{same, same, {"A40", Did::toCode}, same, same}}},
         {"pick 5 from 4.karakter",
-         [](WindowModel &m) { return m.chooseItem(MenuId::exponent, itemIndex(MenuId::exponent, "k45")); },
+         [](WindowModel &m) { return m.chooseItem(MenuId::exponent, itemIndex(MenuId::exponent, std::string(ExponentDigits.itemPrefix) + "5")); },
          {{same, same, same, {"A475", Did::toLine}, same}}},
         {"Törlés",
-         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "rls2")); },
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, objectNames::clearItem)); },
          {{{"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}}}},
         {"the separator",
-         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "N1")); },
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, objectNames::menuSeparator)); },
          {{same, same, same, same, same}}},
         {"Kilépés",
-         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, "Kilps1")); },
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, objectNames::exitItem)); },
          {{{nullptr, Did::closes},
            {nullptr, Did::closes},
            {nullptr, Did::closes},
@@ -317,9 +318,27 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
         EXPECT_EQ(voltages[i].objectName, VoltageCodes[i].itemName);
         EXPECT_EQ(voltages[i].caption, VoltageCodes[i].caption);
     }
-    EXPECT_EQ(WindowModel::menu(MenuId::firstDigit).items.front().objectName, "k21");
-    EXPECT_EQ(WindowModel::menu(MenuId::secondDigit).items.front().objectName, "k30");
-    EXPECT_EQ(WindowModel::menu(MenuId::exponent).items.back().objectName, "k49");
+    const std::pair<MenuId, const DigitPosition *> digitMenus[] = {
+        {MenuId::firstDigit, &FirstDigits}, {MenuId::secondDigit, &SecondDigits}, {MenuId::exponent, &ExponentDigits}};
+    for (const auto &[id, position] : digitMenus) {
+        const std::vector<MenuEntry> &items = WindowModel::menu(id).items;
+        ASSERT_EQ(items.size(), static_cast<std::size_t>(position->last - position->first + 1));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string digit = std::to_string(position->first + static_cast<int>(i));
+            EXPECT_EQ(items[i].objectName, std::string(position->itemPrefix) + digit);
+            EXPECT_EQ(items[i].caption, digit);
+        }
+    }
+    // the bar's titles and the main menu's items by the names automation uses
+    std::vector<std::string_view> titleNames{objectNames::mainMenu};
+    titleNames.insert(titleNames.end(), objectNames::characterMenus.begin(), objectNames::characterMenus.end());
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(titles[i].objectName, titleNames[i]);
+    const std::vector<MenuEntry> &main = WindowModel::menu(MenuId::main).items;
+    ASSERT_EQ(main.size(), 3u);
+    EXPECT_EQ(main[0].objectName, objectNames::clearItem);
+    EXPECT_TRUE(main[1].separator);
+    EXPECT_EQ(main[2].objectName, objectNames::exitItem);
 }
 
 TEST(WindowModelPaste, WhatIsAMarkingOrItsStart)
