@@ -208,8 +208,8 @@ void TELEKT::updateActions()
 
 void TELEKT::showTexts()
 {
-    for (QLabel *label : {codeBox, valueLine}) {
-        const Control control = label == codeBox ? Control::codeBox : Control::valueLine;
+    for (const Control control : {Control::codeBox, Control::valueLine}) {
+        auto *label = static_cast<QLabel *>(widget(control));
         if (const QString text = fromUtf8(model.text(control)); label->text() != text)
             label->setText(text);
         label->setAccessibleName(fromUtf8(model.accessibleName(control)));
