@@ -169,7 +169,9 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
          [](WindowModel &m) { return m.copy(true); },
          {{passed, passed, passed, passed, passed}}},
         {"pick e from 1.karakter",
-         [](WindowModel &m) { return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, VoltageCodes[0].itemName)); },
+         [](WindowModel &m) {
+             return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, VoltageCodes[0].itemName));
+         },
          {{{"e", Did::toCode}, same, same, same, same}}},
         {"pick 1 from 2.karakter",
          [](WindowModel &m) { return m.chooseItem(MenuId::firstDigit, 0); },
@@ -178,7 +180,10 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
          [](WindowModel &m) { return m.chooseItem(MenuId::secondDigit, 0); },
          {{same, same, {"A40", Did::toCode}, same, same}}},
         {"pick 5 from 4.karakter",
-         [](WindowModel &m) { return m.chooseItem(MenuId::exponent, itemIndex(MenuId::exponent, std::string(ExponentDigits.itemPrefix) + "5")); },
+         [](WindowModel &m) {
+             return m.chooseItem(MenuId::exponent,
+                                 itemIndex(MenuId::exponent, std::string(ExponentDigits.itemPrefix) + "5"));
+         },
          {{same, same, same, {"A475", Did::toLine}, same}}},
         {"Törlés",
          [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, objectNames::clearItem)); },
@@ -318,8 +323,9 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
         EXPECT_EQ(voltages[i].objectName, VoltageCodes[i].itemName);
         EXPECT_EQ(voltages[i].caption, VoltageCodes[i].caption);
     }
-    const std::pair<MenuId, const DigitPosition *> digitMenus[] = {
-        {MenuId::firstDigit, &FirstDigits}, {MenuId::secondDigit, &SecondDigits}, {MenuId::exponent, &ExponentDigits}};
+    const std::pair<MenuId, const DigitPosition *> digitMenus[] = {{MenuId::firstDigit, &FirstDigits},
+                                                                   {MenuId::secondDigit, &SecondDigits},
+                                                                   {MenuId::exponent, &ExponentDigits}};
     for (const auto &[id, position] : digitMenus) {
         const std::vector<MenuEntry> &items = WindowModel::menu(id).items;
         ASSERT_EQ(items.size(), static_cast<std::size_t>(position->last - position->first + 1));
