@@ -89,6 +89,9 @@ void SeparatorWatchTest::followsTheSystemLocale()
 
     QVERIFY(locale1.announce(system, invalidated));
     QTRY_COMPARE(watch.separator(), separator.toStdString());
+    // a later locale change event keeps the system's settings
+    watch.reread();
+    QCOMPARE(watch.separator(), separator.toStdString());
 }
 
 QTEST_GUILESS_MAIN(SeparatorWatchTest)
