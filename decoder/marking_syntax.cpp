@@ -37,6 +37,17 @@ std::size_t utf8SequenceLengthAt(std::string_view text, std::size_t i)
     return length;
 }
 
+char32_t utf8CodePointAt(std::string_view text, std::size_t i, std::size_t length)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
+    if (length == 1)
+        return byte(0);
+    char32_t c = byte(0) & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (byte(k) & 0x3Fu);
+    return c;
+}
+
 MarkingReading readMarking(std::string_view text)
 {
     MarkingReading reading;

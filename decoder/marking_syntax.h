@@ -34,3 +34,7 @@ MarkingReading readMarking(std::string_view text);
 // The length of the UTF-8 sequence at text[i], or 0 when none starts there
 // (a stray, overlong or surrogate sequence, or one cut short). i < size.
 std::size_t utf8SequenceLengthAt(std::string_view text, std::size_t i);
+
+// The code point of the valid sequence of `length` bytes at text[i], as
+// utf8SequenceLengthAt found it.
+char32_t utf8CodePointAt(std::string_view text, std::size_t i, std::size_t length);

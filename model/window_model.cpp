@@ -120,13 +120,7 @@ std::optional<char32_t> onlyCodePoint(std::string_view text)
     const std::size_t length = utf8SequenceLengthAt(text, 0);
     if (length == 0 || length != text.size())
         return std::nullopt;
-    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[k])); };
-    if (length == 1)
-        return byte(0);
-    char32_t c = byte(0) & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        c = (c << 6) | (byte(k) & 0x3Fu);
-    return c;
+    return utf8CodePointAt(text, 0, length);
 }
 
 // Whether a key's text is a character to be typed rather than a control: not

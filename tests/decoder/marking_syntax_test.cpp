@@ -52,4 +52,25 @@ TEST(ReadMarking, MarkingOrItsStart)
     EXPECT_FALSE(readMarking("A4 ").isMarkingOrStart());
 }
 
+// Each length's payload bits, at an offset, up to the last code point.
+TEST(Utf8, SequenceLengthAndCodePoint)
+{
+    const struct {
+        std::string_view text;
+        std::size_t length;
+        char32_t codePoint;
+    } cases[] = {
+        {"xA", 1, U'A'},
+        {"x\xc3\xa9", 2, U'\u00e9'},
+        {"x\xe2\x80\xaf", 3, U'\u202f'},
+        {"x\xf0\x9d\x84\x9e", 4, U'\U0001d11e'},
+        {"x\xf4\x8f\xbf\xbf", 4, U'\U0010ffff'},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.substr(1));
+        ASSERT_EQ(utf8SequenceLengthAt(c.text, 1), c.length);
+        EXPECT_EQ(utf8CodePointAt(c.text, 1, c.length), c.codePoint);
+    }
+}
+
 } // namespace
