@@ -1,6 +1,6 @@
 // The yardstick for start-up: the leanest Qt Widgets window with the same
 // frame, the same five menus and two labels, and nothing else. The menus come
-// from the decoder's tables and the window's access-key rule, as the window's do.
+// from the decoder's tables and the model's access-key rule, as the window's do.
 
 #include <QApplication>
 #include <QLabel>
@@ -8,8 +8,34 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "access_keys.h"
+#include <string>
+#include <vector>
+
 #include "marking_tables.h"
+#include "menu_access_keys.h"
+
+namespace {
+
+// The window model's access-key rule on Qt's menus, one level at a time.
+void assignAccessKeys(const QList<QAction *> &level)
+{
+    std::vector<std::string> texts;
+    for (const QAction *action : level)
+        texts.push_back(action->text().toStdString());
+    std::vector<MenuCaption> captions;
+    for (qsizetype i = 0; i < level.size(); ++i)
+        captions.push_back({texts[static_cast<std::size_t>(i)], level[i]->isSeparator()});
+    const std::vector<std::size_t> positions = accessKeyPositions(captions);
+    for (qsizetype i = 0; i < level.size(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!level[i]->isSeparator())
+            level[i]->setText(QString::fromStdString(withMnemonic(texts[at], positions[at])));
+        if (QMenu *submenu = level[i]->menu())
+            assignAccessKeys(submenu->actions());
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {

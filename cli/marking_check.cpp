@@ -1,5 +1,6 @@
 #include "marking_check.h"
 
+#include "marking_syntax.h"
 #include "marking_tables.h"
 #include "text_safety.h"
 
@@ -34,33 +35,25 @@ std::string letterProblem(std::string_view letter)
 
 std::optional<std::string> markingProblem(std::string_view marking)
 {
-    // the characters, split once
-    std::string_view characters[4];
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < marking.size(); ++count) {
-        const std::size_t length = utf8SequenceLength(marking, i);
-        if (length == 0)
-            return std::string("nem érvényes UTF-8 szöveg");
-        if (count < 4)
-            characters[count] = marking.substr(i, length);
-        i += length;
-    }
-    if (count != 4)
-        return "a jelölés 4 karakteres, ez " + std::to_string(count) + " karakter";
-
-    const std::string_view letter = characters[0];
-    if (letter.size() != 1 || !findVoltageCode(letter[0]))
-        return letterProblem(letter);
-
+    const MarkingReading reading = readMarking(marking);
+    if (reading.fault == MarkingFault::notUtf8)
+        return std::string("nem érvényes UTF-8 szöveg");
+    if (reading.characters != 4)
+        return "a jelölés 4 karakteres, ez " + std::to_string(reading.characters) + " karakter";
     const DigitPosition *positions[] = {&FirstDigits, &SecondDigits, &ExponentDigits};
-    for (int position = 2; position <= 4; ++position) {
-        const std::string_view digit = characters[position - 1];
-        const DigitPosition &accepted = *positions[position - 2];
-        if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9')
-            return positionName(position) + " (" + quotedText(digit) + ") nem számjegy";
-        if (!accepted.accepts(digit[0] - '0'))
-            return positionName(position) + " nem lehet " + std::string(digit) + ", csak " +
-                   std::to_string(accepted.first) + "–" + std::to_string(accepted.last);
+    switch (reading.fault) {
+    case MarkingFault::none:
+    case MarkingFault::notUtf8:
+        break;
+    case MarkingFault::notVoltageLetter:
+        return letterProblem(reading.character);
+    case MarkingFault::notDigit:
+        return positionName(reading.position) + " (" + quotedText(reading.character) + ") nem számjegy";
+    case MarkingFault::digitNotAccepted: {
+        const DigitPosition &accepted = *positions[reading.position - 2];
+        return positionName(reading.position) + " nem lehet " + std::string(reading.character) + ", csak " +
+               std::to_string(accepted.first) + "–" + std::to_string(accepted.last);
+    }
     }
     return std::nullopt;
 }

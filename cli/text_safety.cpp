@@ -1,20 +1,10 @@
 #include "text_safety.h"
 
+#include "marking_syntax.h"
+
 namespace {
 
 constexpr char hexDigits[] = "0123456789ABCDEF";
-
-// The code point of the valid sequence of `length` bytes at text[i].
-char32_t codePointAt(std::string_view text, std::size_t i, std::size_t length)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
-    if (length == 1)
-        return byte(0);
-    char32_t c = byte(0) & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        c = (c << 6) | (byte(k) & 0x3Fu);
-    return c;
-}
 
 // Characters that would steer a terminal or reorder the text around them.
 bool isUnsafe(char32_t c)
@@ -25,47 +15,11 @@ bool isUnsafe(char32_t c)
 
 } // namespace
 
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high)
-        return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
 std::size_t characterCount(std::string_view text)
 {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++characters) {
-        const std::size_t length = utf8SequenceLength(text, i);
+        const std::size_t length = utf8SequenceLengthAt(text, i);
         if (length == 0)
             return std::string_view::npos;
         i += length;
@@ -134,7 +88,7 @@ std::string quotedText(std::string_view text)
     std::string out = "„";
     std::size_t i = 0;
     for (std::size_t characters = 0; i < text.size() && characters < quotedLimit; ++characters) {
-        const std::size_t length = utf8SequenceLength(text, i);
+        const std::size_t length = utf8SequenceLengthAt(text, i);
         // a byte that is no character, or a one-byte control: \xNN
         if (length == 0 || (length == 1 && isUnsafe(static_cast<unsigned char>(text[i])))) {
             const auto byte = static_cast<unsigned char>(text[i]);
@@ -144,7 +98,7 @@ std::string quotedText(std::string_view text)
             ++i;
             continue;
         }
-        const char32_t c = codePointAt(text, i, length);
+        const char32_t c = utf8CodePointAt(text, i, length);
         if (isUnsafe(c)) {
             out += "\\u";
             for (int shift = 12; shift >= 0; shift -= 4)

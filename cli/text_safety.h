@@ -7,10 +7,6 @@
 // What the command line does with text people give it before it looks inside
 // or echoes any of it.
 
-// Length of the UTF-8 sequence starting at text[i], or 0 if it is not valid
-// there (overlong forms, surrogates and values above U+10FFFF included).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i);
-
 // The number of characters of `text`, or npos if it is not valid UTF-8.
 std::size_t characterCount(std::string_view text);
 

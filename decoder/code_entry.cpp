@@ -22,7 +22,6 @@ void TCodeEntry::ResetValues()
 void TCodeEntry::ChooseVoltage(const TVoltageCode &row)
 {
     assert(Stage == TDecodeStage::dsVoltage);
-    VoltageText.clear();
     VoltageText = row.voltageText;
     CodeText.assign(1, row.letter);
     Stage = TDecodeStage::dsFirstDigit;
@@ -33,6 +32,8 @@ void TCodeEntry::ChooseFirstDigit(int d)
     assert(Stage == TDecodeStage::dsFirstDigit && FirstDigits.accepts(d));
     Mantissa = static_cast<float>(d);
     CodeText += digitChar(d);
+    // the arithmetic is extended, as everywhere in the decoder; for these small
+    // integers (10 to 99) the round trip is exact, so the single is the same
     Mantissa = static_cast<float>(static_cast<long double>(Mantissa) * static_cast<long double>(10.0f));
     Stage = TDecodeStage::dsSecondDigit;
 }
@@ -64,7 +65,6 @@ void TCodeEntry::Clear()
 TCodeEntry enteredCode(const TVoltageCode &row, int first, int second, int exponent)
 {
     TCodeEntry entry;
-    entry.ResetValues();
     entry.ChooseVoltage(row);
     entry.ChooseFirstDigit(first);
     entry.ChooseSecondDigit(second);

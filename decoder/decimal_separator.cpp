@@ -4,13 +4,26 @@
 
 #include "decimal_separator_platform.h"
 
-std::string numericLocaleName(const char *lcAll, const char *lcNumeric, const char *lang)
+std::optional<std::string> namedNumericLocale(const char *lcAll, const char *lcNumeric, const char *defaultNumeric,
+                                              const char *defaultLang)
 {
-    for (const char *name : {lcAll, lcNumeric, lang}) {
+    for (const char *name : {lcAll, lcNumeric, defaultNumeric, defaultLang}) {
         if (name && *name)
             return name;
     }
-    return "C";
+    return std::nullopt;
+}
+
+std::string numericLocaleName(const char *lcAll, const char *lcNumeric, const char *lang)
+{
+    return namedNumericLocale(lcAll, lcNumeric, nullptr, lang).value_or("C");
+}
+
+std::string systemDecimalSeparator(const std::string &systemNumeric, const std::string &systemLang)
+{
+    return decimalSeparatorOf(
+        namedNumericLocale(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), systemNumeric.c_str(), systemLang.c_str())
+            .value_or("C"));
 }
 
 std::string bcp47LocaleName(const std::string &posixName)
@@ -32,12 +45,8 @@ std::string bcp47LocaleName(const std::string &posixName)
 
 std::string environmentDecimalSeparator()
 {
-    const char *lcAll = std::getenv("LC_ALL");
-    const char *lcNumeric = std::getenv("LC_NUMERIC");
-    const char *lang = std::getenv("LANG");
-    for (const char *name : {lcAll, lcNumeric, lang}) {
-        if (name && *name)
-            return decimalSeparatorOf(numericLocaleName(lcAll, lcNumeric, lang));
-    }
+    if (const std::optional<std::string> name =
+            namedNumericLocale(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), nullptr, std::getenv("LANG")))
+        return decimalSeparatorOf(*name);
     return defaultDecimalSeparator();
 }

@@ -108,8 +108,10 @@ std::string FormatFixed2(long double x, std::string_view separator)
         text += '.';
         text += static_cast<char>('0' + cents % 100 / 10);
         text += static_cast<char>('0' + cents % 10);
-    } else {
+    } else if (std::isfinite(x)) {
         text = fixed2FromExactBinary(x);
+    } else {
+        return fixed2FromExactBinary(x); // a word, with no fraction to separate
     }
     text.replace(text.size() - 3, 1, separator);
     return text;
@@ -135,6 +137,11 @@ std::optional<ShownValue> shownValue(float c)
     const long double value = static_cast<long double>(c);
     // The line's four tests, of which the last that holds decides, taken from
     // the last: the constants rise, so the first that holds here is that one.
+    // 1000.0f and 1.0f are exact in any width. 0.001 is not: 0.001L is the
+    // long double nearest it, below D108's capacitance (the single nearest
+    // 0.001, 0.0010000000474974513), so D108 shows "1,00 nF", not
+    // "1000,00 pF". A constant rounded to single would equal that capacitance,
+    // and the unit would then hang on >= rather than >.
     if (value >= static_cast<long double>(1000.0f))
         return ShownValue{ValueUnit::millifarad, value / static_cast<long double>(1000.0f), value};
     if (value >= static_cast<long double>(1.0f))

@@ -7,7 +7,8 @@
 // x in fixed point with exactly two decimals, rounded to nearest (an exact
 // tie to even), no grouping, `separator` (any UTF-8 string) between the whole
 // and the fraction. Built from integers only, so independent of the C
-// library's global locale on every platform.
+// library's global locale on every platform. A non-finite x, which has no
+// fixed-point form, gives "inf", "-inf" or "nan", without a separator.
 std::string FormatFixed2(long double x, std::string_view separator);
 
 // The units the value line writes, smallest first.

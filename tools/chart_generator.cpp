@@ -22,6 +22,7 @@
 
 #include <jpeglib.h>
 
+#include "chart_content.h"
 #include "marking_tables.h"
 
 namespace {
@@ -54,10 +55,15 @@ void centred(QPainter &painter, int left, int width, int y, const QString &s)
     text(painter, left + (width - painter.fontMetrics().horizontalAdvance(s)) / 2, y, s);
 }
 
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void title(QPainter &painter)
 {
     painter.setFont(chartFont(19, true));
-    centred(painter, 0, side, 20, QStringLiteral("Pelvora kód"));
+    centred(painter, 0, side, 20, fromView(Chart.title));
 }
 
 // The units, their "=" signs one under another.
@@ -65,33 +71,19 @@ void units(QPainter &painter)
 {
     painter.setFont(chartFont(12));
     const QFontMetrics metrics = painter.fontMetrics();
-    const struct {
-        const char *left;
-        const char *right;
-    } lines[] = {{"1", "1F = Farad"},
-                 {"0,001", "1mF"},
-                 {"0,000001", "1uF"},
-                 {"0,000000001", "1nF"},
-                 {"0,000000000001", "1pF"}};
     int widestLeft = 0, widestRight = 0;
-    for (const auto &line : lines) {
-        widestLeft = std::max(widestLeft, metrics.horizontalAdvance(QString::fromUtf8(line.left) + QLatin1Char(' ')));
-        widestRight =
-            std::max(widestRight, metrics.horizontalAdvance(QStringLiteral("= ") + QString::fromUtf8(line.right)));
+    for (const ChartUnit &line : Chart.units) {
+        widestLeft = std::max(widestLeft, metrics.horizontalAdvance(fromView(line.left) + QLatin1Char(' ')));
+        widestRight = std::max(widestRight, metrics.horizontalAdvance(QStringLiteral("= ") + fromView(line.right)));
     }
     const int equals = (side - widestLeft - widestRight) / 2 + widestLeft;
     int y = 40;
-    for (const auto &line : lines) {
-        const QString left = QString::fromUtf8(line.left) + QLatin1Char(' ');
+    for (const ChartUnit &line : Chart.units) {
+        const QString left = fromView(line.left) + QLatin1Char(' ');
         text(painter, equals - metrics.horizontalAdvance(left), y, left);
-        text(painter, equals, y, QStringLiteral("= ") + QString::fromUtf8(line.right));
+        text(painter, equals, y, QStringLiteral("= ") + fromView(line.right));
         y += 14;
     }
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // `s` with its ink centred in the `width` pixels from `left`, on the baseline y.
@@ -109,7 +101,7 @@ void voltageTable(QPainter &painter)
 {
     painter.setFont(chartFont(11));
     const QFontMetrics metrics = painter.fontMetrics();
-    const QString label = QStringLiteral("1. digit");
+    const QString label = fromView(Chart.voltageRowLabel);
     int widest = 0;
     for (const TVoltageCode &row : VoltageCodes)
         widest = std::max(widest, metrics.boundingRect(fromView(row.voltageText).trimmed()).width());
@@ -145,16 +137,15 @@ void badge(QPainter &painter, int x, int y, const QString &code)
     centred(painter, x + 14, 44, y + 27, code);
 }
 
-void example(QPainter &painter, int y, const QString &code, const QString &spelled, const QString &raised,
-             const QString &value)
+void example(QPainter &painter, int y, const ChartExample &example)
 {
-    badge(painter, 14, y, code);
+    badge(painter, 14, y, fromView(example.code));
     painter.setFont(chartFont(12));
-    const int after = text(painter, 86, y + 27, spelled);
+    const int after = text(painter, 86, y + 27, fromView(example.product));
     painter.setFont(chartFont(10));
-    text(painter, after, y + 21, raised);
+    text(painter, after, y + 21, fromView(example.power));
     painter.setFont(chartFont(12));
-    text(painter, 86, y + 46, value);
+    text(painter, 86, y + 46, fromView(example.value));
 }
 
 // The chart at `scale` device pixels to each of its pixels; the layout is the
@@ -170,12 +161,11 @@ QImage drawChart(int scale)
     title(painter);
     units(painter);
     voltageTable(painter);
-    example(painter, 142, QStringLiteral("A475"), QStringLiteral("A-4-7-5 = 47* -10"), QStringLiteral("5"),
-            QStringLiteral("0,0000047 = 4,7uF 10V"));
-    example(painter, 194, QStringLiteral("C223"), QStringLiteral("C-2-2-3 = 22*-10"), QStringLiteral("3"),
-            QStringLiteral("0,00022 = 220uF 16V"));
-    example(painter, 246, QStringLiteral("D108"), QStringLiteral("D-1-0-8 = 10*-10"), QStringLiteral("8"),
-            QStringLiteral("0,000000001 = 1nF 20V"));
+    int y = 142;
+    for (const ChartExample &worked : Chart.examples) {
+        example(painter, y, worked);
+        y += 52;
+    }
     return image;
 }
 

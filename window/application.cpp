@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "icon.h"
+#include "window_model.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ public:
 
 void describeApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Pelvora kódok"));
+    // the name people know it by, the window's title
+    const std::string_view name = WindowModel::windowTitle();
+    QApplication::setApplicationName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     QApplication::setApplicationVersion(QStringLiteral(PELVORA_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pelvora"));
     // also the Wayland app id, and on X11 the class of WM_CLASS (main.cpp)

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "jpeg_decoder.h"
+#include "window_model.h"
 
 QImage decodeJpegImage(const QByteArray &stream)
 {
@@ -73,6 +74,7 @@ void ChartView::paintEvent(QPaintEvent *)
     // the note sits on white whatever the colour scheme, so it is black
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
+    const std::string_view note = WindowModel::chartUnavailableNote();
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("A magyarázó táblázat nem jeleníthető meg."));
+                     QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())));
 }

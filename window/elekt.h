@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
-#include <vector>
+#include <array>
 
-#include "code_entry.h"
+#include "window_model.h"
 
 class ChartView;
 class QAction;
@@ -13,19 +13,18 @@ class QMenu;
 class QMouseEvent;
 class SeparatorWatch;
 
-// The program's one window: the value line, the capacitor badge with its code
-// box, the reference chart and the credit line under five menus. It owns the
-// one code entry; each menu's items share one handler. Typing, Backspace,
-// Escape and paste are shortcuts into the same menu items (trigger()), so
-// they run the same handlers; after each change the focus goes to the
-// control that changed, so that a screen reader speaks it.
+// The program's one window, a view of the window model: the value line, the
+// capacitor badge with its code box, the reference chart and the credit line
+// under five menus, all built from what the model says. Menu items, keys,
+// paste and copy go to the model; its response is shown, and the focus goes
+// where it says, so that a screen reader speaks what changed.
 class TELEKT : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TELEKT(QWidget *parent = nullptr);
 
-    const TCodeEntry &codeEntry() const { return entry; }
+    const TCodeEntry &codeEntry() const { return model.entry(); }
     SeparatorWatch *separatorWatch() const { return separator; }
 
 protected:
@@ -37,48 +36,30 @@ protected:
 private:
     void createControls();
     void createMenus();
-    QMenu *addMenuToBar(const QString &name, const QString &caption);
+    QMenu *addMenu(MenuId id);
     void FormCreate();
     void updateActions();
-    void showCodeAndNames();
+    void showTexts();
 
-    // the character keys, Backspace, Escape, copy and paste; false for a key
-    // that is not the window's, which its target then handles
-    bool enterKey(QKeyEvent *event, QWidget *target);
-    QAction *itemForTyped(QChar typed) const;
-    void replay(const QString &characters);
-    void takeBack();
-    void paste(const QString &text);
-    void copyResult();
+    // shows what the model did; false when the event was not the window's
+    bool present(const Response &response);
+    void itemChosen(MenuId menu, const QAction *item);
+    // the window's keys, copy and paste; false for a key that is not the
+    // window's, which its target then handles
+    bool keyPressed(QKeyEvent *event, QWidget *target);
     bool middleClickPasted(QMouseEvent *event);
-    bool pickedInStage(const std::vector<QAction *> &items, const QAction *sender, TDecodeStage stage, int &index);
-    void characterChosen(QWidget *changed);
+    QWidget *widget(Control control) const;
     void focusLater(QWidget *changed);
     void focusChanged();
 
-    void Sav1Click(QAction *sender);
-    void Sav2Click(QAction *sender);
-    void Sav3Click(QAction *sender);
-    void Sav4Click(QAction *sender);
-    void ClearClick();
-    void ExitClick();
-
-    TCodeEntry entry;
+    WindowModel model;
     SeparatorWatch *separator = nullptr;
 
-    QLabel *Label1 = nullptr;
-    QLabel *Kep = nullptr;
-    QLabel *Label4 = nullptr;
-    ChartView *Image1 = nullptr;
-    QLabel *Label2 = nullptr;
-
-    QAction *clearItem = nullptr;
+    QLabel *valueLine = nullptr;
+    QLabel *badge = nullptr;
+    QLabel *codeBox = nullptr;
+    ChartView *chart = nullptr;
+    QLabel *credit = nullptr;
+    std::array<QMenu *, 4> characterMenus{};
     QWidget *pendingFocus = nullptr;
-    bool replaying = false;
-    QMenu *ka1 = nullptr;
-    QMenu *ka2 = nullptr;
-    QMenu *ka3 = nullptr;
-    QMenu *ka4 = nullptr;
-    // the items of ka1 .. ka4, in table order
-    std::vector<QAction *> voltageItems, firstDigitItems, secondDigitItems, exponentItems;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <string>
 
 // The decimal separator the value line uses: the locale's, read at start and
@@ -15,14 +16,27 @@ public:
 
     const std::string &separator() const { return current; }
 
-    // Reads the separator from the environment again (on QEvent::LocaleChange).
+    // Reads the separator again (on QEvent::LocaleChange): from the
+    // environment, under the system's settings once it has announced them.
     void reread();
     // Starts following the system's notices of a change where it gives them
     // (on Linux, org.freedesktop.locale1 on the system bus).
     void watchSystemBus();
     bool watchingSystemBus() const { return watching; }
 
+signals:
+    // the separator is another one now
+    void changed();
+
 private:
+    struct SystemDefaults {
+        std::string numeric; // the system's LC_NUMERIC; empty when unset
+        std::string lang;
+    };
+
+    void adopt(std::string separator);
+
     std::string current;
+    std::optional<SystemDefaults> systemDefaults;
     bool watching = false;
 };

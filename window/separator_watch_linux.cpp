@@ -8,10 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
-#include <cstdlib>
 #include <utility>
-
-#include "decimal_separator.h"
 
 namespace {
 
@@ -21,8 +18,8 @@ constexpr auto localeInterface = "org.freedesktop.locale1";
 constexpr auto propertiesInterface = "org.freedesktop.DBus.Properties";
 
 // The system locale's assignments ("LANG=hu_HU.UTF-8", ...) are the new
-// defaults; LC_ALL in the environment still overrides them.
-std::string separatorOfSystemLocale(const QStringList &assignments)
+// defaults: their LC_NUMERIC and LANG.
+void adoptSystemLocale(const QStringList &assignments, const std::function<void(std::string, std::string)> &adopt)
 {
     std::string numeric, lang;
     for (const QString &assignment : assignments) {
@@ -31,14 +28,14 @@ std::string separatorOfSystemLocale(const QStringList &assignments)
         else if (assignment.startsWith(QLatin1String("LANG=")))
             lang = assignment.mid(5).toStdString();
     }
-    return decimalSeparatorOf(numericLocaleName(std::getenv("LC_ALL"), numeric.c_str(), lang.c_str()));
+    adopt(std::move(numeric), std::move(lang));
 }
 
 class Locale1Follower : public QObject {
     Q_OBJECT
 
 public:
-    Locale1Follower(QObject *parent, std::function<void(std::string)> adopt)
+    Locale1Follower(QObject *parent, std::function<void(std::string, std::string)> adopt)
         : QObject(parent)
         , adopt(std::move(adopt))
     {
@@ -51,7 +48,7 @@ public slots:
         if (interface != QLatin1String(localeInterface))
             return;
         if (const auto locale = changed.find(QStringLiteral("Locale")); locale != changed.end())
-            adopt(separatorOfSystemLocale(locale->toStringList()));
+            adoptSystemLocale(locale->toStringList(), adopt);
         else if (invalidated.contains(QStringLiteral("Locale")))
             fetch();
     }
@@ -66,17 +63,17 @@ private:
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
             const QDBusPendingReply<QDBusVariant> reply = *call;
             if (!reply.isError())
-                adopt(separatorOfSystemLocale(reply.value().variant().toStringList()));
+                adoptSystemLocale(reply.value().variant().toStringList(), adopt);
             call->deleteLater();
         });
     }
 
-    std::function<void(std::string)> adopt;
+    std::function<void(std::string, std::string)> adopt;
 };
 
 } // namespace
 
-bool followSystemLocale(QObject *owner, std::function<void(std::string)> adopt)
+bool followSystemLocale(QObject *owner, std::function<void(std::string, std::string)> adopt)
 {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())

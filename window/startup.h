@@ -6,7 +6,7 @@
 // The program's start-up around the application object. The options and the
 // texts are the same everywhere (startup.cpp); holding the toolkit's messages
 // back and ending the process on a fatal one is the platform's part
-// (startup_linux.cpp).
+// (startup_linux.cpp), built into the window library with the others.
 
 // Answers -h/--help and -V/--version before any display is needed: the exit
 // status, or nothing when the window is to start. Every other argument is

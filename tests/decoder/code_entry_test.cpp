@@ -25,7 +25,6 @@ TCodeEntry entered(char letter, int first, int second, int exponent)
 TEST(CodeEntry, RoadOfA475)
 {
     TCodeEntry entry;
-    entry.ResetValues();
     EXPECT_EQ(entry.Stage, TDecodeStage::dsVoltage);
     EXPECT_EQ(entry.CodeText, "");
 
@@ -91,12 +90,24 @@ TEST(CodeEntry, ChoosingAVoltageReplacesBothTexts)
     EXPECT_EQ(entry.VoltageText, " 25V");
 }
 
+// No front-end calls it on a fresh entry, whose numbers are zero already;
+// it stays part of the entry's interface, and does what it says.
+TEST(CodeEntry, ResetValuesZeroesTheNumbersOnly)
+{
+    TCodeEntry entry = entered('C', 2, 2, 3);
+    entry.ResetValues();
+    EXPECT_EQ(entry.Mantissa, 0.0f);
+    EXPECT_EQ(entry.Capacitance, 0.0f);
+    EXPECT_EQ(entry.CodeText, "C223");
+    EXPECT_EQ(entry.VoltageText, " 16V");
+    EXPECT_EQ(entry.Stage, TDecodeStage::dsDone);
+}
+
 class ClearInStage : public testing::TestWithParam<TDecodeStage> {};
 
 TEST_P(ClearInStage, StartsOver)
 {
     TCodeEntry entry;
-    entry.ResetValues();
     const TDecodeStage stage = GetParam();
     if (stage > TDecodeStage::dsVoltage)
         entry.ChooseVoltage(*findVoltageCode('C'));

@@ -31,6 +31,26 @@ TEST(NumericLocaleName, FirstNonEmptyOfLcAllLcNumericLang)
         EXPECT_EQ(numericLocaleName(c.lcAll, c.lcNumeric, c.lang), c.expected);
 }
 
+// At start the defaults are the process's LANG; after a notice, the system's
+// LC_NUMERIC and LANG, under the process's own LC_ALL and LC_NUMERIC.
+TEST(NamedNumericLocale, ProcessFirstThenTheDefaults)
+{
+    const struct {
+        const char *name;
+        const char *lcAll, *lcNumeric, *defaultNumeric, *defaultLang;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"the process's LC_ALL first", "C", "hu_HU.UTF-8", "hu_HU.UTF-8", "hu_HU.UTF-8", "C"},
+        {"the process's LC_NUMERIC over the system's", nullptr, "C", "hu_HU.UTF-8", "hu_HU.UTF-8", "C"},
+        {"the process's LC_NUMERIC over the system's LANG", "", "C", "", "hu_HU.UTF-8", "C"},
+        {"the system's LC_NUMERIC over its LANG", nullptr, nullptr, "hu_HU.UTF-8", "C.UTF-8", "hu_HU.UTF-8"},
+        {"the system's LANG last", nullptr, "", "", "hu_HU.UTF-8", "hu_HU.UTF-8"},
+        {"nothing named", "", nullptr, "", nullptr, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(namedNumericLocale(c.lcAll, c.lcNumeric, c.defaultNumeric, c.defaultLang), c.expected) << c.name;
+}
+
 // Windows looks locales up by these tags
 TEST(Bcp47LocaleName, DropsCodesetAndModifierAndRefusesOddNames)
 {

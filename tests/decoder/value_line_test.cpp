@@ -147,6 +147,16 @@ TEST(FormatFixed2, ExactTiesAndExtremeValues)
     EXPECT_TRUE(largest.ends_with(".00"));
 }
 
+// No marking gives one, but a non-finite value must not come out with its
+// word cut by the separator (",nf").
+TEST(FormatFixed2, NonFiniteValuesStayWords)
+{
+    EXPECT_EQ(FormatFixed2(std::numeric_limits<long double>::infinity(), ","), "inf");
+    EXPECT_EQ(FormatFixed2(-std::numeric_limits<long double>::infinity(), ","), "-inf");
+    EXPECT_EQ(FormatFixed2(std::numeric_limits<long double>::quiet_NaN(), ","), "nan");
+    EXPECT_EQ(BuildValueLine(std::numeric_limits<float>::infinity(), " 10V", "", ","), "Érték: inf mF = inf uF  10V");
+}
+
 TEST(FormatFixed2, IgnoresTheGlobalLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);

@@ -18,6 +18,7 @@
 #include "chart.h"
 #include "elekt.h"
 #include "icon.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -363,12 +364,12 @@ void ResourcesTest::chartLooksTheSameInEveryStage()
     TELEKT window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *chart = window.findChild<ChartView *>(QStringLiteral("Image1"));
-    QVERIFY(chart);
+    auto *chart = child<ChartView>(window, names::chart);
     const QImage expected = decodeJpegImage(builtInChart()).convertToFormat(QImage::Format_RGB888);
     QCOMPARE(rendered(chart), expected);
-    for (const char *item : {"k1H", "k29", "k39", "k40", "rls2"}) {
-        window.findChild<QAction *>(QLatin1String(item))->trigger();
+    for (const QString &item :
+         {names::item(1, u'H'), names::item(2, u'9'), names::item(3, u'9'), names::item(4, u'0'), names::clearItem}) {
+        trigger(window, item);
         QCOMPARE(rendered(chart), expected);
     }
     // the window shows it at 24, 104 of the client area

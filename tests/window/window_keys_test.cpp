@@ -9,14 +9,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
-#include "chart_text.h"
+#include "chart_content.h"
 #include "code_entry.h"
 #include "elekt.h"
 #include "marking_tables.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -37,27 +37,15 @@ char *toString(const Shown &s)
 Shown shown(TELEKT &window)
 {
     Shown s;
-    const auto *code = window.findChild<QLabel *>(QStringLiteral("Label4"));
-    const auto *line = window.findChild<QLabel *>(QStringLiteral("Label1"));
+    const QLabel *code = codeBox(window);
+    const QLabel *line = valueLine(window);
     s.code = code->text();
     s.line = line->text();
     s.codeName = code->accessibleName();
     s.lineName = line->accessibleName();
-    for (int i = 1; i <= 4; ++i) {
-        const QMenu *menu = window.findChild<QMenu *>(QStringLiteral("ka%1").arg(i));
-        if (menu->menuAction()->isEnabled() && menu->isEnabled())
-            s.menus += QString::number(i);
-    }
+    s.menus = enabledMenus(window);
     s.stage = window.codeEntry().Stage;
     return s;
-}
-
-QString accessKeys(const QList<QAction *> &actions)
-{
-    QString keys;
-    for (const QAction *action : actions)
-        keys += action->text() + u'|';
-    return keys;
 }
 
 // Sends a key as the keyboard would: to the focused control, else the window.
@@ -83,21 +71,6 @@ void typeString(TELEKT &window, const QString &text)
 {
     for (const QChar c : text)
         typeText(window, c);
-}
-
-// Picks the marking's characters from the menus' items.
-void pick(TELEKT &window, const QString &marking)
-{
-    for (qsizetype i = 0; i < marking.size(); ++i) {
-        QString item;
-        if (i == 0) {
-            const TVoltageCode *row = findVoltageCode(static_cast<char>(marking[0].unicode()));
-            item = QString::fromLatin1(row->itemName.data(), row->itemName.size());
-        } else {
-            item = QStringLiteral("k%1").arg(i + 1) + marking[i];
-        }
-        window.findChild<QAction *>(item)->trigger();
-    }
 }
 
 } // namespace
@@ -130,7 +103,6 @@ private slots:
     void focusOrderAndRoles();
     void focusGoesToWhatChanged();
     void focusPaintsOnlyInsideTheFocusedControl();
-    void chartText();
 
 private:
     void activeWindow(TELEKT &w);
@@ -197,18 +169,18 @@ void WindowKeysTest::typingEqualsPicking()
     if (!typed->isActiveWindow())
         activeWindow(*typed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    picked->findChild<QAction *>(QStringLiteral("rls2"))->trigger();
+    trigger(*picked, names::clearItem);
     QCOMPARE(shown(*typed), shown(*picked));
     for (qsizetype i = 0; i < keys.size(); ++i) {
         typeText(*typed, keys[i]);
         if (i == 0) {
             pick(*picked, marking.left(1));
         } else {
-            picked->findChild<QAction *>(QStringLiteral("k%1").arg(i + 1) + marking[i])->trigger();
+            trigger(*picked, names::item(int(i) + 1, marking[i]));
         }
         QCOMPARE(shown(*typed), shown(*picked));
     }
-    QCOMPARE(typed->findChild<QLabel *>(QStringLiteral("Label4"))->text(), marking);
+    QCOMPARE(codeBox(*typed)->text(), marking);
     QVERIFY(!QApplication::activePopupWidget());
     if (QTest::currentDataTag() == QLatin1String("h999")) {
         typed.reset();
@@ -280,14 +252,14 @@ void WindowKeysTest::rejectedKeysChangeNothing()
     QFETCH(QString, text);
     pick(*window, before);
     QApplication::clipboard()->setText(QStringLiteral("unchanged"));
-    const QString keys = accessKeys(window->menuBar()->actions());
+    const QString keys = markedCaptions(window->menuBar()->actions());
     const Shown was = shown(*window);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QKeyEvent down(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(QApplication::focusWidget(), &down);
     QApplication::processEvents();
     QCOMPARE(shown(*window), was);
-    QCOMPARE(accessKeys(window->menuBar()->actions()), keys);
+    QCOMPARE(markedCaptions(window->menuBar()->actions()), keys);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
     QVERIFY(!QApplication::activePopupWidget());
 }
@@ -414,7 +386,7 @@ void WindowKeysTest::copy()
 void WindowKeysTest::copyTakesTheSelectionOfTheValueLine()
 {
     typeString(*window, QStringLiteral("A475"));
-    auto *line = window->findChild<QLabel *>(QStringLiteral("Label1"));
+    QLabel *line = valueLine(*window);
     QVERIFY(line->textInteractionFlags() & Qt::TextSelectableByMouse);
     line->setFocus();
     line->setSelection(7, 4);
@@ -444,9 +416,9 @@ void WindowKeysTest::menuKeysRuleWhileAMenuIsOpen()
 
 void WindowKeysTest::focusOrderAndRoles()
 {
-    auto *code = window->findChild<QLabel *>(QStringLiteral("Label4"));
-    auto *line = window->findChild<QLabel *>(QStringLiteral("Label1"));
-    auto *chart = window->findChild<QWidget *>(QStringLiteral("Image1"));
+    QLabel *code = codeBox(*window);
+    QLabel *line = valueLine(*window);
+    auto *chart = child<QWidget>(*window, names::chart);
     QTRY_COMPARE(QApplication::focusWidget(), code);
     for (QWidget *next : {static_cast<QWidget *>(line), chart, static_cast<QWidget *>(code)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -463,15 +435,16 @@ void WindowKeysTest::focusOrderAndRoles()
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
              QStringLiteral("Magyarázó táblázat"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description), ::chartText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description),
+             QString::fromStdString(chartDescription()));
     // each popup is named for its menu's title
-    const char *menus[][2] = {{"MEN1", "MENÜ"},
-                              {"ka1", "1.karakter"},
-                              {"ka2", "2.karakter"},
-                              {"ka3", "3.karakter"},
-                              {"ka4", "4.karakter"}};
+    const std::pair<QString, const char *> menus[] = {{names::mainMenu, "MENÜ"},
+                                                      {names::characterMenu(1), "1.karakter"},
+                                                      {names::characterMenu(2), "2.karakter"},
+                                                      {names::characterMenu(3), "3.karakter"},
+                                                      {names::characterMenu(4), "4.karakter"}};
     for (const auto &[name, title] : menus) {
-        QMenu *menu = window->findChild<QMenu *>(QLatin1String(name));
+        QMenu *menu = child<QMenu>(*window, name);
         QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), QString::fromUtf8(title));
         QCOMPARE(QAccessible::queryAccessibleInterface(menu)->role(), QAccessible::PopupMenu);
     }
@@ -480,16 +453,20 @@ void WindowKeysTest::focusOrderAndRoles()
 // When the menu has closed, the focus is on the control that changed.
 void WindowKeysTest::focusGoesToWhatChanged()
 {
-    auto *code = window->findChild<QLabel *>(QStringLiteral("Label4"));
-    auto *line = window->findChild<QLabel *>(QStringLiteral("Label1"));
-    auto *chart = window->findChild<QWidget *>(QStringLiteral("Image1"));
+    QLabel *code = codeBox(*window);
+    QLabel *line = valueLine(*window);
+    auto *chart = child<QWidget>(*window, names::chart);
     const struct {
-        const char *item;
+        QString item;
         QWidget *focus;
-    } steps[] = {{"k1A", code}, {"k24", code}, {"k37", code}, {"k45", line}, {"rls2", code}};
+    } steps[] = {{names::item(1, u'A'), code},
+                 {names::item(2, u'4'), code},
+                 {names::item(3, u'7'), code},
+                 {names::item(4, u'5'), line},
+                 {names::clearItem, code}};
     for (const auto &step : steps) {
         chart->setFocus();
-        window->findChild<QAction *>(QLatin1String(step.item))->trigger();
+        trigger(*window, step.item);
         QTRY_COMPARE(QApplication::focusWidget(), step.focus);
     }
 }
@@ -501,15 +478,15 @@ void WindowKeysTest::focusPaintsOnlyInsideTheFocusedControl()
     typeString(*window, QStringLiteral("A475"));
     QApplication::processEvents(); // the focus moves once the entry is done
     QWidget *client = window->centralWidget();
-    auto grabWithFocusOn = [&](const char *name) {
-        window->findChild<QWidget *>(QLatin1String(name))->setFocus();
+    auto grabWithFocusOn = [&](const QString &name) {
+        child<QWidget>(*window, name)->setFocus();
         QApplication::processEvents();
         return client->grab().toImage();
     };
-    const QImage onChart = grabWithFocusOn("Image1");
-    for (const char *name : {"Label4", "Label1"}) {
+    const QImage onChart = grabWithFocusOn(names::chart);
+    for (const QString &name : {names::codeBox, names::valueLine}) {
         const QImage focused = grabWithFocusOn(name);
-        const QRect inside = window->findChild<QWidget *>(QLatin1String(name))->geometry();
+        const QRect inside = child<QWidget>(*window, name)->geometry();
         for (int y = 0; y < focused.height(); ++y) {
             for (int x = 0; x < focused.width(); ++x) {
                 if (!inside.contains(x, y) && focused.pixel(x, y) != onChart.pixel(x, y))
@@ -517,27 +494,6 @@ void WindowKeysTest::focusPaintsOnlyInsideTheFocusedControl()
             }
         }
     }
-}
-
-void WindowKeysTest::chartText()
-{
-    const QString text = ::chartText();
-    for (const char *unit :
-         {"1 = 1F = Farad", "0,001 = 1mF", "0,000001 = 1uF", "0,000000001 = 1nF", "0,000000000001 = 1pF"})
-        QVERIFY2(text.contains(QString::fromUtf8(unit)), unit);
-    // the letters in the table's order, each with its voltage
-    qsizetype at = 0;
-    for (const TVoltageCode &row : VoltageCodes) {
-        const QString voltage = QString::fromUtf8(row.voltageText.data(), row.voltageText.size()).trimmed();
-        const qsizetype found =
-            text.indexOf(QRegularExpression(QStringLiteral("\\b%1 %2").arg(QChar(row.letter), voltage)), at);
-        QVERIFY2(found >= 0, qPrintable(voltage));
-        at = found;
-    }
-    QVERIFY(text.contains(QStringLiteral("kis e 2,5V")) && text.contains(QStringLiteral("nagy E 25V")));
-    // the worked examples agree with the decoder
-    for (const char *example : {"A475: A-4-7-5", "4,7uF 10V", "C223: C-2-2-3", "220uF 16V", "D108: D-1-0-8", "1nF 20V"})
-        QVERIFY2(text.contains(QString::fromUtf8(example)), example);
 }
 
 QTEST_MAIN(WindowKeysTest)

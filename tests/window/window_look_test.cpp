@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "elekt.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -127,18 +128,8 @@ private:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    template <typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
-    void enterA475()
-    {
-        for (const char *item : {"k1A", "k24", "k37", "k45"})
-            child<QAction>(item)->trigger();
-    }
+    template <typename T> T *child(const QString &name) { return ::child<T>(*window, name); }
+    void enterA475() { pick(*window, QStringLiteral("A475")); }
 
     std::unique_ptr<TELEKT> window;
 };
@@ -156,16 +147,16 @@ void WindowLookTest::everyTextReadable()
     QFETCH(QPalette, palette);
     open(palette);
     enterA475();
-    child<QAction>("rls2")->trigger();
+    child<QAction>(names::clearItem)->trigger();
     enterA475();
-    QCOMPARE(child<QLabel>("Label4")->text(), QStringLiteral("A475"));
+    QCOMPARE(child<QLabel>(names::codeBox)->text(), QStringLiteral("A475"));
 
     const auto check = [](const char *what, const QImage &rendering) {
         const double ratio = textContrast(rendering);
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(what)).arg(ratio)));
     };
     // the code box: black on its own white, like the print on the part
-    const QImage box = rendered(child<QLabel>("Label4"));
+    const QImage box = rendered(child<QLabel>(names::codeBox));
     QCOMPARE(box.pixelColor(1, 1), QColor(Qt::white));
     check("code box", box);
     int black = 0;
@@ -174,19 +165,20 @@ void WindowLookTest::everyTextReadable()
             black += box.pixel(x, y) == qRgb(0, 0, 0);
     QVERIFY2(black > 20, "the code is black");
 
-    check("value line", rendered(child<QLabel>("Label1"), QRect(0, 0, 200, 25)));
-    check("credit line", rendered(window->centralWidget(), child<QLabel>("Label2")->geometry()));
+    check("value line", rendered(child<QLabel>(names::valueLine), QRect(0, 0, 200, 25)));
+    check("credit line", rendered(window->centralWidget(), child<QLabel>(names::credit)->geometry()));
     // the enabled titles; a disabled one is greyed on purpose
-    child<QAction>("rls2")->trigger();
+    child<QAction>(names::clearItem)->trigger();
     QMenuBar *bar = window->menuBar();
-    check("MENÜ on the bar", rendered(bar, bar->actionGeometry(child<QMenu>("MEN1")->menuAction())));
-    check("1.karakter on the bar", rendered(bar, bar->actionGeometry(child<QMenu>("ka1")->menuAction())));
-    for (const char *name : {"MEN1", "ka1"}) {
+    check("MENÜ on the bar", rendered(bar, bar->actionGeometry(child<QMenu>(names::mainMenu)->menuAction())));
+    check("1.karakter on the bar",
+          rendered(bar, bar->actionGeometry(child<QMenu>(names::characterMenu(1))->menuAction())));
+    for (const QString &name : {names::mainMenu, names::characterMenu(1)}) {
         QMenu *menu = child<QMenu>(name);
         menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         const QRect item = menu->actionGeometry(menu->actions().first());
-        check(name, rendered(menu, item));
+        check(qPrintable(name), rendered(menu, item));
         menu->close();
     }
 }
@@ -213,7 +205,8 @@ void WindowLookTest::menusShareTheBarsFace()
     open();
     const QFontInfo bar(window->menuBar()->font());
     QCOMPARE(bar.pixelSize(), 11);
-    for (const char *name : {"MEN1", "ka1", "ka2", "ka3", "ka4"}) {
+    for (const QString &name : {names::mainMenu, names::characterMenu(1), names::characterMenu(2),
+                                names::characterMenu(3), names::characterMenu(4)}) {
         const QFontInfo menu(child<QMenu>(name)->font());
         QCOMPARE(menu.family(), bar.family());
         QCOMPARE(menu.pixelSize(), bar.pixelSize());
@@ -241,9 +234,9 @@ void WindowLookTest::disabledMenusKeyLeavesTheBarAsItWas()
         QCOMPARE(rendered(bar), before);
     }
     QTest::keyClick(window.get(), Qt::Key_1, Qt::AltModifier);
-    QTRY_VERIFY(child<QMenu>("ka1")->isVisible());
+    QTRY_VERIFY(child<QMenu>(names::characterMenu(1))->isVisible());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-    QTRY_COMPARE(child<QLabel>("Label4")->text(), QStringLiteral("A"));
+    QTRY_COMPARE(child<QLabel>(names::codeBox)->text(), QStringLiteral("A"));
 }
 
 QTEST_MAIN(WindowLookTest)

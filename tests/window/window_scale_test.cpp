@@ -8,6 +8,7 @@
 
 #include "chart.h"
 #include "elekt.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ private slots:
         QCOMPARE(at(96 + 96, 8 + 25), QColor(Qt::black));
         QCOMPARE(at(96 + 5, 8 + 25), face);
         QCOMPARE(at(142 + 1, 21 + 1), QColor(Qt::white)); // code box
-        QCOMPARE(window.findChild<QLabel *>("Label1")->font().pixelSize(), 16);
+        QCOMPARE(valueLine(window)->font().pixelSize(), 16);
     }
 
     // The chart is drawn from the 2x stream, at 300 x 300 in layout units:
@@ -66,7 +67,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const qreal ratio = window.devicePixelRatio();
         QVERIFY2(ratio > 1, "run with QT_SCALE_FACTOR above 1");
-        auto *chart = window.findChild<ChartView *>(QStringLiteral("Image1"));
+        auto *chart = child<ChartView>(window, names::chart);
         QCOMPARE(chart->size(), QSize(300, 300));
         const QPixmap grabbed = chart->grab();
         QCOMPARE(grabbed.deviceIndependentSize(), QSizeF(300, 300));

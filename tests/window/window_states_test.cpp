@@ -16,6 +16,7 @@
 #include "elekt.h"
 #include "marking_tables.h"
 #include "value_line.h"
+#include "window_fixture.h"
 
 class WindowStatesTest : public QObject {
     Q_OBJECT
@@ -34,8 +35,8 @@ private:
         QString line;
     };
 
-    QAction *item(const QString &name) { return window->findChild<QAction *>(name); }
-    QMenu *menu(int i) { return window->findChild<QMenu *>(QStringLiteral("ka%1").arg(i)); }
+    QAction *item(const QString &name) { return child<QAction>(*window, name); }
+    QMenu *menu(int i) { return characterMenu(*window, i); }
     void choose(const QString &name);
     void clear();
     void check(const char *step);
@@ -68,7 +69,7 @@ void WindowStatesTest::choose(const QString &name)
     switch (e.Stage) {
     case TDecodeStage::dsVoltage:
         for (const TVoltageCode &row : VoltageCodes) {
-            if (name == QLatin1String(row.itemName.data(), row.itemName.size()))
+            if (name == names::of(row.itemName))
                 e.ChooseVoltage(row);
         }
         break;
@@ -90,7 +91,7 @@ void WindowStatesTest::choose(const QString &name)
 
 void WindowStatesTest::clear()
 {
-    item(QStringLiteral("rls2"))->trigger();
+    item(names::clearItem)->trigger();
     expected.entry.Clear();
     expected.code.clear();
     expected.line.clear();
@@ -122,13 +123,13 @@ void WindowStatesTest::check(const char *step)
             QFAIL(
                 qPrintable(QStringLiteral("%1: menu %2 enabled wrongly (expected %3)").arg(step).arg(i).arg(enabled)));
     }
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label4"))->text(), expected.code);
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), expected.line);
+    QCOMPARE(codeBox(*window)->text(), expected.code);
+    QCOMPARE(valueLine(*window)->text(), expected.line);
 }
 
 QList<QAction *> WindowStatesTest::enabledItems()
 {
-    QList<QAction *> items{item(QStringLiteral("rls2"))};
+    QList<QAction *> items{item(names::clearItem)};
     for (int i = 1; i <= 4; ++i) {
         if (menu(i)->menuAction()->isEnabled())
             items += menu(i)->actions();
@@ -141,26 +142,27 @@ void WindowStatesTest::everyMarkingWithAClearAtEachStage()
     int index = 0;
     QSet<QString> codesShown, linesShown;
     for (const TVoltageCode &row : VoltageCodes) {
-        const QString letter = QString::fromLatin1(row.itemName.data(), row.itemName.size());
+        const QString letter = names::of(row.itemName);
         for (int first = 1; first <= 9; ++first) {
             for (int second = 0; second <= 9; ++second) {
                 for (int d = 0; d <= 9; ++d, ++index) {
-                    const QString names[] = {letter, QStringLiteral("k2%1").arg(first),
-                                             QStringLiteral("k3%1").arg(second), QStringLiteral("k4%1").arg(d)};
+                    const QString items[] = {letter, names::item(2, QString::number(first)[0]),
+                                             names::item(3, QString::number(second)[0]),
+                                             names::item(4, QString::number(d)[0])};
                     // a false start cleared after 0 to 4 characters, then the whole marking
                     const int falseStart = index % 5;
                     for (int k = 0; k < falseStart; ++k) {
-                        choose(names[k]);
+                        choose(items[k]);
                         check("false start");
                     }
                     clear();
                     check("clear");
-                    for (const QString &name : names) {
+                    for (const QString &name : items) {
                         choose(name);
                         check("marking");
                     }
-                    codesShown.insert(window->findChild<QLabel *>(QStringLiteral("Label4"))->text());
-                    linesShown.insert(window->findChild<QLabel *>(QStringLiteral("Label1"))->text());
+                    codesShown.insert(codeBox(*window)->text());
+                    linesShown.insert(valueLine(*window)->text());
                     clear();
                 }
             }
@@ -180,7 +182,7 @@ void WindowStatesTest::randomSequencesOfEnabledItems()
         for (int step = 0; step < steps; ++step) {
             const QList<QAction *> items = enabledItems();
             QAction *picked = items[random.bounded(items.size())];
-            if (picked->objectName() == QLatin1String("rls2"))
+            if (picked->objectName() == names::clearItem)
                 clear();
             else
                 choose(picked->objectName());

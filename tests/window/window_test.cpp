@@ -1,13 +1,10 @@
 #include <QAction>
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTest>
 #include <bit>
 #include <memory>
@@ -18,6 +15,7 @@
 #include "marking_tables.h"
 #include "separator_watch.h"
 #include "value_line.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -33,19 +31,6 @@ QString plain(const QString &text)
     return out;
 }
 
-// The characters marked as access keys, in item order; separators are skipped.
-QString accessKeys(const QList<QAction *> &actions)
-{
-    QString keys;
-    for (const QAction *action : actions) {
-        if (action->isSeparator())
-            continue;
-        const qsizetype amp = action->text().indexOf(u'&');
-        keys += amp >= 0 ? action->text().at(amp + 1) : u'-';
-    }
-    return keys;
-}
-
 } // namespace
 
 class WindowTest : public QObject {
@@ -53,7 +38,6 @@ class WindowTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -81,38 +65,19 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    template <typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
-    void trigger(const QString &name) { child<QAction>(name.toLatin1().constData())->trigger(); }
-    void enter(const QString &marking);
-    QString enabledMenus();
-    QLabel *label(const char *name) { return child<QLabel>(name); }
+    template <typename T> T *child(const QString &name) { return ::child<T>(*window, name); }
+    void trigger(const QString &name) { ::trigger(*window, name); }
+    void enter(const QString &marking) { pick(*window, marking); }
+    QString enabledMenus() { return ::enabledMenus(*window); }
+    QLabel *label(const QString &name) { return child<QLabel>(name); }
 
     std::unique_ptr<TELEKT> window;
-    QProcess bus;
-    QString busAddress;
+    PrivateSystemBus bus;
 };
 
 void WindowTest::initTestCase()
 {
-    // a private bus stands in for the system bus, so that a fake locale1 can speak on it
-    bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    QVERIFY(bus.waitForStarted());
-    QTRY_VERIFY(bus.canReadLine());
-    busAddress = QString::fromUtf8(bus.readLine()).trimmed();
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", busAddress.toUtf8());
-}
-
-void WindowTest::cleanupTestCase()
-{
-    bus.kill();
-    bus.waitForFinished();
+    QVERIFY(bus.start());
 }
 
 void WindowTest::init()
@@ -128,31 +93,9 @@ void WindowTest::cleanup()
     window.reset();
 }
 
-void WindowTest::enter(const QString &marking)
-{
-    const TVoltageCode *row = findVoltageCode(marking.at(0).toLatin1());
-    QVERIFY(row);
-    trigger(QString::fromLatin1(row->itemName.data(), row->itemName.size()));
-    trigger(QStringLiteral("k2") + marking.at(1));
-    trigger(QStringLiteral("k3") + marking.at(2));
-    trigger(QStringLiteral("k4") + marking.at(3));
-}
-
-// "1", "2", ... for the character menus enabled; "" for none.
-QString WindowTest::enabledMenus()
-{
-    QString enabled;
-    for (const char *name : {"ka1", "ka2", "ka3", "ka4"}) {
-        QMenu *menu = child<QMenu>(name);
-        if (menu->menuAction()->isEnabled())
-            enabled += QChar(u'0' + (name[2] - '0'));
-    }
-    return enabled;
-}
-
 void WindowTest::windowProperties()
 {
-    QCOMPARE(window->objectName(), QStringLiteral("ELEKT"));
+    QCOMPARE(window->objectName(), names::window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Pelvora kódok"));
     QCOMPARE(window->centralWidget()->size(), QSize(346, 422));
     QCOMPARE(window->centralWidget()->y(), window->menuBar()->height());
@@ -162,7 +105,7 @@ void WindowTest::windowProperties()
     QVERIFY2(window->maximumSize().width() > 346, "the frame is sizeable");
     QCOMPARE(window->font().pixelSize(), 11);
     // all five menus fit on the bar: none is pushed into an overflow button
-    const QRect last = window->menuBar()->actionGeometry(child<QMenu>("ka4")->menuAction());
+    const QRect last = window->menuBar()->actionGeometry(characterMenu(*window, 4)->menuAction());
     QVERIFY2(last.isValid() && last.right() < window->menuBar()->width(), "4.karakter is on the bar");
     QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
     const QRect available = window->screen()->availableGeometry();
@@ -179,10 +122,10 @@ void WindowTest::controls_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::newRow("value line") << "Label1" << QRect(8, 72, 337, 25) << 16 << true << false;
-    QTest::newRow("badge") << "Kep" << QRect(96, 8, 110, 50) << 11 << false << false;
-    QTest::newRow("code box") << "Label4" << QRect(142, 21, 48, 24) << 19 << true << false;
-    QTest::newRow("chart") << "Image1" << QRect(24, 104, 300, 300) << 11 << false << false;
+    QTest::newRow("value line") << names::valueLine << QRect(8, 72, 337, 25) << 16 << true << false;
+    QTest::newRow("badge") << names::badge << QRect(96, 8, 110, 50) << 11 << false << false;
+    QTest::newRow("code box") << names::codeBox << QRect(142, 21, 48, 24) << 19 << true << false;
+    QTest::newRow("chart") << names::chart << QRect(24, 104, 300, 300) << 11 << false << false;
 }
 
 void WindowTest::controls()
@@ -202,7 +145,7 @@ void WindowTest::controls()
     // whichever face of the chain the machine has, but one of them
     const QString face = QFontInfo(control->font()).family();
     QVERIFY2(control->font().families().contains(face), qPrintable(face));
-    if (auto *text = qobject_cast<QLabel *>(control); text && name != QLatin1String("Kep")) {
+    if (auto *text = qobject_cast<QLabel *>(control); text && name != names::badge) {
         QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(text->textFormat(), Qt::PlainText);
         QVERIFY(!text->wordWrap());
@@ -211,7 +154,7 @@ void WindowTest::controls()
 
 void WindowTest::longestValueLineFits()
 {
-    QLabel *line = label("Label1");
+    QLabel *line = label(names::valueLine);
     const QFontMetrics metrics(line->font());
     int widest = 0;
     QString widestLine;
@@ -232,7 +175,7 @@ void WindowTest::longestValueLineFits()
     QVERIFY2(widest <= line->width(), qPrintable(widestLine));
 
     // and the credit line stays inside the window
-    QLabel *credit = label("Label2");
+    QLabel *credit = label(names::credit);
     QCOMPARE(credit->pos(), QPoint(88, 404));
     QVERIFY(credit->geometry().right() < 346);
     QVERIFY(credit->geometry().bottom() < 422);
@@ -248,11 +191,11 @@ void WindowTest::menuItems()
     QCOMPARE(titles, QStringList({"MENÜ", "1.karakter", "2.karakter", "3.karakter", "4.karakter"}));
 
     QStringList menu;
-    for (const QAction *action : child<QMenu>("MEN1")->actions())
+    for (const QAction *action : child<QMenu>(names::mainMenu)->actions())
         menu << action->objectName() + (action->isSeparator() ? QString() : "=" + plain(action->text()));
-    QCOMPARE(menu, QStringList({"rls2=Törlés", "N1", "Kilps1=Kilépés"}));
+    QCOMPARE(menu, QStringList({names::clearItem + "=Törlés", names::menuSeparator, names::exitItem + "=Kilépés"}));
 
-    const QList<QAction *> voltages = child<QMenu>("ka1")->actions();
+    const QList<QAction *> voltages = characterMenu(*window, 1)->actions();
     QCOMPARE(voltages.size(), qsizetype(VoltageCodes.size()));
     for (std::size_t i = 0; i < VoltageCodes.size(); ++i) {
         const TVoltageCode &row = VoltageCodes[i];
@@ -260,17 +203,14 @@ void WindowTest::menuItems()
         QCOMPARE(plain(voltages[qsizetype(i)]->text()), QString::fromUtf8(row.caption.data(), row.caption.size()));
     }
 
-    const struct {
-        const char *menu;
-        const char *prefix;
-        int first;
-    } digitMenus[] = {{"ka2", "k2", 1}, {"ka3", "k3", 0}, {"ka4", "k4", 0}};
-    for (const auto &m : digitMenus) {
-        const QList<QAction *> items = child<QMenu>(m.menu)->actions();
-        QCOMPARE(items.size(), qsizetype(10 - m.first));
+    const int firstDigits[] = {1, 0, 0}; // of 2.karakter, 3.karakter, 4.karakter
+    for (int position = 2; position <= 4; ++position) {
+        const QList<QAction *> items = characterMenu(*window, position)->actions();
+        const int first = firstDigits[position - 2];
+        QCOMPARE(items.size(), qsizetype(10 - first));
         for (qsizetype i = 0; i < items.size(); ++i) {
-            const QString digit = QString::number(m.first + i);
-            QCOMPARE(items[i]->objectName(), QLatin1String(m.prefix) + digit);
+            const QString digit = QString::number(first + i);
+            QCOMPARE(items[i]->objectName(), names::item(position, digit[0]));
             QCOMPARE(plain(items[i]->text()), digit);
         }
     }
@@ -278,10 +218,10 @@ void WindowTest::menuItems()
 
 void WindowTest::startState()
 {
-    QVERIFY(child<QMenu>("MEN1")->menuAction()->isEnabled());
+    QVERIFY(child<QMenu>(names::mainMenu)->menuAction()->isEnabled());
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
-    QCOMPARE(label("Label1")->text(), QString());
-    QCOMPARE(label("Label4")->text(), QString());
+    QCOMPARE(label(names::valueLine)->text(), QString());
+    QCOMPARE(label(names::codeBox)->text(), QString());
     QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Mantissa), 0u); // +0.0f exactly
     QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
 }
@@ -289,58 +229,57 @@ void WindowTest::startState()
 void WindowTest::roadOfA475()
 {
     const struct {
-        const char *item;
         const char *code;
         const char *menus;
-    } steps[] = {{"k1A", "A", "2"}, {"k24", "A4", "3"}, {"k37", "A47", "4"}, {"k45", "A475", ""}};
+    } steps[] = {{"A", "2"}, {"A4", "3"}, {"A47", "4"}, {"A475", ""}};
     for (const auto &step : steps) {
-        trigger(QLatin1String(step.item));
-        QCOMPARE(label("Label4")->text(), QLatin1String(step.code));
+        const qsizetype position = qstrlen(step.code);
+        trigger(names::item(int(position), QLatin1Char(step.code[position - 1])));
+        QCOMPARE(label(names::codeBox)->text(), QLatin1String(step.code));
         QCOMPARE(enabledMenus(), QLatin1String(step.menus));
         if (*step.menus)
-            QCOMPARE(label("Label1")->text(), QString());
+            QCOMPARE(label(names::valueLine)->text(), QString());
     }
-    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4,70 uF  10V"));
-    QVERIFY(child<QMenu>("MEN1")->menuAction()->isEnabled());
+    QCOMPARE(label(names::valueLine)->text(), QStringLiteral("Érték: 4,70 uF  10V"));
+    QVERIFY(child<QMenu>(names::mainMenu)->menuAction()->isEnabled());
 }
 
 void WindowTest::clearInEveryStage_data()
 {
-    QTest::addColumn<QStringList>("items");
-    QTest::newRow("nothing chosen") << QStringList{};
-    QTest::newRow("after the letter") << QStringList{"k1C"};
-    QTest::newRow("after the first digit") << QStringList{"k1C", "k22"};
-    QTest::newRow("after the second digit") << QStringList{"k1C", "k22", "k32"};
-    QTest::newRow("after all four") << QStringList{"k1C", "k22", "k32", "k43"};
+    QTest::addColumn<QString>("entered");
+    QTest::newRow("nothing chosen") << "";
+    QTest::newRow("after the letter") << "C";
+    QTest::newRow("after the first digit") << "C2";
+    QTest::newRow("after the second digit") << "C22";
+    QTest::newRow("after all four") << "C223";
 }
 
 void WindowTest::clearInEveryStage()
 {
-    QFETCH(QStringList, items);
-    const QImage badge = label("Kep")->pixmap().toImage();
-    for (const QString &item : items)
-        trigger(item);
-    trigger(QStringLiteral("rls2"));
+    QFETCH(QString, entered);
+    const QImage badge = label(names::badge)->pixmap().toImage();
+    enter(entered);
+    trigger(names::clearItem);
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
-    QCOMPARE(label("Label1")->text(), QString());
-    QCOMPARE(label("Label4")->text(), QString());
+    QCOMPARE(label(names::valueLine)->text(), QString());
+    QCOMPARE(label(names::codeBox)->text(), QString());
     QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
     QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Capacitance), 0u);
-    QCOMPARE(label("Kep")->pixmap().toImage(), badge);
+    QCOMPARE(label(names::badge)->pixmap().toImage(), badge);
 
     enter(QStringLiteral("D108"));
-    QCOMPARE(label("Label4")->text(), QStringLiteral("D108"));
-    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 1,00 nF  20V"));
+    QCOMPARE(label(names::codeBox)->text(), QStringLiteral("D108"));
+    QCOMPARE(label(names::valueLine)->text(), QStringLiteral("Érték: 1,00 nF  20V"));
 }
 
 void WindowTest::accessKeyTable()
 {
     QCOMPARE(accessKeys(window->menuBar()->actions()), QStringLiteral("M1234"));
-    QCOMPARE(accessKeys(child<QMenu>("MEN1")->actions()), QStringLiteral("TK"));
-    QCOMPARE(accessKeys(child<QMenu>("ka1")->actions()), QStringLiteral("eGJACD2VH"));
-    QCOMPARE(accessKeys(child<QMenu>("ka2")->actions()), QStringLiteral("123456789"));
-    QCOMPARE(accessKeys(child<QMenu>("ka3")->actions()), QStringLiteral("0123456789"));
-    QCOMPARE(accessKeys(child<QMenu>("ka4")->actions()), QStringLiteral("0123456789"));
+    QCOMPARE(accessKeys(child<QMenu>(names::mainMenu)->actions()), QStringLiteral("TK"));
+    QCOMPARE(accessKeys(characterMenu(*window, 1)->actions()), QStringLiteral("eGJACD2VH"));
+    QCOMPARE(accessKeys(characterMenu(*window, 2)->actions()), QStringLiteral("123456789"));
+    QCOMPARE(accessKeys(characterMenu(*window, 3)->actions()), QStringLiteral("0123456789"));
+    QCOMPARE(accessKeys(characterMenu(*window, 4)->actions()), QStringLiteral("0123456789"));
 }
 
 void WindowTest::accessKeysChooseTheRowNotTheCaption_data()
@@ -372,15 +311,15 @@ void WindowTest::accessKeysChooseTheRowNotTheCaption()
         QTRY_VERIFY(!QApplication::activePopupWidget());
     };
     pick(Qt::Key_1, Qt::Key(key));
-    QCOMPARE(label("Label4")->text(), code);
+    QCOMPARE(label(names::codeBox)->text(), code);
     pick(Qt::Key_2, Qt::Key_4);
     pick(Qt::Key_3, Qt::Key_7);
     pick(Qt::Key_4, Qt::Key_5);
-    QCOMPARE(label("Label4")->text(), code + "475");
-    QCOMPARE(label("Label1")->text(), line);
+    QCOMPARE(label(names::codeBox)->text(), code + "475");
+    QCOMPARE(label(names::valueLine)->text(), line);
 
     pick(Qt::Key_M, Qt::Key_T);
-    QCOMPARE(label("Label4")->text(), QString());
+    QCOMPARE(label(names::codeBox)->text(), QString());
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
 }
 
@@ -389,49 +328,40 @@ void WindowTest::disabledMenusDoNotOpen()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QMenuBar *bar = window->menuBar();
-    auto tryToOpen = [&](const char *name, Qt::Key key) {
+    auto tryToOpen = [&](QMenu *menu, Qt::Key key) {
         QTest::keyClick(window.get(), key, Qt::AltModifier);
         QTest::qWait(20);
-        const bool byKey = child<QMenu>(name)->isVisible();
+        const bool byKey = menu->isVisible();
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(child<QMenu>(name)->menuAction()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
         QTest::qWait(20);
-        const bool byMouse = child<QMenu>(name)->isVisible();
+        const bool byMouse = menu->isVisible();
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         return byKey || byMouse;
     };
-    QVERIFY(!tryToOpen("ka2", Qt::Key_2));
-    QVERIFY(!tryToOpen("ka3", Qt::Key_3));
-    QVERIFY(!tryToOpen("ka4", Qt::Key_4));
-    QVERIFY2(tryToOpen("ka1", Qt::Key_1), "the check itself can see an open menu");
+    QVERIFY(!tryToOpen(characterMenu(*window, 2), Qt::Key_2));
+    QVERIFY(!tryToOpen(characterMenu(*window, 3), Qt::Key_3));
+    QVERIFY(!tryToOpen(characterMenu(*window, 4), Qt::Key_4));
+    QVERIFY2(tryToOpen(characterMenu(*window, 1), Qt::Key_1), "the check itself can see an open menu");
 
     enter(QStringLiteral("A475"));
-    for (const auto &[name, key] :
-         {std::pair{"ka1", Qt::Key_1}, {"ka2", Qt::Key_2}, {"ka3", Qt::Key_3}, {"ka4", Qt::Key_4}})
-        QVERIFY2(!tryToOpen(name, key), name);
-    QCOMPARE(label("Label4")->text(), QStringLiteral("A475"));
-    QVERIFY(tryToOpen("MEN1", Qt::Key_M));
+    for (const auto &[position, key] : {std::pair{1, Qt::Key_1}, {2, Qt::Key_2}, {3, Qt::Key_3}, {4, Qt::Key_4}})
+        QVERIFY2(!tryToOpen(characterMenu(*window, position), key), qPrintable(names::characterMenu(position)));
+    QCOMPARE(label(names::codeBox)->text(), QStringLiteral("A475"));
+    QVERIFY(tryToOpen(child<QMenu>(names::mainMenu), Qt::Key_M));
 }
 
 void WindowTest::staleItemsAreIgnored_data()
 {
     QTest::addColumn<QString>("entered");
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QString>("item");
-    QTest::newRow("a first digit before the letter") << ""
-                                                     << "ka2"
-                                                     << "k24";
-    QTest::newRow("a letter after the letter") << "A"
-                                               << "ka1"
-                                               << "k1C";
-    QTest::newRow("a second digit again") << "A47"
-                                          << "ka3"
-                                          << "k37";
-    QTest::newRow("an exponent after the fourth") << "A475"
-                                                  << "ka4"
-                                                  << "k41";
+    QTest::addColumn<int>("menu");          // the character menu, 1 to 4
+    QTest::addColumn<QString>("character"); // its item's character
+    QTest::newRow("a first digit before the letter") << "" << 2 << "4";
+    QTest::newRow("a letter after the letter") << "A" << 1 << "C";
+    QTest::newRow("a second digit again") << "A47" << 3 << "7";
+    QTest::newRow("an exponent after the fourth") << "A475" << 4 << "1";
 }
 
 // A trigger that arrives in a stage that does not take it (as one queued
@@ -440,17 +370,15 @@ void WindowTest::staleItemsAreIgnored_data()
 void WindowTest::staleItemsAreIgnored()
 {
     QFETCH(QString, entered);
-    QFETCH(QString, menu);
-    QFETCH(QString, item);
-    const char *items[] = {"k1A", "k24", "k37", "k45"};
-    for (qsizetype i = 0; i < entered.size(); ++i)
-        trigger(QLatin1String(items[i]));
-    const QString code = label("Label4")->text();
-    const QString line = label("Label1")->text();
+    QFETCH(int, menu);
+    QFETCH(QString, character);
+    enter(entered);
+    const QString code = label(names::codeBox)->text();
+    const QString line = label(names::valueLine)->text();
     const QString menus = enabledMenus();
-    emit child<QMenu>(menu.toLatin1().constData())->triggered(child<QAction>(item.toLatin1().constData()));
-    QCOMPARE(label("Label4")->text(), code);
-    QCOMPARE(label("Label1")->text(), line);
+    emit characterMenu(*window, menu)->triggered(child<QAction>(names::item(menu, character[0])));
+    QCOMPARE(label(names::codeBox)->text(), code);
+    QCOMPARE(label(names::valueLine)->text(), line);
     QCOMPARE(enabledMenus(), menus);
 }
 
@@ -497,58 +425,59 @@ void WindowTest::codeBoxOnTheBadge()
 
 void WindowTest::badgeIgnoresLaterColourChanges()
 {
-    const QImage before = label("Kep")->pixmap().toImage();
+    const QImage before = label(names::badge)->pixmap().toImage();
     QPalette changed = window->palette();
     changed.setColor(QPalette::Button, Qt::red);
     window->setPalette(changed);
     QApplication::processEvents();
-    QCOMPARE(label("Kep")->pixmap().toImage(), before);
+    QCOMPARE(label(names::badge)->pixmap().toImage(), before);
 }
 
 void WindowTest::accessibleNames()
 {
     const QString empty = QStringLiteral("Kód: üres; következik az 1.karakter, Alt+1");
-    QCOMPARE(label("Label4")->accessibleName(), empty);
-    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: még nincs"));
+    QCOMPARE(label(names::codeBox)->accessibleName(), empty);
+    QCOMPARE(label(names::valueLine)->accessibleName(), QStringLiteral("Érték: még nincs"));
     const struct {
-        const char *item;
+        char character;
         const char *code;
         const char *value;
     } steps[] = {
-        {"k1ke", "Kód: e (2,5V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
-        {"k24", "Kód: e4 (2,5V); következik a 3.karakter, Alt+3", "Érték: még nincs"},
-        {"k37", "Kód: e47 (2,5V); következik a 4.karakter, Alt+4", "Érték: még nincs"},
-        {"k45", "Kód: e475 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 4,70 uF  2,5V"},
+        {'e', "Kód: e (2,5V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
+        {'4', "Kód: e4 (2,5V); következik a 3.karakter, Alt+3", "Érték: még nincs"},
+        {'7', "Kód: e47 (2,5V); következik a 4.karakter, Alt+4", "Érték: még nincs"},
+        {'5', "Kód: e475 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 4,70 uF  2,5V"},
     };
+    int position = 0;
     for (const auto &step : steps) {
-        trigger(QLatin1String(step.item));
-        QCOMPARE(label("Label4")->accessibleName(), QString::fromUtf8(step.code));
-        QCOMPARE(label("Label1")->accessibleName(), QString::fromUtf8(step.value));
+        trigger(names::item(++position, QLatin1Char(step.character)));
+        QCOMPARE(label(names::codeBox)->accessibleName(), QString::fromUtf8(step.code));
+        QCOMPARE(label(names::valueLine)->accessibleName(), QString::fromUtf8(step.value));
     }
-    trigger(QStringLiteral("rls2"));
-    QCOMPARE(label("Label4")->accessibleName(), empty);
+    trigger(names::clearItem);
+    QCOMPARE(label(names::codeBox)->accessibleName(), empty);
     // the text is cleared before the names are refreshed from it
-    QCOMPARE(label("Label1")->accessibleName(), QStringLiteral("Érték: még nincs"));
+    QCOMPARE(label(names::valueLine)->accessibleName(), QStringLiteral("Érték: még nincs"));
     // upper-case E is told from lower-case e by its voltage
-    trigger(QStringLiteral("k1E"));
-    QCOMPARE(label("Label4")->accessibleName(), QStringLiteral("Kód: E (25V); következik a 2.karakter, Alt+2"));
+    pick(*window, QStringLiteral("E"));
+    QCOMPARE(label(names::codeBox)->accessibleName(), QStringLiteral("Kód: E (25V); következik a 2.karakter, Alt+2"));
 }
 
 void WindowTest::localeChangeEventChangesTheNextLine()
 {
     enter(QStringLiteral("A475"));
-    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4,70 uF  10V"));
-    trigger(QStringLiteral("rls2"));
+    QCOMPARE(label(names::valueLine)->text(), QStringLiteral("Érték: 4,70 uF  10V"));
+    trigger(names::clearItem);
 
     qputenv("LC_ALL", "C");
     enter(QStringLiteral("A475"));
-    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4,70 uF  10V")); // no notice yet
-    trigger(QStringLiteral("rls2"));
+    QCOMPARE(label(names::valueLine)->text(), QStringLiteral("Érték: 4,70 uF  10V")); // no notice yet
+    trigger(names::clearItem);
 
     QEvent notice(QEvent::LocaleChange);
     QApplication::sendEvent(window.get(), &notice);
     enter(QStringLiteral("A475"));
-    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4.70 uF  10V"));
+    QCOMPARE(label(names::valueLine)->text(), QStringLiteral("Érték: 4.70 uF  10V"));
 }
 
 void WindowTest::systemLocaleSignalChangesTheNextLine()
@@ -561,28 +490,22 @@ void WindowTest::systemLocaleSignalChangesTheNextLine()
     // the window follows the bus once its first frame is painted
     QTRY_VERIFY(window->separatorWatch()->watchingSystemBus());
 
-    QDBusConnection locale1 = QDBusConnection::connectToBus(busAddress, QStringLiteral("fake-locale1"));
-    QVERIFY(locale1.isConnected());
-    QVERIFY(locale1.registerService(QStringLiteral("org.freedesktop.locale1")));
-    QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/locale1"),
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("PropertiesChanged"));
-    changed << QStringLiteral("org.freedesktop.locale1")
-            << QVariantMap{{QStringLiteral("Locale"), QStringList{"LANG=C.UTF-8"}}} << QStringList{};
-    QVERIFY(locale1.send(changed));
-    QTRY_COMPARE(window->separatorWatch()->separator(), std::string("."));
+    {
+        FakeLocale1 locale1;
+        QVERIFY(locale1.serveOn(bus.address()));
+        QVERIFY(locale1.announce({QStringLiteral("LANG=C.UTF-8")}));
+        QTRY_COMPARE(window->separatorWatch()->separator(), std::string("."));
+    }
 
     enter(QStringLiteral("A475"));
-    QCOMPARE(label("Label1")->text(), QStringLiteral("Érték: 4.70 uF  10V"));
-    locale1.unregisterService(QStringLiteral("org.freedesktop.locale1"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("fake-locale1"));
+    QCOMPARE(label(names::valueLine)->text(), QStringLiteral("Érték: 4.70 uF  10V"));
     qunsetenv("LANG");
 }
 
 void WindowTest::exitClosesTheWindow()
 {
     QVERIFY(window->testAttribute(Qt::WA_QuitOnClose));
-    trigger(QStringLiteral("Kilps1"));
+    trigger(names::exitItem);
     QVERIFY(!window->isVisible());
 }
 

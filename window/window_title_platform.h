@@ -8,5 +8,8 @@ class QWidget;
 // read as Latin-1), while _NET_WM_NAME, always UTF-8, was right. A title
 // that Latin-1 can hold is written as the STRING (Latin-1) that the ICCCM
 // asks for, whenever the window gets its native handle or its title changes;
-// another title is left to the toolkit. Does nothing off X11.
+// another title is left to the toolkit. Does nothing off X11. The
+// platform's part of the window, one file per platform
+// (window_title_linux.cpp); where the toolkit writes the title right, the
+// platform's file does nothing.
 void keepLegacyTitle(QWidget *window);

@@ -1,17 +1,14 @@
-#include "x11_title.h"
+#include "window_title_platform.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
-#if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
-#endif
 
 namespace {
 
-#if QT_CONFIG(xcb)
 void writeLegacyTitle(QWidget *window)
 {
     // the offscreen platform offers the same interface without a connection
@@ -31,7 +28,6 @@ void writeLegacyTitle(QWidget *window)
                         XCB_ATOM_STRING, 8, static_cast<quint32>(latin1.size()), latin1.constData());
     xcb_flush(connection);
 }
-#endif
 
 class LegacyTitle : public QObject {
 public:
@@ -40,7 +36,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-#if QT_CONFIG(xcb)
         // the toolkit has written its own WM_NAME by the time each of these arrives
         switch (event->type()) {
         case QEvent::Show:
@@ -51,9 +46,6 @@ protected:
         default:
             break;
         }
-#else
-        Q_UNUSED(event)
-#endif
         return QObject::eventFilter(watched, event);
     }
 };

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "code_entry.h"
+
+// What the program's window does, without any toolkit: the one code entry,
+// the menus and which of them is enabled, the texts of the controls and what
+// a screen reader hears, and what each event does. A front-end builds its
+// widgets from the model, turns its events into the calls below and shows
+// what the model then says; it decides nothing itself. All text is UTF-8.
+
+// The window's controls, in painting order.
+enum class Control {
+    valueLine, // `Label1`: the decoded value, empty until the fourth character
+    badge,     // `Kep`: the drawn capacitor
+    codeBox,   // `Label4`: the characters chosen so far, on the badge
+    chart,     // `Image1`: the reference chart
+    credit,    // `Label2`: the credit line
+};
+
+// The five menus of the bar, in bar order.
+enum class MenuId { main, voltage, firstDigit, secondDigit, exponent };
+
+// A rectangle in the window's logical pixels, relative to the client area.
+struct PixelRect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// A face of the window's one sans-serif family (Arial's metrics: Liberation
+// Sans, Arimo, Arial, Helvetica), in logical pixels.
+struct TextFace {
+    int pixelSize;
+    bool bold = false;
+    bool italic = false;
+};
+
+// One entry of a menu or of the menu bar.
+struct MenuEntry {
+    std::string objectName;    // the name tests and automation find it by ("k1ke", "rls2")
+    std::string caption;       // as shown, without an access-key marker
+    std::string markedCaption; // with '&' before the access key and "&&" for a literal '&'
+    char accessKey = 0;        // upper-case A-Z or 0-9; 0 for none (and for a separator)
+    bool separator = false;
+};
+
+struct Menu {
+    MenuEntry title;              // the bar's entry ("ka1", "1.karakter")
+    std::vector<MenuEntry> items; // in menu order; separators included
+};
+
+// What an event did, and what the front-end must do about it.
+struct Response {
+    // false: the event is not the window's (Tab, an arrow, a chord with Ctrl
+    // or Alt, a copy of the user's own selection): the toolkit's own handling
+    // goes on, as if the model had not been asked
+    bool handled = true;
+    // refused: sound the alert; nothing changed
+    bool beep = false;
+    // the menus' enablement and the controls' texts and names changed: show
+    // them again (menuEnabled, text, accessibleName)
+    bool changed = false;
+    // after a change: the control the keyboard focus goes to, so that a screen
+    // reader speaks it; when it has the focus already, have it spoken again
+    std::optional<Control> focus;
+    // speak the focused control again, as it is (a disabled menu's key)
+    bool repeatFocused = false;
+    // put this on the clipboard
+    std::optional<std::string> clipboardText;
+    // close the window (and so end the program)
+    bool closeWindow = false;
+};
+
+// A key press as the front-end sees it. `text` is what the key types (empty
+// for none), `chord` whether Ctrl, Alt, Meta or the like is held (Shift and
+// the keypad are not a chord).
+enum class Key { character, backspace, escape, other };
+struct KeyPress {
+    Key key = Key::other;
+    std::string text;
+    bool chord = false;
+};
+
+class WindowModel {
+public:
+    // A fresh window: nothing entered, the first character menu enabled.
+    // `decimalSeparator` is the locale's, for the value line.
+    explicit WindowModel(std::string decimalSeparator = ".");
+
+    const TCodeEntry &entry() const { return codeEntry; }
+    const std::string &decimalSeparator() const { return separator; }
+
+    // ---- the window's make-up, the same in every state
+
+    static std::string_view windowTitle();       // "Pelvora kódok"
+    static std::string_view windowObjectName();  // "ELEKT"
+    static std::string_view menuBarObjectName(); // "Menu"
+    static std::string_view objectName(Control control);
+    // the client area's size in logical pixels (the menu bar not included)
+    static PixelRect clientArea();
+    static PixelRect geometry(Control control);
+    // the face of the window, its menus included, and of each control
+    static TextFace windowFace();
+    static TextFace face(Control control);
+    // the controls the Tab key visits, in order; the first has the focus at start
+    static std::array<Control, 3> tabOrder();
+    // the five menus with their entries and automatic access keys
+    static const std::vector<Menu> &menus();
+    static const Menu &menu(MenuId id);
+    // the four character menus in order (voltage, first, second digit, exponent)
+    static std::array<MenuId, 4> characterMenus();
+    // what the chart's place says when its picture cannot be shown
+    static std::string_view chartUnavailableNote();
+
+    // ---- the current state
+
+    // whether the menu's title on the bar (and so the menu) is enabled; the
+    // main menu always is, exactly one character menu until the marking is
+    // complete, none then
+    bool menuEnabled(MenuId id) const;
+    // the enabled character menu, none when the marking is complete
+    std::optional<MenuId> enabledCharacterMenu() const;
+    // the text a control shows: the code box's characters, the value line,
+    // the credit line; empty for the badge and the chart
+    std::string text(Control control) const;
+    // what a screen reader says for the control (its accessible name), and
+    // its accessible description
+    std::string accessibleName(Control control) const;
+    std::string accessibleDescription(Control control) const;
+
+    // ---- events; each says what it did
+
+    // An item of a menu chosen, by index into menu(id).items. A stale choice
+    // (its menu not enabled) changes nothing. The main menu's items are
+    // "Törlés" (start over) and "Kilépés" (close).
+    Response chooseItem(MenuId id, std::size_t index);
+    // A key press, dispatched to the calls below; the toolkit's menus, when
+    // one is open, take their keys before the window is asked.
+    Response keyPressed(const KeyPress &press);
+    // A typed character (UTF-8 text of one key): picks the item it names in
+    // the enabled menu, or is refused. Text that is not one printable
+    // character is not the window's.
+    Response typed(std::string_view text);
+    // Takes the last character back; refused when there is none.
+    Response backspace();
+    // Starts over, as "Törlés" does.
+    Response escape();
+    // Pasted text (the clipboard or the primary selection): a marking or its
+    // start, blanks around it trimmed, replaces what was entered; anything
+    // else is refused.
+    Response paste(std::string_view text);
+    // Ctrl+C. `selectionInFocusedControl`: the user selected text in the
+    // focused control, which is then what they mean to copy (not handled).
+    // Otherwise a complete marking gives the line the command-line decoder
+    // prints for it; before that nothing happens.
+    Response copy(bool selectionInFocusedControl);
+    // The access key of a disabled menu: refused, and the focused control
+    // says again which menu comes next.
+    Response disabledMenuKey();
+    // The locale's decimal separator changed; the next value line uses it.
+    Response decimalSeparatorChanged(std::string decimalSeparator);
+
+private:
+    Response chooseVoltage(const TVoltageCode &row);
+    Response chooseDigit(MenuId id, int digit);
+    Response replay(std::string_view characters);
+
+    TCodeEntry codeEntry;
+    std::string separator;
+    std::string valueLine;
+};

@@ -1,0 +1,439 @@
+// The window's behaviour without any window: every event in every stage,
+// against what it must do; what is shown and spoken in each stage; and the
+// 8,100 markings through the model against the decoder.
+
+#include "window_model.h"
+
+#include <bit>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "marking_tables.h"
+#include "object_names.h"
+#include "value_line.h"
+
+namespace {
+
+// A model given `code` one typed character at a time.
+WindowModel modelAt(std::string_view code, std::string separator = ",")
+{
+    WindowModel model(std::move(separator));
+    for (const char c : code) {
+        const Response r = model.typed(std::string_view(&c, 1));
+        EXPECT_TRUE(r.changed) << "typing " << c << " of " << code;
+    }
+    return model;
+}
+
+// What an event did, in one word.
+enum class Did {
+    passedOn, // not the window's: the toolkit's own handling goes on
+    nothing,  // taken, and nothing changes
+    beeped,   // refused
+    toCode,   // changed; the focus goes to the code box
+    toLine,   // changed; the focus goes to the value line
+    copied,   // the clipboard gets the result's line
+    closes,   // the window closes
+    repeats,  // refused, and the focused control is spoken again
+};
+
+const char *name(Did did)
+{
+    const char *names[] = {"passedOn", "nothing", "beeped", "toCode", "toLine", "copied", "closes", "repeats"};
+    return names[static_cast<int>(did)];
+}
+
+// The one word for a response; anything else a response holds is a fault.
+Did classify(const Response &r)
+{
+    const int flags =
+        int(!r.handled) + int(r.beep) + int(r.changed) + int(r.clipboardText.has_value()) + int(r.closeWindow);
+    EXPECT_LE(flags, 1 + int(r.repeatFocused)) << "a response that says two things";
+    EXPECT_EQ(r.focus.has_value(), r.changed) << "a change without a focus, or a focus without a change";
+    EXPECT_TRUE(!r.repeatFocused || r.beep);
+    if (!r.handled)
+        return Did::passedOn;
+    if (r.repeatFocused)
+        return Did::repeats;
+    if (r.beep)
+        return Did::beeped;
+    if (r.changed)
+        return *r.focus == Control::codeBox ? Did::toCode
+                                            : (*r.focus == Control::valueLine ? Did::toLine : Did::nothing);
+    if (r.clipboardText)
+        return Did::copied;
+    if (r.closeWindow)
+        return Did::closes;
+    return Did::nothing;
+}
+
+struct After {
+    const char *code; // nullptr: as it was
+    Did did;
+};
+
+struct EventRow {
+    const char *name;
+    std::function<Response(WindowModel &)> event;
+    // in the stages reached by "", "A", "A4", "A47", "A475"
+    std::array<After, 5> after;
+};
+
+constexpr std::array<std::string_view, 5> stageCodes{"", "A", "A4", "A47", "A475"};
+
+std::size_t itemIndex(MenuId id, std::string_view objectName)
+{
+    const std::vector<MenuEntry> &items = WindowModel::menu(id).items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].objectName == objectName)
+            return i;
+    }
+    ADD_FAILURE() << "no item " << objectName;
+    return 0;
+}
+
+Response type(WindowModel &m, const char *text)
+{
+    return m.typed(text);
+}
+
+const After same{nullptr, Did::nothing};
+const After beep{nullptr, Did::beeped};
+const After passed{nullptr, Did::passedOn};
+
+TEST(WindowModelEvents, EveryEventInEveryStage)
+{
+    const EventRow rows[] = {
+        {"type A", [](WindowModel &m) { return type(m, "A"); }, {{{"A", Did::toCode}, beep, beep, beep, beep}}},
+        {"type a: the 10V row, one case only in the table",
+         [](WindowModel &m) { return type(m, "a"); },
+         {{{"A", Did::toCode}, beep, beep, beep, beep}}},
+        {"type e: 2,5V, not folded to E",
+         [](WindowModel &m) { return type(m, "e"); },
+         {{{"e", Did::toCode}, beep, beep, beep, beep}}},
+        {"type E: 25V", [](WindowModel &m) { return type(m, "E"); }, {{{"E", Did::toCode}, beep, beep, beep, beep}}},
+        {"type a letter of no row", [](WindowModel &m) { return type(m, "x"); }, {{beep, beep, beep, beep, beep}}},
+        {"type 0: not a first digit",
+         [](WindowModel &m) { return type(m, "0"); },
+         {{beep, beep, {"A40", Did::toCode}, {"A470", Did::toLine}, beep}}},
+        {"type 9",
+         [](WindowModel &m) { return type(m, "9"); },
+         {{beep, {"A9", Did::toCode}, {"A49", Did::toCode}, {"A479", Did::toLine}, beep}}},
+        {"type an accented letter", [](WindowModel &m) { return type(m, "é"); }, {{beep, beep, beep, beep, beep}}},
+        {"type a full-width digit", [](WindowModel &m) { return type(m, "５"); }, {{beep, beep, beep, beep, beep}}},
+        {"Tab's text is not typed",
+         [](WindowModel &m) { return type(m, "\t"); },
+         {{passed, passed, passed, passed, passed}}},
+        {"a key without text", [](WindowModel &m) { return type(m, ""); }, {{passed, passed, passed, passed, passed}}},
+        {"text of two characters",
+         [](WindowModel &m) { return type(m, "A4"); },
+         {{passed, passed, passed, passed, passed}}},
+        {"a chord",
+         [](WindowModel &m) {
+             return m.keyPressed({Key::character, "a", true});
+         },
+         {{passed, passed, passed, passed, passed}}},
+        {"Ctrl+Escape",
+         [](WindowModel &m) {
+             return m.keyPressed({Key::escape, "", true});
+         },
+         {{passed, passed, passed, passed, passed}}},
+        {"Backspace",
+         [](WindowModel &m) { return m.backspace(); },
+         {{beep, {"", Did::toCode}, {"A", Did::toCode}, {"A4", Did::toCode}, {"A47", Did::toCode}}}},
+        {"Backspace key",
+         [](WindowModel &m) {
+             return m.keyPressed({Key::backspace, "\b", false});
+         },
+         {{beep, {"", Did::toCode}, {"A", Did::toCode}, {"A4", Did::toCode}, {"A47", Did::toCode}}}},
+        {"Escape",
+         [](WindowModel &m) {
+             return m.keyPressed({Key::escape, "\x1b", false});
+         },
+         {{{"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}}}},
+        {"paste a marking",
+         [](WindowModel &m) { return m.paste("C223"); },
+         {{{"C223", Did::toLine},
+           {"C223", Did::toLine},
+           {"C223", Did::toLine},
+           {"C223", Did::toLine},
+           {"C223", Did::toLine}}}},
+        {"paste a marking's start, blanks around",
+         [](WindowModel &m) { return m.paste(" D1\n"); },
+         {{{"D1", Did::toCode}, {"D1", Did::toCode}, {"D1", Did::toCode}, {"D1", Did::toCode}, {"D1", Did::toCode}}}},
+        {"paste one character too many",
+         [](WindowModel &m) { return m.paste("A4755"); },
+         {{beep, beep, beep, beep, beep}}},
+        {"copy", [](WindowModel &m) { return m.copy(false); }, {{same, same, same, same, {nullptr, Did::copied}}}},
+        {"copy of the user's own selection",
+         [](WindowModel &m) { return m.copy(true); },
+         {{passed, passed, passed, passed, passed}}},
+        {"pick e from 1.karakter",
+         [](WindowModel &m) {
+             return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, VoltageCodes[0].itemName));
+         },
+         {{{"e", Did::toCode}, same, same, same, same}}},
+        {"pick 1 from 2.karakter",
+         [](WindowModel &m) { return m.chooseItem(MenuId::firstDigit, 0); },
+         {{same, {"A1", Did::toCode}, same, same, same}}},
+        {"pick 0 from 3.karakter",
+         [](WindowModel &m) { return m.chooseItem(MenuId::secondDigit, 0); },
+         {{same, same, {"A40", Did::toCode}, same, same}}},
+        {"pick 5 from 4.karakter",
+         [](WindowModel &m) {
+             return m.chooseItem(MenuId::exponent,
+                                 itemIndex(MenuId::exponent, std::string(ExponentDigits.itemPrefix) + "5"));
+         },
+         {{same, same, same, {"A475", Did::toLine}, same}}},
+        {"Törlés",
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, objectNames::clearItem)); },
+         {{{"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}}}},
+        {"the separator",
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, objectNames::menuSeparator)); },
+         {{same, same, same, same, same}}},
+        {"Kilépés",
+         [](WindowModel &m) { return m.chooseItem(MenuId::main, itemIndex(MenuId::main, objectNames::exitItem)); },
+         {{{nullptr, Did::closes},
+           {nullptr, Did::closes},
+           {nullptr, Did::closes},
+           {nullptr, Did::closes},
+           {nullptr, Did::closes}}}},
+        {"a disabled menu's key",
+         [](WindowModel &m) { return m.disabledMenuKey(); },
+         {{{nullptr, Did::repeats},
+           {nullptr, Did::repeats},
+           {nullptr, Did::repeats},
+           {nullptr, Did::repeats},
+           {nullptr, Did::repeats}}}},
+        {"the decimal separator changes",
+         [](WindowModel &m) { return m.decimalSeparatorChanged("."); },
+         {{same, same, same, same, same}}},
+    };
+    for (const EventRow &row : rows) {
+        for (std::size_t s = 0; s < stageCodes.size(); ++s) {
+            SCOPED_TRACE(std::string(row.name) + " after \"" + std::string(stageCodes[s]) + '"');
+            WindowModel model = modelAt(stageCodes[s]);
+            const std::string lineBefore = model.text(Control::valueLine);
+            const Response response = row.event(model);
+            const After &expected = row.after[s];
+            EXPECT_STREQ(name(classify(response)), name(expected.did));
+            const std::string code = expected.code ? expected.code : std::string(stageCodes[s]);
+            EXPECT_EQ(model.text(Control::codeBox), code);
+            EXPECT_EQ(model.entry().CodeText, code);
+            // the value line shows the result of a complete marking and nothing else
+            if (code.size() == 4 && expected.code) {
+                EXPECT_TRUE(model.text(Control::valueLine).starts_with("Érték: "));
+            } else if (code.size() == 4) {
+                EXPECT_EQ(model.text(Control::valueLine), lineBefore);
+            } else {
+                EXPECT_EQ(model.text(Control::valueLine), "");
+            }
+            if (expected.did == Did::copied) {
+                EXPECT_EQ(response.clipboardText, "A475\tÉrték: 4,70 uF  10V");
+            }
+        }
+    }
+}
+
+// Which menu is enabled is the stage made visible: one character menu while
+// the marking is incomplete, the next one; none once it is complete.
+TEST(WindowModelState, OneCharacterMenuEnabledTheNext)
+{
+    const std::optional<MenuId> expected[] = {MenuId::voltage, MenuId::firstDigit, MenuId::secondDigit,
+                                              MenuId::exponent, std::nullopt};
+    for (std::size_t s = 0; s < stageCodes.size(); ++s) {
+        SCOPED_TRACE(std::string(stageCodes[s]));
+        const WindowModel model = modelAt(stageCodes[s]);
+        EXPECT_EQ(model.enabledCharacterMenu(), expected[s]);
+        EXPECT_TRUE(model.menuEnabled(MenuId::main));
+        for (const MenuId id : WindowModel::characterMenus())
+            EXPECT_EQ(model.menuEnabled(id), id == expected[s]);
+    }
+}
+
+// What a screen reader says for the code box and the value line, stage by
+// stage, as the screen reader's own run expects it.
+TEST(WindowModelState, SpokenNamesInEachStage)
+{
+    const struct {
+        const char *code;
+        const char *codeName;
+        const char *lineName;
+    } rows[] = {
+        {"", "Kód: üres; következik az 1.karakter, Alt+1", "Érték: még nincs"},
+        {"A", "Kód: A (10V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
+        {"A4", "Kód: A4 (10V); következik a 3.karakter, Alt+3", "Érték: még nincs"},
+        {"A47", "Kód: A47 (10V); következik a 4.karakter, Alt+4", "Érték: még nincs"},
+        {"A475", "Kód: A475 (10V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 4,70 uF  10V"},
+        {"e", "Kód: e (2,5V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
+        {"E", "Kód: E (25V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
+        {"D108", "Kód: D108 (20V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 1,00 nF  20V"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.code);
+        const WindowModel model = modelAt(row.code);
+        EXPECT_EQ(model.accessibleName(Control::codeBox), row.codeName);
+        EXPECT_EQ(model.accessibleName(Control::valueLine), row.lineName);
+    }
+    // after a clear the voltage of the last row is kept, and not spoken
+    WindowModel cleared = modelAt("H47");
+    cleared.escape();
+    EXPECT_EQ(cleared.accessibleName(Control::codeBox), "Kód: üres; következik az 1.karakter, Alt+1");
+}
+
+TEST(WindowModelState, FixedNamesAndTexts)
+{
+    const WindowModel model;
+    EXPECT_EQ(model.accessibleName(Control::badge), "Kondenzátor");
+    EXPECT_EQ(model.accessibleName(Control::chart), "Magyarázó táblázat");
+    EXPECT_EQ(model.accessibleDescription(Control::codeBox), "A kondenzátorra nyomtatott jelölés");
+    EXPECT_EQ(model.accessibleDescription(Control::valueLine), "A megfejtett kapacitás és feszültség");
+    EXPECT_EQ(model.text(Control::credit), "Kondenzátorjelölés-fejtő");
+    EXPECT_EQ(WindowModel::windowTitle(), "Pelvora kódok");
+    EXPECT_EQ(WindowModel::chartUnavailableNote(), "A magyarázó táblázat nem jeleníthető meg.");
+    EXPECT_EQ(WindowModel::tabOrder()[0], Control::codeBox);
+}
+
+// The items are the tables' rows in order, named for them; the keys are the
+// automatic ones: E, already taken by e, gives its key to the 2 of 25V.
+TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
+{
+    const auto keys = [](const std::vector<MenuEntry> &entries) {
+        std::string out;
+        for (const MenuEntry &e : entries) {
+            if (!e.separator)
+                out += e.accessKey ? e.accessKey : '-';
+        }
+        return out;
+    };
+    std::vector<MenuEntry> titles;
+    for (const Menu &m : WindowModel::menus())
+        titles.push_back(m.title);
+    EXPECT_EQ(keys(titles), "M1234");
+    EXPECT_EQ(keys(WindowModel::menu(MenuId::main).items), "TK");
+    EXPECT_EQ(keys(WindowModel::menu(MenuId::voltage).items), "EGJACD2VH");
+    EXPECT_EQ(keys(WindowModel::menu(MenuId::firstDigit).items), "123456789");
+    EXPECT_EQ(keys(WindowModel::menu(MenuId::exponent).items), "0123456789");
+    EXPECT_EQ(WindowModel::menu(MenuId::voltage).items[6].markedCaption, "E   /&25V/");
+    EXPECT_EQ(WindowModel::menu(MenuId::main).title.markedCaption, "&MENÜ");
+
+    const std::vector<MenuEntry> &voltages = WindowModel::menu(MenuId::voltage).items;
+    ASSERT_EQ(voltages.size(), VoltageCodes.size());
+    for (std::size_t i = 0; i < voltages.size(); ++i) {
+        EXPECT_EQ(voltages[i].objectName, VoltageCodes[i].itemName);
+        EXPECT_EQ(voltages[i].caption, VoltageCodes[i].caption);
+    }
+    const std::pair<MenuId, const DigitPosition *> digitMenus[] = {{MenuId::firstDigit, &FirstDigits},
+                                                                   {MenuId::secondDigit, &SecondDigits},
+                                                                   {MenuId::exponent, &ExponentDigits}};
+    for (const auto &[id, position] : digitMenus) {
+        const std::vector<MenuEntry> &items = WindowModel::menu(id).items;
+        ASSERT_EQ(items.size(), static_cast<std::size_t>(position->last - position->first + 1));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string digit = std::to_string(position->first + static_cast<int>(i));
+            EXPECT_EQ(items[i].objectName, std::string(position->itemPrefix) + digit);
+            EXPECT_EQ(items[i].caption, digit);
+        }
+    }
+    // the bar's titles and the main menu's items by the names automation uses
+    std::vector<std::string_view> titleNames{objectNames::mainMenu};
+    titleNames.insert(titleNames.end(), objectNames::characterMenus.begin(), objectNames::characterMenus.end());
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(titles[i].objectName, titleNames[i]);
+    const std::vector<MenuEntry> &main = WindowModel::menu(MenuId::main).items;
+    ASSERT_EQ(main.size(), 3u);
+    EXPECT_EQ(main[0].objectName, objectNames::clearItem);
+    EXPECT_TRUE(main[1].separator);
+    EXPECT_EQ(main[2].objectName, objectNames::exitItem);
+}
+
+TEST(WindowModelPaste, WhatIsAMarkingOrItsStart)
+{
+    const struct {
+        const char *name;
+        std::string_view text;
+        const char *code; // nullptr: refused
+    } rows[] = {
+        {"a marking", "A475", "A475"},
+        {"its start", "A4", "A4"},
+        {"a letter alone", "H", "H"},
+        {"blanks and line ends around", "\t A475 \r\n", "A475"},
+        {"no-break spaces around", "\u00a0A475\u2003", "A475"},
+        {"the letter in the wrong case", "a475", nullptr},
+        {"a blank inside", "A4 75", nullptr},
+        {"0 first", "A075", nullptr},
+        {"two markings", "A475 C223", nullptr},
+        {"nothing", "", nullptr},
+        {"blanks only", " \n ", nullptr},
+        {"not UTF-8", "A4\xff", nullptr},
+        {"a letter of no row", "B475", nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowModel model = modelAt("C2");
+        const Response r = model.paste(row.text);
+        EXPECT_EQ(r.beep, row.code == nullptr);
+        EXPECT_EQ(model.text(Control::codeBox), row.code ? row.code : "C2");
+    }
+}
+
+// The separator is the locale's at the moment the fourth character comes; a
+// line already shown keeps its own.
+TEST(WindowModelSeparator, TheNextLineTakesTheNewSeparator)
+{
+    WindowModel model = modelAt("A475", ",");
+    EXPECT_EQ(model.text(Control::valueLine), "Érték: 4,70 uF  10V");
+    model.decimalSeparatorChanged(".");
+    EXPECT_EQ(model.text(Control::valueLine), "Érték: 4,70 uF  10V");
+    model.backspace();
+    model.typed("5");
+    EXPECT_EQ(model.text(Control::valueLine), "Érték: 4.70 uF  10V");
+}
+
+// Every marking the menus can form, typed, picked and pasted: the same entry,
+// bit for bit, as the decoder's, and the value line the decoder builds.
+TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
+{
+    int count = 0;
+    WindowModel typed(","), picked(","), pasted(",");
+    for (std::size_t r = 0; r < VoltageCodes.size(); ++r) {
+        const TVoltageCode &row = VoltageCodes[r];
+        for (int a = FirstDigits.first; a <= FirstDigits.last; ++a) {
+            for (int b = SecondDigits.first; b <= SecondDigits.last; ++b) {
+                for (int d = ExponentDigits.first; d <= ExponentDigits.last; ++d) {
+                    const std::string marking{row.letter, static_cast<char>('0' + a), static_cast<char>('0' + b),
+                                              static_cast<char>('0' + d)};
+                    const TCodeEntry expected = enteredCode(row, a, b, d);
+                    const std::string line = BuildValueLine(expected.Capacitance, expected.VoltageText, "", ",");
+
+                    typed.escape();
+                    for (const char c : marking)
+                        typed.typed(std::string_view(&c, 1));
+                    picked.chooseItem(MenuId::main, 0);
+                    picked.chooseItem(MenuId::voltage, r);
+                    picked.chooseItem(MenuId::firstDigit, static_cast<std::size_t>(a - FirstDigits.first));
+                    picked.chooseItem(MenuId::secondDigit, static_cast<std::size_t>(b - SecondDigits.first));
+                    picked.chooseItem(MenuId::exponent, static_cast<std::size_t>(d - ExponentDigits.first));
+                    pasted.paste(marking);
+
+                    for (WindowModel *model : {&typed, &picked, &pasted}) {
+                        const TCodeEntry &got = model->entry();
+                        if (std::bit_cast<std::uint32_t>(got.Capacitance) !=
+                                std::bit_cast<std::uint32_t>(expected.Capacitance) ||
+                            got.CodeText != marking || got.Stage != TDecodeStage::dsDone ||
+                            model->text(Control::valueLine) != line ||
+                            model->copy(false).clipboardText != marking + '\t' + line) {
+                            ADD_FAILURE()
+                                << marking << ": " << model->text(Control::valueLine) << " instead of " << line;
+                            return;
+                        }
+                    }
+                    ++count;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(count, 8100);
+}
+
+} // namespace
