@@ -106,8 +106,10 @@ constexpr std::array<std::array<const char *, 5>, 4> tinyCode{{
     {"###", "#..", "##.", "..#", "##."},
 }};
 
-// From 22 px the body is 22 x 11 with the code legible in the box; smaller,
+// From 22 px the body is 22 x 13 with the code legible in the box; smaller,
 // the body spans the icon and the box holds only the look of a line of text.
+// As on the badge, the band runs the body's height and the body frames the
+// box with more black above and below than beside it.
 void drawSmall(QPainter &painter, int px)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -116,15 +118,15 @@ void drawSmall(QPainter &painter, int px)
             painter.fillRect(QRect(x, y, w, h), colour);
     };
     if (px >= 22) {
-        const int left = (px - 22) / 2, top = (px - 11) / 2;
-        fill(left, top, 22, 11, Qt::black);
-        fill(left + 1, top + 1, 2, 9, Qt::white);  // the band
-        fill(left + 4, top + 1, 17, 9, Qt::white); // the code box
+        const int left = (px - 22) / 2, top = (px - 13) / 2;
+        fill(left, top, 22, 13, Qt::black);
+        fill(left + 1, top + 1, 2, 11, Qt::white); // the band
+        fill(left + 4, top + 2, 17, 9, Qt::white); // the code box
         for (std::size_t g = 0; g < tinyCode.size(); ++g)
             for (int row = 0; row < 5; ++row)
                 for (int col = 0; col < 3; ++col)
                     if (tinyCode[g][static_cast<std::size_t>(row)][col] == '#')
-                        fill(left + 5 + static_cast<int>(g) * 4 + col, top + 3 + row, 1, 1, Qt::black);
+                        fill(left + 5 + static_cast<int>(g) * 4 + col, top + 4 + row, 1, 1, Qt::black);
         return;
     }
     const int height = std::max(1, px / 2), top = (px - height + 1) / 2;
@@ -133,8 +135,8 @@ void drawSmall(QPainter &painter, int px)
     fill(1, top + 1, band, height - 2, Qt::white);
     if (px < 8)
         return;
-    const int boxLeft = band + 2, boxWidth = px - boxLeft - 1;
-    fill(boxLeft, top + 1, boxWidth, height - 2, Qt::white);
+    const int boxLeft = band + 2, boxWidth = px - boxLeft - 1, inset = height >= 8 ? 2 : 1;
+    fill(boxLeft, top + inset, boxWidth, height - 2 * inset, Qt::white);
     // short marks across the middle of the box, like characters
     const int markTop = top + height / 2 - 1;
     for (int x = boxLeft + 1; x + 1 < boxLeft + boxWidth; x += 3)

@@ -493,6 +493,18 @@ void ResourcesTest::iconThemeSizes()
     while (icon.pixel(boxRight + 1, clean) == qRgb(255, 255, 255))
         ++boxRight;
     QVERIFY2(boxRight - boxLeft + 1 >= px / 2, "the code box is the body's larger part");
+    // as on the badge, the body frames the box more above than beside it
+    const auto black = [&](int x, int y) { return qAlpha(icon.pixel(x, y)) >= 128 && qGray(icon.pixel(x, y)) < 128; };
+    int boxTop = clean;
+    while (icon.pixel(boxLeft, boxTop - 1) == qRgb(255, 255, 255))
+        --boxTop;
+    int above = 0, beside = 0;
+    while (black(boxLeft, boxTop - 1 - above))
+        ++above;
+    while (black(boxRight + 1 + beside, clean))
+        ++beside;
+    QVERIFY2(above > beside,
+             qPrintable(QStringLiteral("%1 px of body above the box, %2 beside").arg(above).arg(beside)));
 
     // the characters in the box: columns of ink, apart from one another
     int characters = 0;
