@@ -30,7 +30,7 @@ Pelvora kódok reads the four-character marking printed on SMD electrolytic
 capacitors: a voltage letter, two significant digits and an exponent digit.
 The marking is picked from four menus, character by character, and the
 window shows the capacitance (in pF, nF, µF or mF) and the rated voltage,
-beside a chart that explains the code. The interface is in Hungarian.
+above a chart that explains the code. The interface is in Hungarian.
 .
 The command pelvora-decode, which does the same on the command line, is in
 the package pelvora-decode.]=])
