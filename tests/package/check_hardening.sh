@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check_hardening.sh BUILD_DIR: hardening-check (devscripts) finds every
-# protection Debian expects, in the build's programs and in the package's.
+# protection Debian expects, in the build's programs and in the packages'.
 #
 # Two of its lines can only say "yes" when the machine code shows the
 # protection at work: stack-clash probes appear only in functions with a
@@ -17,7 +17,9 @@ command -v hardening-check >/dev/null || { echo "SKIP: hardening-check (devscrip
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
-dpkg-deb --extract "$work"/*.deb "$work/root"
+for deb in "$work"/*.deb; do
+  dpkg-deb --extract "$deb" "$work/root"
+done
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 for binary in "$build"/bin/pelvora-decode "$build"/bin/pelvora "$work"/root/usr/bin/*; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# check_lintian.sh BUILD_DIR: what a distribution runs on the package,
-# lintian --pedantic, finds no error and no warning in it.
+# check_lintian.sh BUILD_DIR: what a distribution runs on the packages,
+# lintian --pedantic, finds no error and no warning in any of them.
 set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8

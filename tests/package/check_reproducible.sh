@@ -45,6 +45,11 @@ wait "$second"
 echo "two builds in $(( $(date +%s) - start )) s"
 
 status=0
+names() { (cd "$1" && ls -1 *.deb *.ddeb); }
+if [ "$(names "$work/a/build")" != "$(names "$work/bb/longer/build")" ]; then
+  echo "FAIL: the two builds made other packages: $(names "$work/a/build" | xargs) and $(names "$work/bb/longer/build" | xargs)" >&2
+  status=1
+fi
 for package in "$work"/a/build/*.deb "$work"/a/build/*.ddeb; do
   name=$(basename "$package")
   other=$work/bb/longer/build/$name

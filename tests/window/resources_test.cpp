@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -86,6 +87,7 @@ private slots:
     void iconThemeSizes_data();
     void iconThemeSizes();
     void scalableIcon();
+    void iconAtAnySize();
     void windowCarriesTheIcon();
     void windowIconSizes();
     void applicationDescription();
@@ -427,9 +429,40 @@ void ResourcesTest::iconPixels()
     }
 }
 
-// Every size the icon theme gets is the drawing at that size: the body, the
-// bar and the margins where the 32 px icon has them, and above 32 px smooth
-// strokes rather than the small icon's pixels blown up.
+// A row of an icon as runs of what its pixels are: T transparent, B black,
+// W white, or, when `exact`, G for anything between (a smoothed edge); not
+// exact, each pixel counts as the nearest of T, B and W.
+QString runs(const QImage &icon, int y, bool exact)
+{
+    QString out;
+    for (int x = 0; x < icon.width(); ++x) {
+        const QRgb p = icon.pixel(x, y);
+        QChar c;
+        if (exact)
+            c = qAlpha(p) == 0 ? u'T' : p == qRgb(0, 0, 0) ? u'B' : p == qRgb(255, 255, 255) ? u'W' : u'G';
+        else
+            c = qAlpha(p) < 128 ? u'T' : qGray(p) < 128 ? u'B' : u'W';
+        if (out.isEmpty() || out.back() != c)
+            out += c;
+    }
+    return out;
+}
+
+// The first row whose runs match `pattern`, or -1.
+int rowMatching(const QImage &icon, const QRegularExpression &pattern, bool exact)
+{
+    for (int y = 0; y < icon.height(); ++y)
+        if (pattern.match(runs(icon, y, exact)).hasMatch())
+            return y;
+    return -1;
+}
+
+// Every size the icon theme gets is the drawing at that size, and every one
+// but the hand-made 32 px reads as the badge: a row crosses the black body,
+// the white band and the white code box in pure colours, with sharp edges,
+// and the box holds the code, or at the smallest sizes marks that look like
+// it. Above 32 px the band carries its "+" and the code is smooth, not the
+// 32 px pixels blown up; under 32 px every pixel is pure black or white.
 void ResourcesTest::iconThemeSizes_data()
 {
     QTest::addColumn<int>("px");
@@ -441,43 +474,118 @@ void ResourcesTest::iconThemeSizes()
 {
     QFETCH(int, px);
     const QString file = QStringLiteral(PELVORA_BINARY_DIR "/resources/icons/%1x%1/" PELVORA_APP_ID ".png").arg(px);
-    const QImage installed = QImage(file).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(installed.size(), QSize(px, px));
-    QCOMPARE(installed, drawIcon(px).convertToFormat(QImage::Format_ARGB32));
+    const QImage icon = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(px, px));
+    QCOMPARE(icon, drawIcon(px).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(px / 2, px / 2)), 255);
+    if (px == 32)
+        return; // pinned pixel for pixel by iconPixels
 
-    // a point of the 32-unit grid
-    const auto at = [&](qreal x, qreal y) { return installed.pixelColor(int(x * px / 32), int(y * px / 32)); };
-    QCOMPARE(at(0, 0).alpha(), 0);
-    QCOMPARE(at(16, 16).alpha(), 255);
-    if (px >= 32) {
-        QCOMPARE(at(0.5, 16.5).alpha(), 0);          // left margin
-        QCOMPARE(at(16.5, 2.5).alpha(), 0);          // top margin
-        QCOMPARE(at(3, 16.5), QColor(Qt::white));    // the bar
-        QCOMPARE(at(5.5, 16.5), QColor(Qt::black));  // the body between bar and A
-        QCOMPARE(at(16.5, 20.5), QColor(Qt::white)); // the 4's stem
+    // body, band, body, code box, body: the band and the box apart
+    const int clean = rowMatching(icon, QRegularExpression(QStringLiteral("^T?BWBWBT?$")), true);
+    QVERIFY2(clean >= 0, "a row across band and box in pure colours");
+    int boxLeft = 0, whites = 0;
+    for (int x = 1; x < px && whites < 2; ++x)
+        if (icon.pixel(x, clean) == qRgb(255, 255, 255) && icon.pixel(x - 1, clean) == qRgb(0, 0, 0) && ++whites == 2)
+            boxLeft = x;
+    int boxRight = boxLeft;
+    while (icon.pixel(boxRight + 1, clean) == qRgb(255, 255, 255))
+        ++boxRight;
+    QVERIFY2(boxRight - boxLeft + 1 >= px / 2, "the code box is the body's larger part");
+    // as on the badge, the body frames the box more above than beside it
+    const auto black = [&](int x, int y) { return qAlpha(icon.pixel(x, y)) >= 128 && qGray(icon.pixel(x, y)) < 128; };
+    int boxTop = clean;
+    while (icon.pixel(boxLeft, boxTop - 1) == qRgb(255, 255, 255))
+        --boxTop;
+    int above = 0, beside = 0;
+    while (black(boxLeft, boxTop - 1 - above))
+        ++above;
+    while (black(boxRight + 1 + beside, clean))
+        ++beside;
+    QVERIFY2(above > beside,
+             qPrintable(QStringLiteral("%1 px of body above the box, %2 beside").arg(above).arg(beside)));
+
+    // the characters in the box: columns of ink, apart from one another
+    int characters = 0;
+    bool inInk = false;
+    for (int x = boxLeft + 1; x < boxRight; ++x) {
+        bool ink = false;
+        for (int y = 0; y < px; ++y)
+            ink |= qAlpha(icon.pixel(boxLeft, y)) == 255 && qGray(icon.pixel(boxLeft, y)) >= 128 &&
+                   qGray(icon.pixel(x, y)) < 128;
+        characters += ink && !inInk;
+        inInk = ink;
     }
+    if (px >= 22)
+        QCOMPARE(characters, 4); // A, 4, 7, 5, each legible on its own
+    else
+        QVERIFY2(characters >= 2, "marks like a line of text");
+
     if (px > 32) {
+        QVERIFY2(rowMatching(icon, QRegularExpression(QStringLiteral("^T?BWBWBWB")), false) >= 0,
+                 "a \"+\" on the band");
         const QImage blownUp = drawIcon(32)
                                    .scaled(px, px, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                    .convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(installed != blownUp, "drawn at its size");
+        QVERIFY2(icon != blownUp, "drawn at its size");
         int grey = 0;
         for (int y = 0; y < px; ++y)
-            for (int x = 0; x < px; ++x)
-                grey += qAlpha(installed.pixel(x, y)) == 255 && qGray(installed.pixel(x, y)) > 32 &&
-                        qGray(installed.pixel(x, y)) < 224;
-        QVERIFY2(grey > px / 4, "smoothed slopes");
+            for (int x = boxLeft; x <= boxRight; ++x)
+                grey +=
+                    qAlpha(icon.pixel(x, y)) == 255 && qGray(icon.pixel(x, y)) > 32 && qGray(icon.pixel(x, y)) < 224;
+        QVERIFY2(grey > px / 4, "smooth characters");
+    } else {
+        for (int y = 0; y < px; ++y)
+            QVERIFY2(!runs(icon, y, true).contains(u'G'), qPrintable(QStringLiteral("row %1 on whole pixels").arg(y)));
     }
 }
 
+// The scalable icon is the 256 px drawing: its white rectangles, the band and
+// the code box, are where drawIcon(256) has them, edge for edge.
 void ResourcesTest::scalableIcon()
 {
     QFile file(QStringLiteral(PELVORA_BINARY_DIR "/resources/icons/scalable/" PELVORA_APP_ID ".svg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray svg = file.readAll();
     QCOMPARE(svg, iconSvg());
-    QVERIFY(svg.contains("viewBox=\"0 0 32 32\""));
-    QVERIFY(svg.contains("<rect x=\"1\" y=\"5\" width=\"30\" height=\"22\" fill=\"#000000\"/>"));
+    QVERIFY(svg.contains("viewBox=\"0 0 256 256\""));
+    const QImage icon = drawIcon(256).convertToFormat(QImage::Format_ARGB32);
+    const QRegularExpression rectangle(QStringLiteral(
+        "<rect x=\"([0-9.]+)\" y=\"([0-9.]+)\" width=\"([0-9.]+)\" height=\"([0-9.]+)\" fill=\"#ffffff\"/>"));
+    int rectangles = 0;
+    for (auto it = rectangle.globalMatch(QString::fromUtf8(svg)); it.hasNext(); ++rectangles) {
+        const QRegularExpressionMatch m = it.next();
+        const int x = m.captured(1).toInt(), y = m.captured(2).toInt();
+        const int right = x + m.captured(3).toInt(), bottom = y + m.captured(4).toInt();
+        // white just inside each corner, black just outside the left and top
+        for (const QPoint &inside :
+             {QPoint(x, y), QPoint(right - 1, y), QPoint(x, bottom - 1), QPoint(right - 1, bottom - 1)})
+            QCOMPARE(icon.pixel(inside), qRgb(255, 255, 255));
+        QCOMPARE(icon.pixel(x - 1, y), qRgb(0, 0, 0));
+        QCOMPARE(icon.pixel(x, y - 1), qRgb(0, 0, 0));
+    }
+    QCOMPARE(rectangles, 2);
+}
+
+// The icon engine asks for whatever size a desktop wants: each is drawn, at
+// its size, with a transparent margin above and below the body and the body
+// black at its left end.
+void ResourcesTest::iconAtAnySize()
+{
+    for (int px = 1; px <= 300; ++px) {
+        const QImage icon = drawIcon(px).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(px, px));
+        QVERIFY2(qAlpha(icon.pixel(px / 2, px / 2)) == 255, qPrintable(QString::number(px)));
+        if (px < 4)
+            continue;
+        QVERIFY2(qAlpha(icon.pixel(px / 2, 0)) == 0 && qAlpha(icon.pixel(px / 2, px - 1)) == 0,
+                 qPrintable(QString::number(px)));
+        int x = 0;
+        while (qAlpha(icon.pixel(x, px / 2)) == 0)
+            ++x;
+        QVERIFY2(icon.pixel(x, px / 2) == qRgb(0, 0, 0), qPrintable(QString::number(px)));
+    }
 }
 
 void ResourcesTest::windowCarriesTheIcon()

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +100,7 @@ private slots:
     void copy();
     void copyTakesTheSelectionOfTheValueLine();
     void menuKeysRuleWhileAMenuIsOpen();
+    void readmeTableOfTheFirstMenusKeys();
 
     void focusOrderAndRoles();
     void focusGoesToWhatChanged();
@@ -412,6 +414,44 @@ void WindowKeysTest::menuKeysRuleWhileAMenuIsOpen()
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(shown(*window), was);
+}
+
+// The README tells a user, in each of its languages, which key picks which
+// row of the open "1.karakter" menu, and that the key decides, not the case.
+// Each row of those tables must be what the menu does.
+void WindowKeysTest::readmeTableOfTheFirstMenusKeys()
+{
+    QFile file(QStringLiteral(PELVORA_SOURCE_DIR "/README.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const QRegularExpression row(QStringLiteral("^\\| (\\S) \\| ([0-9,]+) V \\| (\\S) \\|$"),
+                                 QRegularExpression::MultilineOption);
+    QString letters;
+    for (auto it = row.globalMatch(readme); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QChar letter = m.captured(1)[0], key = m.captured(3)[0];
+        letters += letter;
+        const TVoltageCode *code = findVoltageCode(static_cast<char>(letter.unicode()));
+        QVERIFY2(code, qPrintable(m.captured(0)));
+        QCOMPARE(QString::fromUtf8(code->voltageText.data(), code->voltageText.size()), u' ' + m.captured(2) + u'V');
+        // a letter key with Shift and without, a digit as it is
+        for (const QChar typed : {key.toLower(), key.toUpper()}) {
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+            QTest::keyClick(window.get(), Qt::Key_1, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            const Qt::Key qtKey = typed.isDigit() ? Qt::Key(Qt::Key_0 + (typed.unicode() - u'0'))
+                                                  : Qt::Key(Qt::Key_A + (typed.toUpper().unicode() - u'A'));
+            QKeyEvent down(QEvent::KeyPress, qtKey, typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier,
+                           QString(typed));
+            QApplication::sendEvent(QApplication::activePopupWidget(), &down);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY2(window->codeEntry().CodeText == std::string(1, code->letter), qPrintable(m.captured(0)));
+        }
+    }
+    QString rows;
+    for (const TVoltageCode &code : VoltageCodes)
+        rows += QChar(code.letter);
+    QCOMPARE(letters, rows + rows); // every row, in menu order, once per language
 }
 
 void WindowKeysTest::focusOrderAndRoles()
