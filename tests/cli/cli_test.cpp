@@ -230,6 +230,8 @@ TEST(Cli, HostileTextIsEscapedInEveryEchoedPosition)
          "\\u009B31m"},
         {"right-to-left override", "\u202E", "\\u202E"},
         {"first strong isolate", "\u2068", "\\u2068"},
+        {"right-to-left mark", "\u200F", "\\u200F"},
+        {"line separator", "\u2028", "\\u2028"},
         {"zero-width no-break space", "\uFEFF", "\\uFEFF"},
     };
     for (const auto &payload : payloads) {

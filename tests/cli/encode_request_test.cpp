@@ -126,6 +126,15 @@ TEST(TextSafety, TrimsEveryBlankAndQuotesSafely)
     EXPECT_EQ(trimmedBlanks("\u00A0"), "");
     EXPECT_EQ(trimmedBlanks("A\xC2"), "A\xC2") << "a lone lead byte is no blank";
     EXPECT_EQ(withPlainSpaces("4,7\u00A0µF\u202F10V"), "4,7 µF 10V");
+    EXPECT_EQ(trimmedBlanks("A475\u2009\u00A0 \u202F"), "A475");
+    EXPECT_EQ(trimmedBlanks("A4\xE2\x80"), "A4\xE2\x80") << "half a thin space is no blank";
+    for (const std::string_view blank : blanks) {
+        for (std::size_t length = 1; length <= blank.size(); ++length)
+            EXPECT_TRUE(startsBlank(blank.substr(0, length))) << blank.substr(0, length);
+    }
+    EXPECT_FALSE(startsBlank(""));
+    EXPECT_FALSE(startsBlank("\xE2\x80\x94")) << "an em dash starts as a thin space does";
+    EXPECT_FALSE(startsBlank("  ")) << "two blanks are not one";
 
     const struct {
         std::string text;
@@ -136,7 +145,10 @@ TEST(TextSafety, TrimsEveryBlankAndQuotesSafely)
         {"\x7f\xff", "„\\x7F\\xFF”"},
         {"\u009B\u0085", "„\\u009B\\u0085”"},
         {"\u202A\u202E\u2066\u2069\uFEFF", "„\\u202A\\u202E\\u2066\\u2069\\uFEFF”"},
-        {"\u00A0É\u00A1\u202F", "„\u00A0É\u00A1\u202F”"}, // printable, kept
+        {"\u200E\u200F\u061C", "„\\u200E\\u200F\\u061C”"}, // the bidirectional marks
+        {"\u2028\u2029", "„\\u2028\\u2029”"},              // line and paragraph separators
+        {"\u200D\u2027\u061B", "„\u200D\u2027\u061B”"},    // their neighbours print
+        {"\u00A0É\u00A1\u202F", "„\u00A0É\u00A1\u202F”"},  // printable, kept
         {std::string(quotedLimit, 'x'), "„" + std::string(quotedLimit, 'x') + "”"},
         {std::string(quotedLimit + 1, 'x'), "„" + std::string(quotedLimit, 'x') + "…”"},
         {std::string(quotedLimit - 1, 'x') + "ÉÉ", "„" + std::string(quotedLimit - 1, 'x') + "É…”"},
