@@ -15,7 +15,7 @@ namespace {
 enum ExitCode { exitOk = 0, exitInvalid = 1, exitUsage = 2, exitIo = 3 };
 
 // Feeds every line of standard input to `handle`, until the input ends or a
-// write fails; false if any line was refused.
+// read or write fails; false if any line was refused.
 template <typename Handler> bool eachInputLine(LineReader &reader, Output &output, Handler handle)
 {
     bool allValid = true;
@@ -56,7 +56,9 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
     }
 
     const std::string separator = environmentDecimalSeparator();
-    LineReader reader(in);
+    // a caller that waits for each answer before it writes the next request
+    // gets it before the program waits in turn
+    LineReader reader(in, [&output] { output.flush(); });
     bool allValid = true;
     if (commandLine.action == CommandLine::Action::encode) {
         const auto encode = [&](std::string_view text, const Source &source) {
@@ -77,7 +79,7 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         if (commandLine.operands.empty())
             allValid = eachInputLine(reader, output, decode);
         for (const std::string &operand : commandLine.operands) {
-            if (output.failed())
+            if (output.failed() || reader.readError() != 0)
                 break;
             allValid &=
                 operand == "-" ? eachInputLine(reader, output, decode) : decode(trimmedBlanks(operand), Source{});

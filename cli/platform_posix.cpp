@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -19,6 +20,27 @@ std::vector<std::string> utf8Arguments(int argc, char **argv)
 {
     // the bytes as given: the checks downstream refuse what is not UTF-8
     return {argv, argv + argc};
+}
+
+std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &error)
+{
+    const int descriptor = fileno(in);
+    errno = 0;
+    if (descriptor < 0) {
+        const std::size_t got = std::fread(buffer, 1, size, in);
+        if (got == 0 && std::ferror(in))
+            error = errno != 0 ? errno : EIO;
+        return got;
+    }
+    for (;;) {
+        const ssize_t got = read(descriptor, buffer, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR) {
+            error = errno;
+            return 0;
+        }
+    }
 }
 
 } // namespace platform

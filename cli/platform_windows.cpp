@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -61,6 +63,23 @@ std::vector<std::string> utf8Arguments(int argc, char **argv)
         arguments.push_back(utf8(wide[i]));
     LocalFree(wide);
     return arguments;
+}
+
+std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &error)
+{
+    const int descriptor = _fileno(in);
+    errno = 0;
+    if (descriptor < 0) {
+        const std::size_t got = std::fread(buffer, 1, size, in);
+        if (got == 0 && std::ferror(in))
+            error = errno != 0 ? errno : EIO;
+        return got;
+    }
+    const int got = _read(descriptor, buffer, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
+    if (got >= 0)
+        return static_cast<std::size_t>(got);
+    error = errno != 0 ? errno : EIO;
+    return 0;
 }
 
 } // namespace platform

@@ -81,6 +81,7 @@ TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
          "A475\r\nC223\r\n",
          a475 + c223},
         {"a byte-order mark on a line of its own", "\xEF\xBB\xBF\nA475\n", a475},
+        {"lines ended by a lone CR", "A475\rC223\r\rD108\r", a475 + c223 + "D108\tÉrték: 1,00 nF  20V\n"},
         {"no-break, thin and narrow no-break spaces", "\u00A0A475\u2009\n\u202FC223\u00A0\u202F\n", a475 + c223},
         {"300 spaces after the marking", "A475" + std::string(300, ' ') + "\nC223\n", a475 + c223},
         {"300 spaces before the marking", std::string(300, ' ') + "A475\n", a475},
@@ -358,6 +359,67 @@ TEST(Cli, WriteErrorsStopAtOnce)
     EXPECT_EQ(pipe.out, "A475\tÉrték: 4,70 uF  10V\n");
     EXPECT_NE(pipe.err.find(writeError), std::string::npos) << pipe.err;
     EXPECT_NE(pipe.err.find("status 3"), std::string::npos) << pipe.err;
+}
+
+// A caller that writes one request and waits for its answer before the next
+// gets it, although standard output is a pipe; `read -t` turns an answer
+// held back into a failure instead of a hang.
+TEST(Cli, AnswersComeBeforeTheProgramWaitsForMoreInput)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "drives the program as a coprocess of a POSIX shell";
+#endif
+    const std::string script = R"(
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkfifo "$dir/in" "$dir/out"
+start() { # ARGS: the program, reading from fd 3 and answering on fd 4
+    "$0" "$@" <"$dir/in" >"$dir/out" &
+    pid=$!
+    exec 3>"$dir/in" 4<"$dir/out"
+}
+ask() { # REQUEST: one line to the program, one line back
+    printf '%s\n' "$1" >&3
+    IFS= read -r -t 20 answer <&4 || { echo "no answer to $1" >&2; kill "$pid"; exit 1; }
+    printf '%s\n' "$answer"
+}
+stop() { exec 3>&-; wait "$pid"; exec 4<&-; }
+start
+ask A475
+ask C223
+stop
+start --encode -
+ask "47uF 16V"
+ask "1nF D"
+stop
+)";
+    const ProgramResult r =
+        runProgram("/bin/bash", {"-c", script, PELVORA_DECODE}, "", localeEnvironment("hu_HU.UTF-8"));
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "A475\tÉrték: 4,70 uF  10V\n"
+              "C223\tÉrték: 220,00 uF  16V\n"
+              "C474\tÉrték: 47,00 uF  16V\n"
+              "D108\tÉrték: 1,00 nF  20V\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// A read error ends the run where it happens, as a write error does.
+TEST(Cli, ReadErrorsStopAtOnce)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "reads a directory as standard input from a POSIX shell";
+#endif
+    const ProgramResult decoding = decodeInShell("exec \"$0\" A475 - A106 < /");
+    EXPECT_EQ(decoding.exitStatus, 3);
+    EXPECT_EQ(decoding.out, "A475\tÉrték: 4,70 uF  10V\n") << "nothing after the read error";
+    EXPECT_EQ(decoding.err.rfind("pelvora-decode: olvasási hiba a szabványos bemeneten: ", 0), 0u) << decoding.err;
+    EXPECT_EQ(lineCount(decoding.err), 1u) << decoding.err;
+
+    const ProgramResult encoding = decodeInShell("exec \"$0\" --encode - < /");
+    EXPECT_EQ(encoding.exitStatus, 3);
+    EXPECT_EQ(encoding.out, "");
+    EXPECT_EQ(lineCount(encoding.err), 1u) << encoding.err;
 }
 
 TEST(Cli, MessagesKeepTheirPlaceWhenBothStreamsGoToOneFile)

@@ -32,15 +32,20 @@ std::vector<std::string_view> lines(std::string_view text)
     return result;
 }
 
-// How many requests the reader sees: lines that are not blank, a byte-order
-// mark at the start aside.
+// How many requests the reader sees: lines (ended by LF, CRLF or a lone CR)
+// that are not blank, a byte-order mark at the start aside.
 std::size_t requestCount(std::string_view input)
 {
     if (input.starts_with("\xEF\xBB\xBF"))
         input.remove_prefix(3);
     std::size_t count = 0;
-    for (const std::string_view line : lines(input))
-        count += !trimmedBlanks(line).empty();
+    while (!input.empty()) {
+        const std::size_t end = input.find_first_of("\r\n");
+        count += !trimmedBlanks(input.substr(0, end)).empty();
+        if (end == std::string_view::npos)
+            break;
+        input.remove_prefix(input.substr(end).starts_with("\r\n") ? end + 2 : end + 1);
+    }
     return count;
 }
 
