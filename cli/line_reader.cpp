@@ -18,10 +18,14 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
+std::string overlongLineMessage()
+{
+    return "túl hosszú sor (több mint " + std::to_string(lineLimit) + " bájt)";
+}
+
 LineReader::LineReader(std::FILE *in, std::function<void()> beforeRead)
     : in(in)
     , beforeRead(std::move(beforeRead))
-    , buffer(bufferSize)
 {
 }
 
@@ -30,11 +34,13 @@ bool LineReader::fill()
 {
     if (ended)
         return false;
+    if (!buffer)
+        buffer.reset(new char[bufferSize]);
     if (begin == end)
         begin = end = 0;
     if (beforeRead)
         beforeRead();
-    const std::size_t got = platform::readAvailable(in, buffer.data() + end, buffer.size() - end, error);
+    const std::size_t got = platform::readAvailable(in, buffer.get() + end, bufferSize - end, error);
     end += got;
     ended = got == 0;
     return got != 0;
@@ -101,7 +107,7 @@ bool LineReader::next()
         }
         if (atStart) {
             // the mark may come in pieces, as any bytes may
-            const std::string_view start(buffer.data() + begin, end - begin);
+            const std::string_view start(buffer.get() + begin, end - begin);
             if (byteOrderMark.starts_with(start) && start.size() < byteOrderMark.size() && fill())
                 continue;
             if (start.starts_with(byteOrderMark))
@@ -116,8 +122,8 @@ bool LineReader::next()
                 continue;
             }
         }
-        const char *first = buffer.data() + begin;
-        const char *last = buffer.data() + end;
+        const char *first = buffer.get() + begin;
+        const char *last = buffer.get() + end;
         const char *lineEnd = std::find_if(first, last, [](char c) { return c == '\n' || c == '\r'; });
         const std::string_view piece(first, static_cast<std::size_t>(lineEnd - first));
         any = true;
@@ -128,7 +134,7 @@ bool LineReader::next()
             continue;
         }
         afterCarriageReturn = *lineEnd == '\r';
-        begin = static_cast<std::size_t>(lineEnd + 1 - buffer.data());
+        begin = static_cast<std::size_t>(lineEnd + 1 - buffer.get());
         if (!split && piece.size() <= lineLimit) {
             // the common case: the whole line in the buffer, used in place
             ++lines;

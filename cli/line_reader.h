@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Longer lines are not kept whole: no marking or request is near this long,
 // and the reader's memory stays bounded whatever the input.
 inline constexpr std::size_t lineLimit = 256;
+
+// What a message says of a line past the limit.
+std::string overlongLineMessage();
 
 // Standard input one line at a time, in bounded memory. A line ends at LF,
 // CRLF or a lone CR. Blanks around a line (see blankLengthAt) do not count
@@ -43,8 +46,8 @@ private:
 
     std::FILE *in;
     std::function<void()> beforeRead;
-    std::vector<char> buffer;
-    std::size_t begin = 0; // the unread bytes are buffer[begin, end)
+    std::unique_ptr<char[]> buffer; // made at the first read
+    std::size_t begin = 0;          // the unread bytes are buffer[begin, end)
     std::size_t end = 0;
     bool ended = false;
     bool afterCarriageReturn = false; // an LF now still belongs to the last line

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "decimal_separator.h"
+#include "decoded_lines.h"
 #include "line_reader.h"
 #include "modes.h"
 #include "options.h"
@@ -31,7 +32,7 @@ int writeText(Output &output, const std::string &text)
 {
     if (output.write(text) && output.flush())
         return exitOk;
-    output.complain(std::string("írási hiba a szabványos kimeneten: ") + std::strerror(output.error()));
+    output.complain(Output::writeErrorMessage(output.error()));
     return exitIo;
 }
 
@@ -55,14 +56,14 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         break;
     }
 
-    const std::string separator = environmentDecimalSeparator();
+    DecodedLines lines(environmentDecimalSeparator());
     // a caller that waits for each answer before it writes the next request
     // gets it before the program waits in turn
     LineReader reader(in, [&output] { output.flush(); });
     bool allValid = true;
     if (commandLine.action == CommandLine::Action::encode) {
         const auto encode = [&](std::string_view text, const Source &source) {
-            return encodeRequest(output, text, source, separator);
+            return encodeRequest(output, text, source, lines);
         };
         if (commandLine.operands.size() == 1 && commandLine.operands[0] == "-") {
             allValid = eachInputLine(reader, output, encode);
@@ -74,7 +75,7 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         }
     } else {
         const auto decode = [&](std::string_view marking, const Source &source) {
-            return decodeMarking(output, marking, source, separator);
+            return decodeMarking(output, marking, source, lines);
         };
         if (commandLine.operands.empty())
             allValid = eachInputLine(reader, output, decode);
@@ -89,7 +90,7 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
     if (!output.failed())
         output.flush();
     if (output.failed()) {
-        output.complain(std::string("írási hiba a szabványos kimeneten: ") + std::strerror(output.error()));
+        output.complain(Output::writeErrorMessage(output.error()));
         return exitIo;
     }
     if (reader.readError() != 0) {

@@ -7,7 +7,7 @@
 namespace platform {
 // Standard streams as the decoder expects them: bytes in and out unchanged
 // (no newline translation, no end-of-file byte), UTF-8 on a console, and a
-// large output buffer when standard output is not a terminal. True when the
+// buffer that hands a console whole lines. True when the
 // caller must flush each output line itself for a person to see it at once
 // (a console the C runtime does not buffer by lines).
 bool prepareStandardStreams();

@@ -8,11 +8,8 @@ namespace platform {
 
 bool prepareStandardStreams()
 {
-    // POSIX streams are bytes already; a terminal is buffered by lines, a
-    // file or pipe gets large writes
-    static char outputBuffer[1 << 16];
-    if (!isatty(STDOUT_FILENO))
-        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    // POSIX streams are bytes already, and the output is gathered into large
+    // writes before it reaches the stream
     return false;
 }
 
