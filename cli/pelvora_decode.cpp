@@ -65,7 +65,8 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         const auto encode = [&](std::string_view text, const Source &source) {
             return encodeRequest(output, text, source, lines);
         };
-        if (commandLine.operands.size() == 1 && commandLine.operands[0] == "-") {
+        // "-" is standard input, trimmed as every operand is
+        if (commandLine.operands.size() == 1 && trimmedBlanks(commandLine.operands[0]) == "-") {
             allValid = eachInputLine(reader, output, encode);
         } else {
             std::string request;
@@ -82,8 +83,8 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         for (const std::string &operand : commandLine.operands) {
             if (output.failed() || reader.readError() != 0)
                 break;
-            allValid &=
-                operand == "-" ? eachInputLine(reader, output, decode) : decode(trimmedBlanks(operand), Source{});
+            allValid &= trimmedBlanks(operand) == "-" ? eachInputLine(reader, output, decode)
+                                                      : decode(trimmedBlanks(operand), Source{});
         }
     }
 

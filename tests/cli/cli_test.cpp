@@ -296,6 +296,12 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         {"unknown short option", {"A475", "-x"}, "", 2, ""},
         {"value for an option that takes none", {"--help=yes"}, "", 2, ""},
         {"--encode without a value", {"--encode"}, "", 2, ""},
+        {"--encode= without a value", {"--encode="}, "", 2, ""},
+        {"--encode with a blank value", {"--encode", " \u00A0"}, "", 2, ""},
+        {"--encode twice, the first value dropped", {"--encode=47uF", "--encode=10uF", "16V"}, "", 2, ""},
+        {"--encode twice, the values joined", {"--encode", "47uF", "--encode=10uF"}, "", 2, ""},
+        {"- trimmed is standard input", {"C223", " -\t"}, "A475\n", 0, "C223\tÉrték: 220,00 uF  16V\n" + a475},
+        {"--encode - trimmed", {"--encode", "\u00A0-"}, "47uF C\n", 0, "C474\tÉrték: 47,00 uF  16V\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -324,6 +330,10 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         {{"--encode", "-4.7uF"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-4”"},
         {{"--foo=bar"}, "ismeretlen vagy nem egyértelmű kapcsoló: „--foo”"},
         {{"--version=2"}, "ennek a kapcsolónak nincs értéke: „--version=2”"},
+        {{"-µ"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-µ”"},
+        {{"A475", "-Éx"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-É”"},
+        {{"--encode", "1uF", "--enc=2uF"}, "a --encode csak egyszer adható meg"},
+        {{"--encode="}, "a --encode után egy érték kell"},
     };
     for (const auto &c : culprits) {
         const ProgramResult r = decode(c.args);
