@@ -20,9 +20,10 @@ std::string nearestText(const EncodeRequest &request, const MarkingDigits &digit
 
 } // namespace
 
-bool encodeRequest(Output &output, std::string_view text, const Source &source, DecodedLines &lines)
+bool encodeRequest(Output &output, std::string_view text, const Source &source, const NumberFormat &format,
+                   DecodedLines &lines)
 {
-    const std::string &separator = lines.separator();
+    const std::string &separator = format.decimal;
     EncodeRequest request;
     std::optional<std::string> problem;
     if (source.overlong)
@@ -30,7 +31,7 @@ bool encodeRequest(Output &output, std::string_view text, const Source &source, 
     else if (characterCount(text) == std::string_view::npos)
         problem = "nem érvényes UTF-8 szöveg";
     else
-        problem = parseEncodeRequest(text, request);
+        problem = parseEncodeRequest(text, format, request);
     if (problem) {
         output.complain(messageSubject(text, source) + ": " + *problem);
         return false;

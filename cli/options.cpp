@@ -149,7 +149,10 @@ std::string helpText()
            "Visszafelé (--encode): az ÉRTÉK szám és mértékegység, például 4.7uF,\n"
            "\"4,7 µF\", 4u7, 220u, \"100 pF\", 0.015uF, 1mF vagy 0.0000047F (kitevős alak,\n"
            "mint 4.7e-6F, nem lehet); a FESZÜLTSÉG például 16V, 6,3V, 6V3 vagy maga a\n"
-           "betű (A). A jelölés az, amelynek értéke pontosan a kért érték, bármilyen\n"
+           "betű (A). Tizedesjel a pont, a vessző és a területi beállításé; az egész\n"
+           "részt szóköz (1 000 µF) vagy a terület ezreselválasztója tagolhatja. Amit\n"
+           "kétféleképpen lehet érteni (2,200: 2,2 vagy 2200), azt nem fogadja el.\n"
+           "A jelölés az, amelynek értéke pontosan a kért érték, bármilyen\n"
            "mértékegységben írták. Feszültség nélkül mind a kilenc betűvel kiírja. A\n"
            "--encode - a szabványos bemenetről olvas kéréseket, soronként egyet\n"
            "(ÉRTÉK [FESZÜLTSÉG]).\n"
@@ -160,7 +163,8 @@ std::string helpText()
            "      --                a kapcsolók vége\n"
            "A hosszú kapcsolók egyértelmű rövidítése is jó (--enc).\n"
            "\n"
-           "A tizedesjel a területi beállításé (LC_ALL, LC_NUMERIC, LANG).\n"
+           "Az érték tizedesjele a területi beállításé (LC_ALL, LC_NUMERIC, LANG); a\n"
+           "feszültségé, ahogy a táblázat írja, mindig vessző (2,5V).\n"
            "Kilépési kód: 0, ha minden jelölés érvényes; 1, ha volt érvénytelen;\n"
            "2 hibás kapcsolónál; 3 olvasási vagy írási hibánál, amelynél azonnal leáll.\n";
 }

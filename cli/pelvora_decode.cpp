@@ -5,10 +5,12 @@
 
 #include "decimal_separator.h"
 #include "decoded_lines.h"
+#include "encode_request.h"
 #include "line_reader.h"
 #include "modes.h"
 #include "options.h"
 #include "output.h"
+#include "platform.h"
 #include "text_safety.h"
 
 namespace {
@@ -56,14 +58,15 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         break;
     }
 
-    DecodedLines lines(environmentDecimalSeparator());
+    const NumberFormat format{environmentDecimalSeparator(), platform::environmentGroupingSeparator()};
+    DecodedLines lines(format.decimal);
     // a caller that waits for each answer before it writes the next request
     // gets it before the program waits in turn
     LineReader reader(in, [&output] { output.flush(); });
     bool allValid = true;
     if (commandLine.action == CommandLine::Action::encode) {
         const auto encode = [&](std::string_view text, const Source &source) {
-            return encodeRequest(output, text, source, lines);
+            return encodeRequest(output, text, source, format, lines);
         };
         // "-" is standard input, trimmed as every operand is
         if (commandLine.operands.size() == 1 && trimmedBlanks(commandLine.operands[0]) == "-") {

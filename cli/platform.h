@@ -19,4 +19,7 @@ std::vector<std::string> utf8Arguments(int argc, char **argv);
 // none (fmemopen) is read with fread. Returns the bytes read: 0 at the end,
 // and on an error, which sets `error` to its errno.
 std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &error);
+// The grouping character of the locale the environment names for numbers
+// (as environmentDecimalSeparator finds it), "" when it has none.
+std::string environmentGroupingSeparator();
 } // namespace platform

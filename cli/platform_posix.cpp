@@ -2,7 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
 #include <unistd.h>
+
+#include "decimal_separator.h"
 
 namespace platform {
 
@@ -38,6 +43,17 @@ std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &er
             return 0;
         }
     }
+}
+
+std::string environmentGroupingSeparator()
+{
+    const std::string name = numericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG"));
+    locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), locale_t{});
+    if (!locale)
+        return "";
+    std::string separator = nl_langinfo_l(THOUSEP, locale);
+    freelocale(locale);
+    return separator;
 }
 
 } // namespace platform

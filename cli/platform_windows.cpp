@@ -11,6 +11,11 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
+
+#include "decimal_separator.h"
+#include "decimal_separator_platform.h"
+
 namespace platform {
 
 bool prepareStandardStreams()
@@ -80,6 +85,37 @@ std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &er
         return static_cast<std::size_t>(got);
     error = errno != 0 ? errno : EIO;
     return 0;
+}
+
+namespace {
+
+    std::string groupingOf(const wchar_t *locale, LCTYPE flags)
+    {
+        wchar_t separator[8] = {};
+        if (GetLocaleInfoEx(locale, LOCALE_STHOUSAND | flags, separator, 8) <= 1)
+            return "";
+        return utf8(separator);
+    }
+
+} // namespace
+
+// as environmentDecimalSeparator: the named locale's own data, or the user's
+// setting when the environment names none
+std::string environmentGroupingSeparator()
+{
+    const char *lcAll = std::getenv("LC_ALL");
+    const char *lcNumeric = std::getenv("LC_NUMERIC");
+    const char *lang = std::getenv("LANG");
+    if (!(lcAll && *lcAll) && !(lcNumeric && *lcNumeric) && !(lang && *lang))
+        return groupingOf(LOCALE_NAME_USER_DEFAULT, 0);
+    const std::string name = numericLocaleName(lcAll, lcNumeric, lang);
+    if (name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0)
+        return "";
+    const std::string tag = bcp47LocaleName(name);
+    const std::wstring wide(tag.begin(), tag.end()); // ASCII only
+    if (wide.empty() || !IsValidLocaleName(wide.c_str()))
+        return "";
+    return groupingOf(wide.c_str(), LOCALE_NOUSEROVERRIDE);
 }
 
 } // namespace platform

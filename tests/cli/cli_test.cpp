@@ -567,6 +567,74 @@ TEST(EncodeCli, ValuesNoMarkingExpressesNameTheNearest)
     }
 }
 
+TEST(EncodeCli, NumbersAsTheLocaleWritesThemAndNoGuessAtTheRest)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char *locale;
+        int status;
+        std::string out;
+        const char *message; // a part of the one message line, when status is 1
+    } cases[] = {
+        {{"--encode", "2,200 uF", "16V"}, "hu_HU.UTF-8", 1, "", "„2,200” kétféleképpen érthető"},
+        {{"--encode", "2.200 µF", "16V"}, "hu_HU.UTF-8", 1, "", "(2.2) vagy ezreselválasztó (2200)"},
+        {{"--encode", "1,000uF", "16V"}, "C", 1, "", "(1) vagy ezreselválasztó (1000)"},
+        {{"--encode", "1.000.000 pF", "A"}, "hu_HU.UTF-8", 0, "A105\tÉrték: 1,00 uF  10V\n", ""},
+        {{"--encode", "1 000 µF", "16V"}, "hu_HU.UTF-8", 0, "C102\tÉrték: 1,00 mF = 1000,00 uF  16V\n", ""},
+        {{"--encode", "2.200,0 uF", "16V"}, "hu_HU.UTF-8", 0, "C222\tÉrték: 2,20 mF = 2200,00 uF  16V\n", ""},
+        {{"--encode", "4\u066B70 uF A"}, "ps_AF.UTF-8", 0, "A475\tÉrték: 4\u066B70 uF  10V\n", ""},
+        {{"--encode", "5.uF"}, "hu_HU.UTF-8", 1, "", "„5.”) a(z) „.” után nincs számjegy"},
+        {{"--encode", "4,7.0uF"}, "hu_HU.UTF-8", 1, "", "a szám („4,7.0”) nem olvasható"},
+        {{"--encode", "47uF", "50.V"}, "hu_HU.UTF-8", 1, "", "„50.”) a(z) „.” után nincs számjegy"},
+        {{"--encode", std::string(39, '0') + "47uF", "A"}, "C", 0, "A474\tÉrték: 47.00 uF  10V\n", ""},
+        {{"--encode", "4.7" + std::string(39, '0') + "uF", "A"}, "C", 0, "A475\tÉrték: 4.70 uF  10V\n", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args[1] + " under " + c.locale);
+        const ProgramResult r = decode(c.args, "", c.locale);
+        EXPECT_EQ(r.exitStatus, c.status) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        if (c.status == 1) {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+            EXPECT_EQ(lineCount(r.err), 1u) << r.err;
+        }
+    }
+}
+
+// What decoding prints can be asked for again, under a locale whose decimal
+// separator is not ASCII too.
+TEST(EncodeCli, EveryValueLineEncodesBackUnderItsOwnLocale)
+{
+    std::string markings;
+    for (const TVoltageCode &row : VoltageCodes)
+        for (int m = 10; m <= 99; ++m)
+            for (int d = 0; d <= 9; ++d)
+                markings += row.letter + std::to_string(m) + std::to_string(d) + "\n";
+    for (const char *locale : {"ps_AF.UTF-8", "hu_HU.UTF-8", "C"}) {
+        SCOPED_TRACE(locale);
+        const ProgramResult decoded = decode({}, markings, locale);
+        ASSERT_EQ(decoded.exitStatus, 0) << decoded.err;
+        if (locale == std::string("ps_AF.UTF-8")) {
+            ASSERT_NE(decoded.out.find("4\u066B70 uF"), std::string::npos) << "the test's ps_AF locale is missing";
+        }
+        // "4,70 uF  10V" from each line; the millifarads say the same as the microfarads after them
+        std::string requests;
+        for (std::size_t at = 0; at < decoded.out.size();) {
+            const std::size_t end = decoded.out.find('\n', at);
+            std::string line = decoded.out.substr(at, end - at);
+            at = end + 1;
+            line = line.substr(line.find("Érték: ") + std::string("Érték: ").size());
+            if (const std::size_t mF = line.find(" mF = "); mF != std::string::npos)
+                line = line.substr(0, mF) + " mF" + line.substr(line.find(" uF", mF) + 3);
+            requests += line + "\n";
+        }
+        const ProgramResult encoded = decode({"--encode", "-"}, requests, locale);
+        EXPECT_EQ(encoded.exitStatus, 0);
+        EXPECT_EQ(encoded.err.substr(0, 500), "");
+        EXPECT_EQ(encoded.out, decoded.out);
+    }
+}
+
 TEST(EncodeCli, BatchFromStandardInputGoesOnAfterErrors)
 {
     const ProgramResult r = decode({"--encode", "-"}, "47uF 16V\n\n4,75 uF A\r\n  1 nF   D \nbad\n");
