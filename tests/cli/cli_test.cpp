@@ -576,13 +576,21 @@ TEST(EncodeCli, NumbersAsTheLocaleWritesThemAndNoGuessAtTheRest)
         std::string out;
         const char *message; // a part of the one message line, when status is 1
     } cases[] = {
-        {{"--encode", "2,200 uF", "16V"}, "hu_HU.UTF-8", 1, "", "„2,200” kétféleképpen érthető"},
-        {{"--encode", "2.200 µF", "16V"}, "hu_HU.UTF-8", 1, "", "(2.2) vagy ezreselválasztó (2200)"},
+        {{"--encode", "2,200 uF", "16V"}, "en_US.UTF-8", 1, "", "„2,200” kétféleképpen érthető"},
+        {{"--encode", "2.200 µF", "16V"}, "de_DE.UTF-8", 1, "", "(2.2) vagy ezreselválasztó (2200)"},
+        {{"--encode", "2,200 uF", "16V"}, "de_DE.UTF-8", 1, "", "(2,2) vagy ezreselválasztó (2200)"},
         {{"--encode", "1,000uF", "16V"}, "C", 1, "", "(1) vagy ezreselválasztó (1000)"},
-        {{"--encode", "1.000.000 pF", "A"}, "hu_HU.UTF-8", 0, "A105\tÉrték: 1,00 uF  10V\n", ""},
+        {{"--encode", "1,000,000 pF", "A"}, "en_US.UTF-8", 0, "A105\tÉrték: 1.00 uF  10V\n", ""},
+        {{"--encode", "1.000.000 pF", "A"}, "de_DE.UTF-8", 0, "A105\tÉrték: 1,00 uF  10V\n", ""},
+        {{"--encode", "1.000.000 pF", "A"}, "en_US.UTF-8", 1, "", "a szám („1.000.000”) nem olvasható"},
         {{"--encode", "1 000 µF", "16V"}, "hu_HU.UTF-8", 0, "C102\tÉrték: 1,00 mF = 1000,00 uF  16V\n", ""},
-        {{"--encode", "2.200,0 uF", "16V"}, "hu_HU.UTF-8", 0, "C222\tÉrték: 2,20 mF = 2200,00 uF  16V\n", ""},
+        {{"--encode", "1\u202F000 µF", "16V"}, "en_US.UTF-8", 0, "C102\tÉrték: 1.00 mF = 1000.00 uF  16V\n", ""},
+        {{"--encode", "2.200,0 uF", "16V"}, "de_DE.UTF-8", 0, "C222\tÉrték: 2,20 mF = 2200,00 uF  16V\n", ""},
+        {{"--encode", "2,200.0 uF", "16V"}, "en_US.UTF-8", 0, "C222\tÉrték: 2.20 mF = 2200.00 uF  16V\n", ""},
+#ifndef _WIN32
+        // Wine's ps-AF writes ",": only the C library's has its own separator
         {{"--encode", "4\u066B70 uF A"}, "ps_AF.UTF-8", 0, "A475\tÉrték: 4\u066B70 uF  10V\n", ""},
+#endif
         {{"--encode", "5.uF"}, "hu_HU.UTF-8", 1, "", "„5.”) a(z) „.” után nincs számjegy"},
         {{"--encode", "4,7.0uF"}, "hu_HU.UTF-8", 1, "", "a szám („4,7.0”) nem olvasható"},
         {{"--encode", "47uF", "50.V"}, "hu_HU.UTF-8", 1, "", "„50.”) a(z) „.” után nincs számjegy"},
@@ -614,9 +622,11 @@ TEST(EncodeCli, EveryValueLineEncodesBackUnderItsOwnLocale)
         SCOPED_TRACE(locale);
         const ProgramResult decoded = decode({}, markings, locale);
         ASSERT_EQ(decoded.exitStatus, 0) << decoded.err;
+#ifndef _WIN32
         if (locale == std::string("ps_AF.UTF-8")) {
             ASSERT_NE(decoded.out.find("4\u066B70 uF"), std::string::npos) << "the test's ps_AF locale is missing";
         }
+#endif
         // "4,70 uF  10V" from each line; the millifarads say the same as the microfarads after them
         std::string requests;
         for (std::size_t at = 0; at < decoded.out.size();) {
