@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "marking_syntax.h"
 #include "marking_tables.h"
 #include "text_safety.h"
 
@@ -81,6 +82,14 @@ std::size_t digitRunAt(std::string_view text, std::size_t i)
     return end - i;
 }
 
+// de_CH groups by U+2019, which keyboards type as "'"
+constexpr std::array<std::string_view, 2> apostrophes{"'", "\u2019"};
+
+bool isApostrophe(std::string_view text)
+{
+    return std::find(apostrophes.begin(), apostrophes.end(), text) != apostrophes.end();
+}
+
 // The separator at text[i] that may stand inside a number: "." and "," (a
 // decimal separator or a grouping, as people write them), the locale's own
 // decimal and grouping characters, and a space; "" when none.
@@ -89,9 +98,15 @@ std::string_view separatorAt(std::string_view text, std::size_t i, const NumberF
     const std::string_view rest = text.substr(i);
     if (rest.starts_with('.') || rest.starts_with(',') || rest.starts_with(' '))
         return rest.substr(0, 1);
-    for (const std::string &own : {format.decimal, format.grouping}) {
+    for (const std::string_view own : {std::string_view(format.decimal), std::string_view(format.grouping)}) {
         if (!own.empty() && rest.starts_with(own))
             return rest.substr(0, own.size());
+    }
+    if (isApostrophe(format.grouping)) {
+        for (const std::string_view apostrophe : apostrophes) {
+            if (rest.starts_with(apostrophe))
+                return rest.substr(0, apostrophe.size());
+        }
     }
     return {};
 }
@@ -105,6 +120,8 @@ bool isDecimalSeparator(std::string_view separator, const NumberFormat &format)
 // always may group by (requests get plain spaces for every blank).
 bool isOwnGrouping(std::string_view separator, const NumberFormat &format)
 {
+    if (isApostrophe(format.grouping))
+        return isApostrophe(separator);
     return !format.grouping.empty() && separator == format.grouping && trimmedBlanks(format.grouping).size() != 0;
 }
 
@@ -246,6 +263,10 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
             farads = true;
         else if (rest.starts_with("M"))
             return "„M” nem mértékegység: a millifarad jele mF, a mikrofaradé uF vagy µF";
+        else if (const std::size_t length = rest.empty() ? 0 : utf8SequenceLengthAt(rest, 0);
+                 length != 0 && rest.data() == text.data() + number.length && digitRunAt(rest, length) != 0)
+            // a character that no locale here groups by, inside the number ("2_200uF")
+            return unreadableNumber(text.substr(0, number.length + length + digitRunAt(rest, length)), format);
         else
             return "hiányzik a mértékegység (pF, nF, uF, µF, mF vagy F)";
     }

@@ -109,7 +109,7 @@ TEST(ParseEncodeRequest, RefusesWhatIsNotAValueOrAVoltage)
 // How locales write numbers, as the C library or Windows gives them.
 const NumberFormat english{".", ","};
 const NumberFormat french{",", "\u202F"};
-const NumberFormat swiss{".", "'"};
+const NumberFormat swiss{".", "\u2019"};
 const NumberFormat pashto{"\u066B", "\u066C"};
 const NumberFormat cLocale{".", ""};
 const NumberFormat windowsHungarian{",", "\u00A0"};
@@ -134,7 +134,8 @@ TEST(ParseEncodeRequest, NumbersAsTheLocaleGroupsThem)
         {"a narrow no-break space groups", english, "1\u202F000\u202F000 pF", "1", 6},
         {"a no-break space groups", windowsHungarian, "4\u00A0700 pF", "47", 2},
         {"spaces, then a decimal", french, "1 000,5 uF", "10005", 5},
-        {"an apostrophe, de_CH", swiss, "2'200 uF", "22", 8},
+        {"the locale's apostrophe, de_CH", swiss, "2\u2019200 uF", "22", 8},
+        {"a typed apostrophe for it", swiss, "1'000'000.5 pF", "10000005", -1},
         {"the locale's own decimal separator", pashto, "4\u066B70 uF", "47", 5},
         {"the locale's own grouping and decimal", pashto, "2\u066C200\u066B5 uF", "22005", 5},
         {"its own decimal before three digits is no grouping", pashto, "2\u066B200 uF", "22", 5},
@@ -187,6 +188,8 @@ TEST(ParseEncodeRequest, NumbersThatMayMeanTwoThingsOrNothingAreRefusedForWhatIs
         {"a group of two", hungarian, "1.00.000 pF", "nem olvasható"},
         {"a space before digits that are not a group", cLocale, "12 34uF", "a szám („12 34”) nem olvasható"},
         {"a space after four digits", cLocale, "1000 000 pF", "a szám („1000 000”) nem olvasható"},
+        {"an apostrophe where the locale groups by none", english, "2'200 uF", "a szám („2'200”) nem olvasható"},
+        {"an underscore", cLocale, "4_700pF", "a szám („4_700”) nem olvasható"},
         {"grouping after a leading zero", hungarian, "0.000.001 pF", "nem olvasható"},
         {"grouping after the decimal separator", english, "1.000,000 pF", "nem olvasható"},
         {"41 digits that count", hungarian, "1" + std::string(39, '0') + "1uF", "túl sok számjegy"},
