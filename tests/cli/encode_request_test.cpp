@@ -146,6 +146,8 @@ TEST(ParseEncodeRequest, NumbersAsTheLocaleGroupsThem)
         {"38 leading zeros", hungarian, std::string(38, '0') + "47uF", "47", 6},
         {"100 leading zeros", hungarian, std::string(100, '0') + "47uF", "47", 6},
         {"100 trailing zeros of a fraction", hungarian, "4.7" + std::string(100, '0') + "uF", "47", 5},
+        {"zeros around the voltage", hungarian, "47uF " + std::string(40, '0') + "16," + std::string(40, '0') + "V",
+         "47", 6, 'C'},
         {"40 digits after 0,", hungarian, "0,00" + std::string(37, '1') + "2uF", std::string(37, '1') + "2", -34},
     };
     for (const LocaleFormCase &c : cases) {
