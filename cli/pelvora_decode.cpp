@@ -58,7 +58,10 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         break;
     }
 
-    const NumberFormat format{environmentDecimalSeparator(), platform::environmentGroupingSeparator()};
+    NumberFormat format{environmentDecimalSeparator(), ""};
+    // only requests need the grouping: decoding does not look the locale up twice
+    if (commandLine.action == CommandLine::Action::encode)
+        format.grouping = platform::environmentGroupingSeparator();
     DecodedLines lines(format.decimal);
     // a caller that waits for each answer before it writes the next request
     // gets it before the program waits in turn
