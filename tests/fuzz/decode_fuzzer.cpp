@@ -101,10 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto outLines = lines(out.text());
     const auto errLines = lines(err.text());
-    // in arguments, "-" stands for standard input, which holds nothing then
+    // in arguments, "-" (blanks around it aside) stands for standard input,
+    // which holds nothing then
     const std::size_t requests =
-        mode == 2 ? static_cast<std::size_t>(
-                        std::count_if(args.begin() + 2, args.end(), [](const std::string &arg) { return arg != "-"; }))
+        mode == 2 ? static_cast<std::size_t>(std::count_if(
+                        args.begin() + 2, args.end(), [](const std::string &arg) { return trimmedBlanks(arg) != "-"; }))
                   : requestCount(stdinText);
     require(status == 0 || status == 1, "exit status is 0 or 1");
     require((status == 0) == errLines.empty(), "status 1 exactly when something was refused");
