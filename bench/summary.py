@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """summary.py WORK ROUNDS OURS THEIRS: the table bench/run prints, from the
 first_frame rows in WORK/pelvora and WORK/baseline, the chart decode times
-OURS and THEIRS (µs), and WORK/markings, WORK/throughput and WORK/rss."""
+OURS and THEIRS (µs), and WORK/markings, WORK/throughput (cat, awk and the
+decoder side by side, the two kinds of request, single calls) and WORK/rss."""
 import os
 import statistics
 import sys
@@ -33,7 +34,13 @@ print()
 print(f"chart decode (µs, median)      libjpeg {ours:8.1f}   QImage::loadFromData {theirs:8.1f}   ratio {ours / theirs:.3f}")
 size = os.path.getsize(os.path.join(work, "markings")) / 1e6
 t = {name: float(value) for name, value in (line.split() for line in open(os.path.join(work, "throughput")))}
-c, d = t["cat"], t["decode"]
+c, a, d = t["cat"], t["awk"], t["decode"]
 rss = float(open(os.path.join(work, "rss")).read().split()[-1])
-print(f"1 000 000 markings ({size:.1f} MB), median of 5: cat {c * 1e3:.1f} ms, pelvora-decode {d * 1e3:.1f} ms "
-      f"({1e6 / d / 1e6:.2f} M markings/s, {d / c:.0f} x cat), max RSS {rss / 1024:.1f} MiB")
+print(f"1 000 000 markings ({size:.1f} MB), median of 5: cat {c * 1e3:.1f} ms, awk {a * 1e3:.1f} ms, "
+      f"pelvora-decode {d * 1e3:.1f} ms ({1e6 / d / 1e6:.2f} M markings/s, {d / a:.2f} x awk, {d / c:.0f} x cat), "
+      f"max RSS {rss / 1024:.1f} MiB")
+ex, ne = t["encode_exact"], t["encode_nearest"]
+print(f"100 000 --encode requests, median of 5: with a marking {ex * 1e3:.1f} ms, without (nearest named) "
+      f"{ne * 1e3:.1f} ms, ratio {ne / ex:.2f}")
+cc, cd = t["call_cat"], t["call"]
+print(f"one call, median of 51: cat {cc * 1e3:.2f} ms, pelvora-decode A475 {cd * 1e3:.2f} ms, ratio {cd / cc:.2f}")

@@ -1,3 +1,4 @@
+#include "decoded_lines.h"
 #include "encode_request.h"
 #include "line_reader.h"
 #include "marking_encoder.h"
@@ -19,16 +20,18 @@ std::string nearestText(const EncodeRequest &request, const MarkingDigits &digit
 
 } // namespace
 
-bool encodeRequest(Output &output, std::string_view text, const Source &source, const std::string &separator)
+bool encodeRequest(Output &output, std::string_view text, const Source &source, const NumberFormat &format,
+                   DecodedLines &lines)
 {
+    const std::string &separator = format.decimal;
     EncodeRequest request;
     std::optional<std::string> problem;
     if (source.overlong)
-        problem = "túl hosszú sor (több mint " + std::to_string(lineLimit) + " bájt)";
+        problem = overlongLineMessage();
     else if (characterCount(text) == std::string_view::npos)
         problem = "nem érvényes UTF-8 szöveg";
     else
-        problem = parseEncodeRequest(text, request);
+        problem = parseEncodeRequest(text, format, request);
     if (problem) {
         output.complain(messageSubject(text, source) + ": " + *problem);
         return false;
@@ -52,7 +55,7 @@ bool encodeRequest(Output &output, std::string_view text, const Source &source, 
         if (request.voltage && request.voltage != &row)
             continue;
         // printed as decoding prints it, so both directions show one line
-        if (!decodeMarking(output, std::string(1, row.letter) + digits->text(), Source{}, separator))
+        if (!decodeMarking(output, std::string(1, row.letter) + digits->text(), Source{}, lines))
             return false;
     }
     return true;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "marking_syntax.h"
 #include "marking_tables.h"
 #include "text_safety.h"
 
@@ -44,20 +46,174 @@ bool isFarad(std::string_view text)
     return text.starts_with("F") || text.starts_with("f");
 }
 
-// Reads "digits[sep digits]" from the start of text; returns the characters used.
-std::size_t readNumber(std::string_view text, std::string &digits, int &fractionDigits)
+// A number as written: its digits, how many of them follow the decimal
+// separator, and how many bytes of the text it took.
+struct Number {
+    std::string digits;
+    int fractionDigits = 0;
+    std::size_t length = 0;
+};
+
+// How many of the number's digits say something: leading zeros of the whole
+// part and trailing zeros of the fraction do not.
+std::size_t significantDigits(const Number &number)
 {
-    std::size_t i = 0;
-    while (i < text.size() && isDigit(text[i]))
-        digits += text[i++];
-    if (i < text.size() && (text[i] == '.' || text[i] == ',') && i + 1 < text.size() && isDigit(text[i + 1])) {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) {
-            digits += text[i++];
-            ++fractionDigits;
+    const std::size_t whole = number.digits.size() - static_cast<std::size_t>(number.fractionDigits);
+    std::size_t leading = 0, trailing = 0;
+    while (leading < whole && number.digits[leading] == '0')
+        ++leading;
+    while (trailing < static_cast<std::size_t>(number.fractionDigits) &&
+           number.digits[number.digits.size() - 1 - trailing] == '0')
+        ++trailing;
+    return number.digits.size() - leading - trailing;
+}
+
+std::string_view withoutLeadingSpace(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::size_t digitRunAt(std::string_view text, std::size_t i)
+{
+    std::size_t end = i;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - i;
+}
+
+// de_CH groups by U+2019, which keyboards type as "'"
+constexpr std::array<std::string_view, 2> apostrophes{"'", "\u2019"};
+
+bool isApostrophe(std::string_view text)
+{
+    return std::find(apostrophes.begin(), apostrophes.end(), text) != apostrophes.end();
+}
+
+// The separator at text[i] that may stand inside a number: "." and "," (a
+// decimal separator or a grouping, as people write them), the locale's own
+// decimal and grouping characters, and a space; "" when none.
+std::string_view separatorAt(std::string_view text, std::size_t i, const NumberFormat &format)
+{
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with('.') || rest.starts_with(',') || rest.starts_with(' '))
+        return rest.substr(0, 1);
+    for (const std::string_view own : {std::string_view(format.decimal), std::string_view(format.grouping)}) {
+        if (!own.empty() && rest.starts_with(own))
+            return rest.substr(0, own.size());
+    }
+    if (isApostrophe(format.grouping)) {
+        for (const std::string_view apostrophe : apostrophes) {
+            if (rest.starts_with(apostrophe))
+                return rest.substr(0, apostrophe.size());
         }
     }
-    return i;
+    return {};
+}
+
+bool isDecimalSeparator(std::string_view separator, const NumberFormat &format)
+{
+    return separator == "." || separator == "," || separator == format.decimal;
+}
+
+// The locale's grouping character, unless it is a blank, which a request
+// always may group by (requests get plain spaces for every blank).
+bool isOwnGrouping(std::string_view separator, const NumberFormat &format)
+{
+    if (isApostrophe(format.grouping))
+        return isApostrophe(separator);
+    return !format.grouping.empty() && separator == format.grouping && trimmedBlanks(format.grouping).size() != 0;
+}
+
+// "2,2" for "2,200": the number read with its separator as a decimal one
+std::string asDecimal(std::string_view whole, std::string_view separator, std::string_view fraction)
+{
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    return std::string(whole) + (fraction.empty() ? "" : std::string(separator) + std::string(fraction));
+}
+
+std::string unreadableNumber(std::string_view written, const NumberFormat &format)
+{
+    std::string grouping = "szóköz";
+    if (!format.grouping.empty() && trimmedBlanks(format.grouping).size() != 0)
+        grouping += " vagy " + quotedText(format.grouping);
+    return "a szám (" + quotedText(written) + ") nem olvasható: egy tizedesjel állhat benne, az egész részt csak " +
+           grouping + " tagolhatja, hármas csoportokban";
+}
+
+// Reads the number at the start of `text`: digits, grouped in threes by
+// spaces or by the locale's grouping character, then a decimal separator and
+// more digits. A lone "." or "," before exactly three digits, after one to
+// three that do not start with 0, might be either, and is refused with both
+// readings rather than guessed. Returns the reason when the number is wrong.
+std::optional<std::string> readNumber(std::string_view text, const NumberFormat &format, Number &number)
+{
+    number = Number{};
+    std::size_t i = digitRunAt(text, 0);
+    if (i == 0)
+        return std::nullopt; // no number: the caller says so
+    const std::string_view firstRun = text.substr(0, i);
+    // the separators after the first run, and the digits after each
+    struct Part {
+        std::string_view separator;
+        std::string_view digits;
+    };
+    std::vector<Part> parts;
+    bool spaceGroups = false;
+    for (;;) {
+        const std::string_view separator = separatorAt(text, i, format);
+        if (separator.empty())
+            break;
+        const std::size_t run = digitRunAt(text, i + separator.size());
+        if (separator == " ") {
+            // a space groups only three digits, after a whole part of one to
+            // three and before anything else; otherwise it ends the number,
+            // unless the digits after it run into a unit ("12 34uF")
+            if (run != 3 || !parts.empty() || firstRun.size() > 3 || firstRun[0] == '0') {
+                const std::string_view after = withoutLeadingSpace(text.substr(i + separator.size() + run));
+                if (run != 0 && (prefixAt(after) || isFarad(after)))
+                    return unreadableNumber(text.substr(0, i + separator.size() + run), format);
+                break;
+            }
+            spaceGroups = true;
+        } else if (run == 0) {
+            return "a számban (" + quotedText(text.substr(0, i + separator.size())) + ") a(z) " +
+                   quotedText(separator) + " után nincs számjegy; például 5uF vagy 5,5uF";
+        }
+        if (separator != " ")
+            parts.push_back({separator, text.substr(i + separator.size(), run)});
+        number.digits += text.substr(i + separator.size(), run);
+        i += separator.size() + run;
+    }
+    number.digits.insert(0, firstRun);
+    number.length = i;
+    const std::string_view written = text.substr(0, i);
+
+    const bool groupable = firstRun.size() <= 3 && firstRun[0] != '0';
+    if (parts.size() == 1 && !spaceGroups && (parts[0].separator == "." || parts[0].separator == ",") &&
+        parts[0].digits.size() == 3 && groupable) {
+        const std::string decimal = asDecimal(firstRun, parts[0].separator, parts[0].digits);
+        const std::string grouped = std::string(firstRun) + std::string(parts[0].digits);
+        return "a(z) " + quotedText(written) + " kétféleképpen érthető: a(z) " + quotedText(parts[0].separator) +
+               " tizedesjel (" + decimal + ") vagy ezreselválasztó (" + grouped + "); írja " + decimal + " vagy " +
+               grouped + " alakban";
+    }
+    // the locale's grouping before at most one decimal separator, or just
+    // the decimal separator
+    std::size_t groups = 0;
+    while (groupable && !spaceGroups && groups < parts.size() && isOwnGrouping(parts[groups].separator, format) &&
+           parts[groups].digits.size() == 3)
+        ++groups;
+    const std::size_t rest = parts.size() - groups;
+    const bool decimalLast =
+        rest == 0 || (rest == 1 && (groups == 0 ? isDecimalSeparator(parts.back().separator, format)
+                                                : parts.back().separator == format.decimal));
+    if (!decimalLast)
+        return unreadableNumber(written, format);
+    if (rest == 1)
+        number.fractionDigits = static_cast<int>(parts.back().digits.size());
+    return std::nullopt;
 }
 
 // "e-6", "E+3", "e6": an exponent written after a number
@@ -69,35 +225,34 @@ bool startsExponent(std::string_view text)
     return digit < text.size() && isDigit(text[digit]);
 }
 
-std::string_view withoutLeadingSpace(std::string_view text)
+std::optional<std::string> parseValue(std::string_view &text, const NumberFormat &format, ExactCapacitance &value)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
-}
-
-std::optional<std::string> parseValue(std::string_view &text, ExactCapacitance &value)
-{
-    std::string digits;
-    int fractionDigits = 0;
-    const std::size_t numberLength = readNumber(text, digits, fractionDigits);
-    std::string_view rest = text.substr(numberLength);
+    Number number;
+    if (auto problem = readNumber(text, format, number))
+        return problem;
+    std::string digits = number.digits;
+    int fractionDigits = number.fractionDigits;
+    std::string_view rest = text.substr(number.length);
     if (digits.empty())
         return "nem számmal kezdődik; például 4,7uF vagy 220 nF";
     if (startsExponent(rest))
-        return "a kitevős alak (" + quotedText(text.substr(0, text.find_first_of(" FfpPnNuUm", numberLength))) +
+        return "a kitevős alak (" + quotedText(text.substr(0, text.find_first_of(" FfpPnNuUm", number.length))) +
                ") nem használható; írja mértékegységgel, például 4,7uF vagy 470 nF";
 
     const UnitPrefix *unit = nullptr;
     bool farads = false;
     // "4u7": the prefix glued to the number stands for its decimal point
-    if (const UnitPrefix *prefix = prefixAt(rest);
-        prefix && fractionDigits == 0 && rest.size() > prefix->text.size() && isDigit(rest[prefix->text.size()])) {
+    if (const UnitPrefix *prefix = prefixAt(rest); prefix && digits.size() == number.length &&
+                                                   rest.size() > prefix->text.size() &&
+                                                   isDigit(rest[prefix->text.size()])) {
         rest.remove_prefix(prefix->text.size());
         while (!rest.empty() && isDigit(rest.front())) {
-            digits += rest.front();
-            ++fractionDigits;
+            number.digits += rest.front();
+            ++number.fractionDigits;
             rest.remove_prefix(1);
         }
+        digits = number.digits;
+        fractionDigits = number.fractionDigits;
         unit = prefix;
     } else {
         rest = withoutLeadingSpace(rest);
@@ -108,6 +263,10 @@ std::optional<std::string> parseValue(std::string_view &text, ExactCapacitance &
             farads = true;
         else if (rest.starts_with("M"))
             return "„M” nem mértékegység: a millifarad jele mF, a mikrofaradé uF vagy µF";
+        else if (const std::size_t length = rest.empty() ? 0 : utf8SequenceLengthAt(rest, 0);
+                 length != 0 && rest.data() == text.data() + number.length && digitRunAt(rest, length) != 0)
+            // a character that no locale here groups by, inside the number ("2_200uF")
+            return unreadableNumber(text.substr(0, number.length + length + digitRunAt(rest, length)), format);
         else
             return "hiányzik a mértékegység (pF, nF, uF, µF, mF vagy F)";
     }
@@ -115,7 +274,7 @@ std::optional<std::string> parseValue(std::string_view &text, ExactCapacitance &
         rest.remove_prefix(1);
     if (!rest.empty() && rest.front() != ' ')
         return "a mértékegység után ismeretlen szöveg áll";
-    if (digits.size() > 40)
+    if (significantDigits(number) > 40)
         return "túl sok számjegy";
 
     const int unitExponent = farads ? 12 : unit->exponent;
@@ -124,59 +283,70 @@ std::optional<std::string> parseValue(std::string_view &text, ExactCapacitance &
     return std::nullopt;
 }
 
-std::optional<std::string> parseVoltage(std::string_view text, const TVoltageCode *&voltage)
+std::optional<std::string> parseVoltage(std::string_view text, const NumberFormat &format, const TVoltageCode *&voltage)
 {
     if (text.size() == 1) {
         voltage = findVoltageCode(text[0]);
         if (voltage)
             return std::nullopt;
     }
-    std::string number(text);
+    Number number;
+    bool known = false;
     // "6V3" is 6,3V, as "4u7" is 4,7 uF
-    if (const std::size_t v = number.find_first_of("Vv");
-        v != std::string::npos && v > 0 && v + 1 < number.size() && isDigit(number[v - 1]) &&
-        std::all_of(number.begin() + static_cast<std::ptrdiff_t>(v) + 1, number.end(), isDigit))
-        number[v] = ',';
-    else if (!number.empty() && (number.back() == 'V' || number.back() == 'v'))
-        number.pop_back();
-    while (!number.empty() && number.back() == ' ')
-        number.pop_back();
-    std::replace(number.begin(), number.end(), '.', ',');
-    // "10,0V" is 10V
-    if (number.find(',') != std::string::npos) {
-        while (number.back() == '0')
-            number.pop_back();
-        if (number.back() == ',')
-            number.pop_back();
+    if (const std::size_t v = text.find_first_of("Vv"); v != std::string_view::npos && v > 0 && v + 1 < text.size() &&
+                                                        digitRunAt(text, 0) == v &&
+                                                        digitRunAt(text, v + 1) == text.size() - v - 1) {
+        number.digits = std::string(text.substr(0, v)) + std::string(text.substr(v + 1));
+        number.fractionDigits = static_cast<int>(text.size() - v - 1);
+        known = true;
+    } else if (digitRunAt(text, 0) != 0) {
+        // as strict as the value: "50.V" is refused for its number
+        if (auto problem = readNumber(text, format, number))
+            return problem;
+        const std::string_view unit = withoutLeadingSpace(text.substr(number.length));
+        known = unit.empty() || unit == "V" || unit == "v";
     }
-    std::string known;
-    for (const TVoltageCode &row : VoltageCodes) {
-        const std::string_view volts = row.voltageText.substr(1, row.voltageText.size() - 2);
-        if (!number.empty() && volts == number) {
-            voltage = &row;
-            return std::nullopt;
+    if (known && significantDigits(number) <= 40) {
+        // the number as the table writes it: "6,3", "10", never "10,0"
+        const std::size_t whole = number.digits.size() - static_cast<std::size_t>(number.fractionDigits);
+        std::string written = number.digits.substr(0, whole);
+        written.erase(0, std::min(written.find_first_not_of('0'), written.size()));
+        if (written.empty())
+            written = "0";
+        std::string fraction = number.digits.substr(whole);
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+        if (!fraction.empty())
+            written += "," + fraction;
+        for (const TVoltageCode &row : VoltageCodes) {
+            if (row.voltageText.substr(1, row.voltageText.size() - 2) == written) {
+                voltage = &row;
+                return std::nullopt;
+            }
         }
-        known += (known.empty() ? "" : " ") + std::string(row.voltageText.substr(1));
     }
-    return "a feszültséghez (" + quotedText(text) + ") nincs kódbetű; lehet: " + known + ", vagy maga a betű";
+    std::string volts;
+    for (const TVoltageCode &row : VoltageCodes)
+        volts += (volts.empty() ? "" : " ") + std::string(row.voltageText.substr(1));
+    return "a feszültséghez (" + quotedText(text) + ") nincs kódbetű; lehet: " + volts + ", vagy maga a betű";
 }
 
 } // namespace
 
-std::optional<std::string> parseEncodeRequest(std::string_view text, EncodeRequest &request)
+std::optional<std::string> parseEncodeRequest(std::string_view text, const NumberFormat &format, EncodeRequest &request)
 {
     const std::string plain = withPlainSpaces(text);
     std::string_view rest = trimmedBlanks(plain);
     if (rest.empty())
         return std::string("üres kérés; például: 47uF 16V");
     request = EncodeRequest{};
-    if (auto problem = parseValue(rest, request.value))
+    if (auto problem = parseValue(rest, format, request.value))
         return problem;
     if (request.value.significand.empty())
         return std::string("a kapacitás nem lehet nulla");
     rest = trimmedBlanks(rest);
     if (!rest.empty()) {
-        if (auto problem = parseVoltage(rest, request.voltage))
+        if (auto problem = parseVoltage(rest, format, request.voltage))
             return problem;
     }
     return std::nullopt;

@@ -1,8 +1,8 @@
 #include "line_reader.h"
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 
+#include "platform.h"
 #include "text_safety.h"
 
 namespace {
@@ -10,47 +10,65 @@ namespace {
 // Kept bytes: the limit, and room to see that a line goes past it.
 constexpr std::size_t keptLimit = lineLimit + 4;
 
+// Large reads keep a big input fast; a pipe or a terminal still hands over
+// whatever it holds at once.
+constexpr std::size_t bufferSize = 1 << 16;
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
 
-bool LineReader::readPiece(std::string_view &piece, bool &lineEnds)
+std::string overlongLineMessage()
 {
-    // fgets does not say how much it read, and a line may hold NUL bytes: fill
-    // the buffer with newlines first. The first newline is then either the
-    // line's own, followed by fgets's terminating NUL, or the fill just after
-    // that NUL.
-    std::memset(chunk, '\n', sizeof chunk);
-    errno = 0;
-    if (!std::fgets(chunk, sizeof chunk, in)) {
-        if (std::ferror(in))
-            error = errno != 0 ? errno : EIO;
+    return "túl hosszú sor (több mint " + std::to_string(lineLimit) + " bájt)";
+}
+
+LineReader::LineReader(std::FILE *in, std::function<void()> beforeRead)
+    : in(in)
+    , beforeRead(std::move(beforeRead))
+{
+}
+
+// Appends what `in` has to the unread bytes; false at the end or on an error.
+bool LineReader::fill()
+{
+    if (ended)
         return false;
-    }
-    const char *newline = static_cast<const char *>(std::memchr(chunk, '\n', sizeof chunk));
-    const char *end = chunk + sizeof chunk;
-    if (newline && newline + 1 < end && newline[1] == '\0') {
-        piece = std::string_view(chunk, static_cast<std::size_t>(newline - chunk));
-        lineEnds = true;
-    } else {
-        const std::size_t length = newline ? static_cast<std::size_t>(newline - chunk) - 1 : sizeof chunk - 1;
-        piece = std::string_view(chunk, length);
-        lineEnds = false;
-    }
-    return true;
+    if (!buffer)
+        buffer.reset(new char[bufferSize]);
+    if (begin == end)
+        begin = end = 0;
+    if (beforeRead)
+        beforeRead();
+    const std::size_t got = platform::readAvailable(in, buffer.get() + end, bufferSize - end, error);
+    end += got;
+    ended = got == 0;
+    return got != 0;
 }
 
 void LineReader::enterTail()
 {
     inTail = true;
     // a blank cut by the limit goes on in the tail
-    if (kept.ends_with("\xE2\x80")) {
-        tailState = 3;
-        kept.resize(kept.size() - 2);
-    } else if (kept.ends_with("\xE2")) {
-        tailState = 2;
-        kept.pop_back();
-    } else if (kept.ends_with("\xC2")) {
-        tailState = 1;
-        kept.pop_back();
+    for (std::size_t length = 1; length < kept.size() && length <= 3; ++length) {
+        const std::string_view last = std::string_view(kept).substr(kept.size() - length);
+        if (startsBlank(last) && blankLengthAt(last, 0) != length) {
+            tailBlank = last;
+            kept.resize(kept.size() - length);
+            break;
+        }
+    }
+}
+
+void LineReader::takeTail(std::string_view piece)
+{
+    // past the kept bytes only blanks may follow, or the line is too long
+    for (std::size_t i = 0; i < piece.size() && !tooLong; ++i) {
+        tailBlank += piece[i];
+        if (blankLengthAt(tailBlank, 0) == tailBlank.size())
+            tailBlank.clear();
+        else if (!startsBlank(tailBlank))
+            tooLong = true;
     }
 }
 
@@ -70,33 +88,7 @@ void LineReader::take(std::string_view piece)
         if (blanks == 0)
             enterTail();
     }
-    // Past the kept bytes only blanks may follow, or the line is too long:
-    // ASCII blanks, C2 A0, E2 80 89 and E2 80 AF.
-    for (std::size_t i = 0; i < piece.size() && !tooLong; ++i) {
-        const auto byte = static_cast<unsigned char>(piece[i]);
-        switch (tailState) {
-        case 0:
-            if (byte == 0xC2)
-                tailState = 1;
-            else if (byte == 0xE2)
-                tailState = 2;
-            else
-                tooLong = blankLengthAt(piece, i) != 1;
-            break;
-        case 1:
-            tooLong = byte != 0xA0;
-            tailState = 0;
-            break;
-        case 2:
-            tooLong = byte != 0x80;
-            tailState = 3;
-            break;
-        default:
-            tooLong = byte != 0x89 && byte != 0xAF;
-            tailState = 0;
-            break;
-        }
-    }
+    takeTail(piece);
 }
 
 bool LineReader::next()
@@ -104,26 +96,56 @@ bool LineReader::next()
     kept.clear();
     tooLong = false;
     inTail = false;
-    tailState = 0;
-    bool any = false;
+    tailBlank.clear();
+    bool any = false;   // bytes of this line seen
+    bool split = false; // the line began before the bytes in the buffer
     for (;;) {
-        std::string_view piece;
-        bool lineEnds = false;
-        if (!readPiece(piece, lineEnds)) {
-            if (!any)
+        if (begin == end && !fill()) {
+            if (error != 0 || !any)
                 return false;
             break;
         }
-        if (atStart && piece.starts_with("\xEF\xBB\xBF"))
-            piece.remove_prefix(3);
-        atStart = false;
+        if (atStart) {
+            // the mark may come in pieces, as any bytes may
+            const std::string_view start(buffer.get() + begin, end - begin);
+            if (byteOrderMark.starts_with(start) && start.size() < byteOrderMark.size() && fill())
+                continue;
+            if (start.starts_with(byteOrderMark))
+                begin += byteOrderMark.size();
+            atStart = false;
+            continue;
+        }
+        if (afterCarriageReturn) {
+            afterCarriageReturn = false;
+            if (buffer[begin] == '\n') {
+                ++begin;
+                continue;
+            }
+        }
+        const char *first = buffer.get() + begin;
+        const char *last = buffer.get() + end;
+        const char *lineEnd = std::find_if(first, last, [](char c) { return c == '\n' || c == '\r'; });
+        const std::string_view piece(first, static_cast<std::size_t>(lineEnd - first));
         any = true;
+        if (lineEnd == last) {
+            take(piece);
+            begin = end;
+            split = true;
+            continue;
+        }
+        afterCarriageReturn = *lineEnd == '\r';
+        begin = static_cast<std::size_t>(lineEnd + 1 - buffer.get());
+        if (!split && piece.size() <= lineLimit) {
+            // the common case: the whole line in the buffer, used in place
+            ++lines;
+            text = trimmedBlanks(piece);
+            return true;
+        }
         take(piece);
-        if (lineEnds)
-            break;
+        break;
     }
     ++lines;
     text = trimmedBlanks(kept);
-    tooLong = tooLong || tailState != 0 || text.size() > lineLimit;
+    tooLong = tooLong || !tailBlank.empty() || text.size() > lineLimit;
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,19 +11,25 @@
 // and the reader's memory stays bounded whatever the input.
 inline constexpr std::size_t lineLimit = 256;
 
-// Standard input one line at a time, in bounded memory. Blanks around a line
-// (see blankLengthAt) do not count against the limit, and a UTF-8 byte-order
-// mark at the very start is skipped.
+// What a message says of a line past the limit.
+std::string overlongLineMessage();
+
+// Standard input one line at a time, in bounded memory. A line ends at LF,
+// CRLF or a lone CR. Blanks around a line (see blankLengthAt) do not count
+// against the limit, and a UTF-8 byte-order mark at the very start is skipped.
+// It reads `in` in large blocks straight from its descriptor
+// (platform::readAvailable), so nothing else may read from `in`.
 class LineReader {
 public:
-    explicit LineReader(std::FILE *in)
-        : in(in)
-    {
-    }
+    // `beforeRead` runs before each read of `in`, which is when it may wait:
+    // all that was read before is used up.
+    explicit LineReader(std::FILE *in, std::function<void()> beforeRead = {});
 
-    // Reads the next line; false at the end of the input or on a read error.
+    // Reads the next line; false at the end of the input, and on a read error
+    // (a line it cut short is dropped). After the end it reads no more.
     bool next();
     // The line without its blanks: whole, or its first bytes when overlong.
+    // Valid until the next call of next().
     std::string_view line() const { return text; }
     // Whether the line, blanks aside, is longer than lineLimit bytes.
     bool overlong() const { return tooLong; }
@@ -31,20 +39,25 @@ public:
     int readError() const { return error; }
 
 private:
-    bool readPiece(std::string_view &piece, bool &lineEnds);
+    bool fill();
     void take(std::string_view piece);
+    void takeTail(std::string_view piece);
     void enterTail();
 
     std::FILE *in;
-    // fgets returns at a newline, so a person typing markings gets each answer
-    // at once, where fread would wait for a full block
-    char chunk[512];
+    std::function<void()> beforeRead;
+    std::unique_ptr<char[]> buffer; // made at the first read
+    std::size_t begin = 0;          // the unread bytes are buffer[begin, end)
+    std::size_t end = 0;
+    bool ended = false;
+    bool afterCarriageReturn = false; // an LF now still belongs to the last line
+    bool atStart = true;
+    // a line that does not lie whole in the buffer, kept up to a bound
     std::string kept;
     std::string_view text;
     bool tooLong = false;
     bool inTail = false;
-    int tailState = 0; // how far into a multi-byte blank the tail is
-    bool atStart = true;
+    std::string tailBlank; // the start of a blank cut by a read, past the kept bytes
     std::size_t lines = 0;
     int error = 0;
 };

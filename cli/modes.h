@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+class DecodedLines;
 class Output;
+struct NumberFormat;
 
 // Where a request came from, for its message: an argument, or line `line`
 // of standard input.
@@ -15,11 +17,12 @@ struct Source {
 
 // Decodes one marking to "MARKING<TAB>value line"; false, with one message,
 // if it is not a marking.
-bool decodeMarking(Output &output, std::string_view marking, const Source &source, const std::string &separator);
+bool decodeMarking(Output &output, std::string_view marking, const Source &source, DecodedLines &lines);
 
 // Prints the markings of one "VALUE [VOLTAGE]" request, one line per voltage
 // letter that fits; false, with one message, if there are none.
-bool encodeRequest(Output &output, std::string_view request, const Source &source, const std::string &separator);
+bool encodeRequest(Output &output, std::string_view request, const Source &source, const NumberFormat &format,
+                   DecodedLines &lines);
 
 // "3. sor: „TEXT”" or "„TEXT”", as messages name what they are about.
 std::string messageSubject(std::string_view text, const Source &source);

@@ -1,7 +1,11 @@
 #include "options.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <getopt.h>
 
+#include "marking_syntax.h"
 #include "marking_tables.h"
 #include "text_safety.h"
 
@@ -17,6 +21,27 @@ std::string voltageLetters()
         letters += row.letter;
     }
     return letters;
+}
+
+// The short option getopt stopped at, whole: a byte of a longer UTF-8
+// character ("-µ") stands for that character. The cluster holding it is the
+// argument getopt is at, unless that byte ended it.
+std::string shortOption(int byte, const std::vector<char *> &argv, int optind, int argc)
+{
+    const char c = static_cast<char>(byte);
+    for (const int at : {optind, optind - 1}) {
+        if (at <= 0 || at >= argc)
+            continue;
+        const std::string_view cluster = argv[static_cast<std::size_t>(at)];
+        if (!cluster.starts_with('-'))
+            continue;
+        const std::size_t position = cluster.find(c, 1);
+        if (position == std::string_view::npos)
+            continue;
+        const std::size_t length = utf8SequenceLengthAt(cluster, position);
+        return std::string(cluster.substr(position, length == 0 ? 1 : length));
+    }
+    return std::string(1, c);
 }
 
 } // namespace
@@ -40,6 +65,9 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
 
     CommandLine line;
     std::vector<std::string> encodeValue;
+    bool encodeGiven = false;
+    const std::string missingValue =
+        "a --encode után egy érték kell (például 47uF 16V), vagy - a szabványos bemenethez";
     opterr = 0; // the messages are ours, and Hungarian
     optind = 0; // start afresh, also when called again in one process
     for (int c; (c = getopt_long(argc, argv.data(), "hV", longOptions, nullptr)) != -1;) {
@@ -51,6 +79,13 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
             line.action = CommandLine::Action::version;
             return line;
         case encodeOption:
+            // a second one would silently replace the first value, or join it
+            if (encodeGiven) {
+                line.action = CommandLine::Action::usageError;
+                line.error = "a --encode csak egyszer adható meg";
+                return line;
+            }
+            encodeGiven = true;
             line.action = CommandLine::Action::encode;
             if (optarg)
                 encodeValue = {optarg};
@@ -65,7 +100,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
                 line.error = "ennek a kapcsolónak nincs értéke: " + quotedText(last);
             } else {
                 const std::string given =
-                    optopt != 0 ? std::string("-") + static_cast<char>(optopt) : last.substr(0, last.find('='));
+                    optopt != 0 ? "-" + shortOption(optopt, argv, optind, argc) : last.substr(0, last.find('='));
                 line.error = "ismeretlen vagy nem egyértelmű kapcsoló: " + quotedText(given);
             }
             return line;
@@ -75,9 +110,12 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
     line.operands = encodeValue;
     for (int i = optind; i < argc; ++i)
         line.operands.emplace_back(argv[static_cast<std::size_t>(i)]);
-    if (line.action == CommandLine::Action::encode && line.operands.empty()) {
+    // "--encode=", "--encode ''" and "--encode ' '" give no value either
+    if (line.action == CommandLine::Action::encode &&
+        std::all_of(line.operands.begin(), line.operands.end(),
+                    [](const std::string &operand) { return trimmedBlanks(operand).empty(); })) {
         line.action = CommandLine::Action::usageError;
-        line.error = "a --encode után egy érték kell (például 47uF 16V), vagy - a szabványos bemenethez";
+        line.error = missingValue;
     }
     return line;
 }
@@ -111,7 +149,10 @@ std::string helpText()
            "Visszafelé (--encode): az ÉRTÉK szám és mértékegység, például 4.7uF,\n"
            "\"4,7 µF\", 4u7, 220u, \"100 pF\", 0.015uF, 1mF vagy 0.0000047F (kitevős alak,\n"
            "mint 4.7e-6F, nem lehet); a FESZÜLTSÉG például 16V, 6,3V, 6V3 vagy maga a\n"
-           "betű (A). A jelölés az, amelynek értéke pontosan a kért érték, bármilyen\n"
+           "betű (A). Tizedesjel a pont, a vessző és a területi beállításé; az egész\n"
+           "részt szóköz (1 000 µF) vagy a terület ezreselválasztója tagolhatja. Amit\n"
+           "kétféleképpen lehet érteni (2,200: 2,2 vagy 2200), azt nem fogadja el.\n"
+           "A jelölés az, amelynek értéke pontosan a kért érték, bármilyen\n"
            "mértékegységben írták. Feszültség nélkül mind a kilenc betűvel kiírja. A\n"
            "--encode - a szabványos bemenetről olvas kéréseket, soronként egyet\n"
            "(ÉRTÉK [FESZÜLTSÉG]).\n"
@@ -122,7 +163,8 @@ std::string helpText()
            "      --                a kapcsolók vége\n"
            "A hosszú kapcsolók egyértelmű rövidítése is jó (--enc).\n"
            "\n"
-           "A tizedesjel a területi beállításé (LC_ALL, LC_NUMERIC, LANG).\n"
+           "Az érték tizedesjele a területi beállításé (LC_ALL, LC_NUMERIC, LANG); a\n"
+           "feszültségé, ahogy a táblázat írja, mindig vessző (2,5V).\n"
            "Kilépési kód: 0, ha minden jelölés érvényes; 1, ha volt érvénytelen;\n"
            "2 hibás kapcsolónál; 3 olvasási vagy írási hibánál, amelynél azonnal leáll.\n";
 }

@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "decimal_separator.h"
+#include "decoded_lines.h"
+#include "encode_request.h"
 #include "line_reader.h"
 #include "modes.h"
 #include "options.h"
 #include "output.h"
+#include "platform.h"
 #include "text_safety.h"
 
 namespace {
@@ -15,7 +18,7 @@ namespace {
 enum ExitCode { exitOk = 0, exitInvalid = 1, exitUsage = 2, exitIo = 3 };
 
 // Feeds every line of standard input to `handle`, until the input ends or a
-// write fails; false if any line was refused.
+// read or write fails; false if any line was refused.
 template <typename Handler> bool eachInputLine(LineReader &reader, Output &output, Handler handle)
 {
     bool allValid = true;
@@ -31,7 +34,7 @@ int writeText(Output &output, const std::string &text)
 {
     if (output.write(text) && output.flush())
         return exitOk;
-    output.complain(std::string("írási hiba a szabványos kimeneten: ") + std::strerror(output.error()));
+    output.complain(Output::writeErrorMessage(output.error()));
     return exitIo;
 }
 
@@ -55,14 +58,21 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         break;
     }
 
-    const std::string separator = environmentDecimalSeparator();
-    LineReader reader(in);
+    NumberFormat format{environmentDecimalSeparator(), ""};
+    // only requests need the grouping: decoding does not look the locale up twice
+    if (commandLine.action == CommandLine::Action::encode)
+        format.grouping = platform::environmentGroupingSeparator();
+    DecodedLines lines(format.decimal);
+    // a caller that waits for each answer before it writes the next request
+    // gets it before the program waits in turn
+    LineReader reader(in, [&output] { output.flush(); });
     bool allValid = true;
     if (commandLine.action == CommandLine::Action::encode) {
         const auto encode = [&](std::string_view text, const Source &source) {
-            return encodeRequest(output, text, source, separator);
+            return encodeRequest(output, text, source, format, lines);
         };
-        if (commandLine.operands.size() == 1 && commandLine.operands[0] == "-") {
+        // "-" is standard input, trimmed as every operand is
+        if (commandLine.operands.size() == 1 && trimmedBlanks(commandLine.operands[0]) == "-") {
             allValid = eachInputLine(reader, output, encode);
         } else {
             std::string request;
@@ -72,22 +82,22 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         }
     } else {
         const auto decode = [&](std::string_view marking, const Source &source) {
-            return decodeMarking(output, marking, source, separator);
+            return decodeMarking(output, marking, source, lines);
         };
         if (commandLine.operands.empty())
             allValid = eachInputLine(reader, output, decode);
         for (const std::string &operand : commandLine.operands) {
-            if (output.failed())
+            if (output.failed() || reader.readError() != 0)
                 break;
-            allValid &=
-                operand == "-" ? eachInputLine(reader, output, decode) : decode(trimmedBlanks(operand), Source{});
+            allValid &= trimmedBlanks(operand) == "-" ? eachInputLine(reader, output, decode)
+                                                      : decode(trimmedBlanks(operand), Source{});
         }
     }
 
     if (!output.failed())
         output.flush();
     if (output.failed()) {
-        output.complain(std::string("írási hiba a szabványos kimeneten: ") + std::strerror(output.error()));
+        output.complain(Output::writeErrorMessage(output.error()));
         return exitIo;
     }
     if (reader.readError() != 0) {

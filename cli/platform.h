@@ -1,14 +1,25 @@
 #pragma once
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 // What the command line needs from the operating system, one file per system.
 namespace platform {
 // Standard streams as the decoder expects them: bytes in and out unchanged
 // (no newline translation, no end-of-file byte), UTF-8 on a console, and a
-// large output buffer when standard output is not a terminal. True when the
+// buffer that hands a console whole lines. True when the
 // caller must flush each output line itself for a person to see it at once
 // (a console the C runtime does not buffer by lines).
 bool prepareStandardStreams();
 // The program's arguments as UTF-8, whatever form the system hands them in.
 std::vector<std::string> utf8Arguments(int argc, char **argv);
+// Reads at most `size` bytes of what `in` holds, waiting only while it holds
+// nothing, as a pipe or a terminal hands over what was written so far. It
+// reads the stream's descriptor, past the stream's own buffer; a stream with
+// none (fmemopen) is read with fread. Returns the bytes read: 0 at the end,
+// and on an error, which sets `error` to its errno.
+std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &error);
+// The grouping character of the locale the environment names for numbers
+// (as environmentDecimalSeparator finds it), "" when it has none.
+std::string environmentGroupingSeparator();
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -8,6 +10,11 @@
 #include <windows.h>
 
 #include <shellapi.h>
+
+#include <cstdlib>
+
+#include "decimal_separator.h"
+#include "decimal_separator_platform.h"
 
 namespace platform {
 
@@ -61,6 +68,54 @@ std::vector<std::string> utf8Arguments(int argc, char **argv)
         arguments.push_back(utf8(wide[i]));
     LocalFree(wide);
     return arguments;
+}
+
+std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &error)
+{
+    const int descriptor = _fileno(in);
+    errno = 0;
+    if (descriptor < 0) {
+        const std::size_t got = std::fread(buffer, 1, size, in);
+        if (got == 0 && std::ferror(in))
+            error = errno != 0 ? errno : EIO;
+        return got;
+    }
+    const int got = _read(descriptor, buffer, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
+    if (got >= 0)
+        return static_cast<std::size_t>(got);
+    error = errno != 0 ? errno : EIO;
+    return 0;
+}
+
+namespace {
+
+    std::string groupingOf(const wchar_t *locale, LCTYPE flags)
+    {
+        wchar_t separator[8] = {};
+        if (GetLocaleInfoEx(locale, LOCALE_STHOUSAND | flags, separator, 8) <= 1)
+            return "";
+        return utf8(separator);
+    }
+
+} // namespace
+
+// as environmentDecimalSeparator: the named locale's own data, or the user's
+// setting when the environment names none
+std::string environmentGroupingSeparator()
+{
+    const char *lcAll = std::getenv("LC_ALL");
+    const char *lcNumeric = std::getenv("LC_NUMERIC");
+    const char *lang = std::getenv("LANG");
+    if (!(lcAll && *lcAll) && !(lcNumeric && *lcNumeric) && !(lang && *lang))
+        return groupingOf(LOCALE_NAME_USER_DEFAULT, 0);
+    const std::string name = numericLocaleName(lcAll, lcNumeric, lang);
+    if (name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0)
+        return "";
+    const std::string tag = bcp47LocaleName(name);
+    const std::wstring wide(tag.begin(), tag.end()); // ASCII only
+    if (wide.empty() || !IsValidLocaleName(wide.c_str()))
+        return "";
+    return groupingOf(wide.c_str(), LOCALE_NOUSEROVERRIDE);
 }
 
 } // namespace platform

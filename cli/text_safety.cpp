@@ -6,12 +6,26 @@ namespace {
 
 constexpr char hexDigits[] = "0123456789ABCDEF";
 
-// Characters that would steer a terminal or reorder the text around them.
+// Characters that would steer a terminal, reorder the text around them
+// (Bidi_Control: U+061C, U+200E, U+200F, U+202A-U+202E, U+2066-U+2069) or
+// break its line (U+2028, U+2029).
 bool isUnsafe(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
-           c == 0xFEFF;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
+
+// Which bytes begin and end a blank, from the table, so that most bytes are
+// turned away at one look.
+constexpr std::array<bool, 256> blankBytes(bool last)
+{
+    std::array<bool, 256> bytes{};
+    for (const std::string_view blank : blanks)
+        bytes[static_cast<unsigned char>(last ? blank.back() : blank.front())] = true;
+    return bytes;
+}
+constexpr std::array<bool, 256> blankFirstBytes = blankBytes(false);
+constexpr std::array<bool, 256> blankLastBytes = blankBytes(true);
 
 } // namespace
 
@@ -29,24 +43,24 @@ std::size_t characterCount(std::string_view text)
 
 std::size_t blankLengthAt(std::string_view text, std::size_t i)
 {
-    if (i >= text.size())
+    if (i >= text.size() || !blankFirstBytes[static_cast<unsigned char>(text[i])])
         return 0;
-    const auto byte = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
-    switch (byte(0)) {
-    case ' ':
-    case '\t':
-    case '\r':
-    case '\n':
-    case '\v':
-    case '\f':
-        return 1;
-    case 0xC2: // U+00A0
-        return byte(1) == 0xA0 ? 2 : 0;
-    case 0xE2: // U+2009, U+202F
-        return byte(1) == 0x80 && (byte(2) == 0x89 || byte(2) == 0xAF) ? 3 : 0;
-    default:
-        return 0;
+    for (const std::string_view blank : blanks) {
+        if (text.substr(i).starts_with(blank))
+            return blank.size();
     }
+    return 0;
+}
+
+bool startsBlank(std::string_view bytes)
+{
+    if (bytes.empty())
+        return false;
+    for (const std::string_view blank : blanks) {
+        if (blank.starts_with(bytes))
+            return true;
+    }
+    return false;
 }
 
 std::string_view trimmedBlanks(std::string_view text)
@@ -54,13 +68,12 @@ std::string_view trimmedBlanks(std::string_view text)
     std::size_t first = 0;
     while (const std::size_t length = blankLengthAt(text, first))
         first += length;
-    // from the end: a blank ends here if one starts 1, 2 or 3 bytes before
     std::size_t end = text.size();
-    for (bool found = true; found && end > first;) {
+    for (bool found = true; found && end > first && blankLastBytes[static_cast<unsigned char>(text[end - 1])];) {
         found = false;
-        for (std::size_t length = 1; length <= 3 && length <= end - first; ++length) {
-            if (blankLengthAt(text.substr(0, end), end - length) == length) {
-                end -= length;
+        for (const std::string_view blank : blanks) {
+            if (text.substr(first, end - first).ends_with(blank)) {
+                end -= blank.size();
                 found = true;
                 break;
             }

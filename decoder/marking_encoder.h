@@ -40,7 +40,8 @@ struct MarkingDigits {
 // The digits that stand for exactly `value`, if there are such.
 std::optional<MarkingDigits> digitsFor(const ExactCapacitance &value);
 
-// The expressible capacitances next to `value` (strictly below and above).
+// The expressible capacitances next to `value` (strictly below and above),
+// found by arithmetic on its first two digits and its magnitude.
 struct NearestMarkings {
     std::optional<MarkingDigits> below;
     std::optional<MarkingDigits> above;

@@ -81,6 +81,7 @@ TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
          "A475\r\nC223\r\n",
          a475 + c223},
         {"a byte-order mark on a line of its own", "\xEF\xBB\xBF\nA475\n", a475},
+        {"lines ended by a lone CR", "A475\rC223\r\rD108\r", a475 + c223 + "D108\tÉrték: 1,00 nF  20V\n"},
         {"no-break, thin and narrow no-break spaces", "\u00A0A475\u2009\n\u202FC223\u00A0\u202F\n", a475 + c223},
         {"300 spaces after the marking", "A475" + std::string(300, ' ') + "\nC223\n", a475 + c223},
         {"300 spaces before the marking", std::string(300, ' ') + "A475\n", a475},
@@ -230,6 +231,8 @@ TEST(Cli, HostileTextIsEscapedInEveryEchoedPosition)
          "\\u009B31m"},
         {"right-to-left override", "\u202E", "\\u202E"},
         {"first strong isolate", "\u2068", "\\u2068"},
+        {"right-to-left mark", "\u200F", "\\u200F"},
+        {"line separator", "\u2028", "\\u2028"},
         {"zero-width no-break space", "\uFEFF", "\\uFEFF"},
     };
     for (const auto &payload : payloads) {
@@ -293,6 +296,12 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         {"unknown short option", {"A475", "-x"}, "", 2, ""},
         {"value for an option that takes none", {"--help=yes"}, "", 2, ""},
         {"--encode without a value", {"--encode"}, "", 2, ""},
+        {"--encode= without a value", {"--encode="}, "", 2, ""},
+        {"--encode with a blank value", {"--encode", " \u00A0"}, "", 2, ""},
+        {"--encode twice, the first value dropped", {"--encode=47uF", "--encode=10uF", "16V"}, "", 2, ""},
+        {"--encode twice, the values joined", {"--encode", "47uF", "--encode=10uF"}, "", 2, ""},
+        {"- trimmed is standard input", {"C223", " -\t"}, "A475\n", 0, "C223\tÉrték: 220,00 uF  16V\n" + a475},
+        {"--encode - trimmed", {"--encode", "\u00A0-"}, "47uF C\n", 0, "C474\tÉrték: 47,00 uF  16V\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -321,6 +330,10 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         {{"--encode", "-4.7uF"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-4”"},
         {{"--foo=bar"}, "ismeretlen vagy nem egyértelmű kapcsoló: „--foo”"},
         {{"--version=2"}, "ennek a kapcsolónak nincs értéke: „--version=2”"},
+        {{"-µ"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-µ”"},
+        {{"A475", "-Éx"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-É”"},
+        {{"--encode", "1uF", "--enc=2uF"}, "a --encode csak egyszer adható meg"},
+        {{"--encode="}, "a --encode után egy érték kell"},
     };
     for (const auto &c : culprits) {
         const ProgramResult r = decode(c.args);
@@ -356,6 +369,67 @@ TEST(Cli, WriteErrorsStopAtOnce)
     EXPECT_EQ(pipe.out, "A475\tÉrték: 4,70 uF  10V\n");
     EXPECT_NE(pipe.err.find(writeError), std::string::npos) << pipe.err;
     EXPECT_NE(pipe.err.find("status 3"), std::string::npos) << pipe.err;
+}
+
+// A caller that writes one request and waits for its answer before the next
+// gets it, although standard output is a pipe; `read -t` turns an answer
+// held back into a failure instead of a hang.
+TEST(Cli, AnswersComeBeforeTheProgramWaitsForMoreInput)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "drives the program as a coprocess of a POSIX shell";
+#endif
+    const std::string script = R"(
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkfifo "$dir/in" "$dir/out"
+start() { # ARGS: the program, reading from fd 3 and answering on fd 4
+    "$0" "$@" <"$dir/in" >"$dir/out" &
+    pid=$!
+    exec 3>"$dir/in" 4<"$dir/out"
+}
+ask() { # REQUEST: one line to the program, one line back
+    printf '%s\n' "$1" >&3
+    IFS= read -r -t 20 answer <&4 || { echo "no answer to $1" >&2; kill "$pid"; exit 1; }
+    printf '%s\n' "$answer"
+}
+stop() { exec 3>&-; wait "$pid"; exec 4<&-; }
+start
+ask A475
+ask C223
+stop
+start --encode -
+ask "47uF 16V"
+ask "1nF D"
+stop
+)";
+    const ProgramResult r =
+        runProgram("/bin/bash", {"-c", script, PELVORA_DECODE}, "", localeEnvironment("hu_HU.UTF-8"));
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "A475\tÉrték: 4,70 uF  10V\n"
+              "C223\tÉrték: 220,00 uF  16V\n"
+              "C474\tÉrték: 47,00 uF  16V\n"
+              "D108\tÉrték: 1,00 nF  20V\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// A read error ends the run where it happens, as a write error does.
+TEST(Cli, ReadErrorsStopAtOnce)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "reads a directory as standard input from a POSIX shell";
+#endif
+    const ProgramResult decoding = decodeInShell("exec \"$0\" A475 - A106 < /");
+    EXPECT_EQ(decoding.exitStatus, 3);
+    EXPECT_EQ(decoding.out, "A475\tÉrték: 4,70 uF  10V\n") << "nothing after the read error";
+    EXPECT_EQ(decoding.err.rfind("pelvora-decode: olvasási hiba a szabványos bemeneten: ", 0), 0u) << decoding.err;
+    EXPECT_EQ(lineCount(decoding.err), 1u) << decoding.err;
+
+    const ProgramResult encoding = decodeInShell("exec \"$0\" --encode - < /");
+    EXPECT_EQ(encoding.exitStatus, 3);
+    EXPECT_EQ(encoding.out, "");
+    EXPECT_EQ(lineCount(encoding.err), 1u) << encoding.err;
 }
 
 TEST(Cli, MessagesKeepTheirPlaceWhenBothStreamsGoToOneFile)
@@ -490,6 +564,84 @@ TEST(EncodeCli, ValuesNoMarkingExpressesNameTheNearest)
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(lineCount(r.err), 1u) << r.err;
+    }
+}
+
+TEST(EncodeCli, NumbersAsTheLocaleWritesThemAndNoGuessAtTheRest)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char *locale;
+        int status;
+        std::string out;
+        const char *message; // a part of the one message line, when status is 1
+    } cases[] = {
+        {{"--encode", "2,200 uF", "16V"}, "en_US.UTF-8", 1, "", "„2,200” kétféleképpen érthető"},
+        {{"--encode", "2.200 µF", "16V"}, "de_DE.UTF-8", 1, "", "(2.2) vagy ezreselválasztó (2200)"},
+        {{"--encode", "2,200 uF", "16V"}, "de_DE.UTF-8", 1, "", "(2,2) vagy ezreselválasztó (2200)"},
+        {{"--encode", "1,000uF", "16V"}, "C", 1, "", "(1) vagy ezreselválasztó (1000)"},
+        {{"--encode", "1,000,000 pF", "A"}, "en_US.UTF-8", 0, "A105\tÉrték: 1.00 uF  10V\n", ""},
+        {{"--encode", "1.000.000 pF", "A"}, "de_DE.UTF-8", 0, "A105\tÉrték: 1,00 uF  10V\n", ""},
+        {{"--encode", "1.000.000 pF", "A"}, "en_US.UTF-8", 1, "", "a szám („1.000.000”) nem olvasható"},
+        {{"--encode", "1 000 µF", "16V"}, "hu_HU.UTF-8", 0, "C102\tÉrték: 1,00 mF = 1000,00 uF  16V\n", ""},
+        {{"--encode", "1\u202F000 µF", "16V"}, "en_US.UTF-8", 0, "C102\tÉrték: 1.00 mF = 1000.00 uF  16V\n", ""},
+        {{"--encode", "2.200,0 uF", "16V"}, "de_DE.UTF-8", 0, "C222\tÉrték: 2,20 mF = 2200,00 uF  16V\n", ""},
+        {{"--encode", "2,200.0 uF", "16V"}, "en_US.UTF-8", 0, "C222\tÉrték: 2.20 mF = 2200.00 uF  16V\n", ""},
+#ifndef _WIN32
+        // Wine's ps-AF writes ",": only the C library's has its own separator
+        {{"--encode", "4\u066B70 uF A"}, "ps_AF.UTF-8", 0, "A475\tÉrték: 4\u066B70 uF  10V\n", ""},
+#endif
+        {{"--encode", "5.uF"}, "hu_HU.UTF-8", 1, "", "„5.”) a(z) „.” után nincs számjegy"},
+        {{"--encode", "4,7.0uF"}, "hu_HU.UTF-8", 1, "", "a szám („4,7.0”) nem olvasható"},
+        {{"--encode", "47uF", "50.V"}, "hu_HU.UTF-8", 1, "", "„50.”) a(z) „.” után nincs számjegy"},
+        {{"--encode", std::string(39, '0') + "47uF", "A"}, "C", 0, "A474\tÉrték: 47.00 uF  10V\n", ""},
+        {{"--encode", "4.7" + std::string(39, '0') + "uF", "A"}, "C", 0, "A475\tÉrték: 4.70 uF  10V\n", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args[1] + " under " + c.locale);
+        const ProgramResult r = decode(c.args, "", c.locale);
+        EXPECT_EQ(r.exitStatus, c.status) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        if (c.status == 1) {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+            EXPECT_EQ(lineCount(r.err), 1u) << r.err;
+        }
+    }
+}
+
+// What decoding prints can be asked for again, under a locale whose decimal
+// separator is not ASCII too.
+TEST(EncodeCli, EveryValueLineEncodesBackUnderItsOwnLocale)
+{
+    std::string markings;
+    for (const TVoltageCode &row : VoltageCodes)
+        for (int m = 10; m <= 99; ++m)
+            for (int d = 0; d <= 9; ++d)
+                markings += row.letter + std::to_string(m) + std::to_string(d) + "\n";
+    for (const char *locale : {"ps_AF.UTF-8", "hu_HU.UTF-8", "C"}) {
+        SCOPED_TRACE(locale);
+        const ProgramResult decoded = decode({}, markings, locale);
+        ASSERT_EQ(decoded.exitStatus, 0) << decoded.err;
+#ifndef _WIN32
+        if (locale == std::string("ps_AF.UTF-8")) {
+            ASSERT_NE(decoded.out.find("4\u066B70 uF"), std::string::npos) << "the test's ps_AF locale is missing";
+        }
+#endif
+        // "4,70 uF  10V" from each line; the millifarads say the same as the microfarads after them
+        std::string requests;
+        for (std::size_t at = 0; at < decoded.out.size();) {
+            const std::size_t end = decoded.out.find('\n', at);
+            std::string line = decoded.out.substr(at, end - at);
+            at = end + 1;
+            line = line.substr(line.find("Érték: ") + std::string("Érték: ").size());
+            if (const std::size_t mF = line.find(" mF = "); mF != std::string::npos)
+                line = line.substr(0, mF) + " mF" + line.substr(line.find(" uF", mF) + 3);
+            requests += line + "\n";
+        }
+        const ProgramResult encoded = decode({"--encode", "-"}, requests, locale);
+        EXPECT_EQ(encoded.exitStatus, 0);
+        EXPECT_EQ(encoded.err.substr(0, 500), "");
+        EXPECT_EQ(encoded.out, decoded.out);
     }
 }
 

@@ -9,6 +9,9 @@
 
 namespace {
 
+// as hu_HU writes numbers on Linux
+const NumberFormat hungarian{",", "."};
+
 struct FormCase {
     const char *text;
     const char *significand;
@@ -35,7 +38,7 @@ TEST(ParseEncodeRequest, TheFormsPeopleWrite)
         {"0.015uF", "15", 3, 6, 0},
         {"47uf", "47", 6, 6, 0},
         {"47UF", "47", 6, 6, 0},
-        {"4.700 uF", "47", 5, 6, 0},
+        {"4.7000 uF", "47", 5, 6, 0},
         {"47uF 16V", "47", 6, 6, 'C'},
         {"47uF 16 V", "47", 6, 6, 'C'},
         {"47uF\u202F16\u2009V", "47", 6, 6, 'C'},
@@ -54,7 +57,7 @@ TEST(ParseEncodeRequest, TheFormsPeopleWrite)
     for (const FormCase &c : cases) {
         SCOPED_TRACE(c.text);
         EncodeRequest request;
-        const auto problem = parseEncodeRequest(c.text, request);
+        const auto problem = parseEncodeRequest(c.text, hungarian, request);
         ASSERT_FALSE(problem) << *problem;
         EXPECT_EQ(request.value.significand, c.significand);
         EXPECT_EQ(request.value.exponent, c.exponent);
@@ -97,16 +100,118 @@ TEST(ParseEncodeRequest, RefusesWhatIsNotAValueOrAVoltage)
     };
     for (const ErrorCase &c : cases) {
         EncodeRequest request;
-        const auto problem = parseEncodeRequest(c.text, request);
+        const auto problem = parseEncodeRequest(c.text, hungarian, request);
         ASSERT_TRUE(problem) << c.text;
         EXPECT_NE(problem->find(c.message), std::string::npos) << c.text << ": " << *problem;
+    }
+}
+
+// How locales write numbers, as the C library or Windows gives them.
+const NumberFormat english{".", ","};
+const NumberFormat french{",", "\u202F"};
+const NumberFormat swiss{".", "\u2019"};
+const NumberFormat pashto{"\u066B", "\u066C"};
+const NumberFormat cLocale{".", ""};
+const NumberFormat windowsHungarian{",", "\u00A0"};
+
+struct LocaleFormCase {
+    const char *why;
+    const NumberFormat &format;
+    std::string text;
+    std::string significand;
+    int exponent;
+    char voltage = 0;
+};
+
+TEST(ParseEncodeRequest, NumbersAsTheLocaleGroupsThem)
+{
+    const LocaleFormCase cases[] = {
+        {"grouping then decimal, en_US", english, "1,000.5pF", "10005", -1},
+        {"grouping then decimal, hu_HU", hungarian, "2.200,5 uF", "22005", 5},
+        {"grouping twice, hu_HU", hungarian, "1.000.000 pF", "1", 6},
+        {"grouping twice, en_US", english, "1,000,000 pF", "1", 6},
+        {"a space groups anywhere", cLocale, "1 000 µF", "1", 9},
+        {"a narrow no-break space groups", english, "1\u202F000\u202F000 pF", "1", 6},
+        {"a no-break space groups", windowsHungarian, "4\u00A0700 pF", "47", 2},
+        {"spaces, then a decimal", french, "1 000,5 uF", "10005", 5},
+        {"the locale's apostrophe, de_CH", swiss, "2\u2019200 uF", "22", 8},
+        {"a typed apostrophe for it", swiss, "1'000'000.5 pF", "10000005", -1},
+        {"the locale's own decimal separator", pashto, "4\u066B70 uF", "47", 5},
+        {"the locale's own grouping and decimal", pashto, "2\u066C200\u066B5 uF", "22005", 5},
+        {"its own decimal before three digits is no grouping", pashto, "2\u066B200 uF", "22", 5},
+        {"a leading zero: a decimal", hungarian, "0.015uF", "15", 3},
+        {"four decimals: a decimal", hungarian, "2.2000uF", "22", 5},
+        {"four digits before: a decimal", english, "1234.567 pF", "1234567", -3},
+        {"its own decimal in the voltage", pashto, "47uF 6\u066B3V", "47", 6, 'J'},
+        {"38 leading zeros", hungarian, std::string(38, '0') + "47uF", "47", 6},
+        {"100 leading zeros", hungarian, std::string(100, '0') + "47uF", "47", 6},
+        {"100 trailing zeros of a fraction", hungarian, "4.7" + std::string(100, '0') + "uF", "47", 5},
+        {"zeros around the voltage", hungarian, "47uF " + std::string(40, '0') + "16," + std::string(40, '0') + "V",
+         "47", 6, 'C'},
+        {"40 digits after 0,", hungarian, "0,00" + std::string(37, '1') + "2uF", std::string(37, '1') + "2", -34},
+    };
+    for (const LocaleFormCase &c : cases) {
+        SCOPED_TRACE(c.why);
+        EncodeRequest request;
+        const auto problem = parseEncodeRequest(c.text, c.format, request);
+        ASSERT_FALSE(problem) << *problem;
+        EXPECT_EQ(request.value.significand, c.significand);
+        EXPECT_EQ(request.value.exponent, c.exponent);
+        EXPECT_EQ(request.voltage ? request.voltage->letter : 0, c.voltage);
+    }
+}
+
+struct LocaleErrorCase {
+    const char *why;
+    const NumberFormat &format;
+    std::string text;
+    const char *message;
+};
+
+TEST(ParseEncodeRequest, NumbersThatMayMeanTwoThingsOrNothingAreRefusedForWhatIsWrong)
+{
+    const LocaleErrorCase cases[] = {
+        {"comma before three digits, hu_HU", hungarian, "2,200 uF",
+         "a(z) „2,200” kétféleképpen érthető: a(z) „,” tizedesjel (2,2) vagy ezreselválasztó (2200); írja 2,2 vagy "
+         "2200 alakban"},
+        {"full stop before three digits, hu_HU", hungarian, "2.200 µF",
+         "„.” tizedesjel (2.2) vagy ezreselválasztó (2200)"},
+        {"comma before three digits, en_US", english, "2,200 uF", "kétféleképpen érthető"},
+        {"full stop before three digits, en_US", english, "2.200uF", "kétféleképpen érthető"},
+        {"no grouping in the locale", cLocale, "1,000uF", "„,” tizedesjel (1) vagy ezreselválasztó (1000)"},
+        {"in the voltage", hungarian, "47uF 6,300V", "„6,300” kétféleképpen érthető"},
+        {"decimal separator and nothing after", hungarian, "5.uF", "a számban („5.”) a(z) „.” után nincs számjegy"},
+        {"decimal separator before the unit", hungarian, "100.pF", "„.” után nincs számjegy"},
+        {"decimal separator before V", hungarian, "47uF 50.V", "„50.”) a(z) „.” után nincs számjegy"},
+        {"two decimal separators", hungarian, "4,7.0uF", "a szám („4,7.0”) nem olvasható"},
+        {"en_US grouping under hu_HU", hungarian, "1,000.5pF", "a szám („1,000.5”) nem olvasható"},
+        {"hu_HU grouping under en_US", english, "1.000.000 pF", "a szám („1.000.000”) nem olvasható"},
+        {"grouping in a locale without", cLocale, "1,000,000 pF", "nem olvasható"},
+        {"a group of two", hungarian, "1.00.000 pF", "nem olvasható"},
+        {"a space before digits that are not a group", cLocale, "12 34uF", "a szám („12 34”) nem olvasható"},
+        {"a space after four digits", cLocale, "1000 000 pF", "a szám („1000 000”) nem olvasható"},
+        {"an apostrophe where the locale groups by none", english, "2'200 uF", "a szám („2'200”) nem olvasható"},
+        {"an underscore", cLocale, "4_700pF", "a szám („4_700”) nem olvasható"},
+        {"grouping after a leading zero", hungarian, "0.000.001 pF", "nem olvasható"},
+        {"grouping after the decimal separator", english, "1.000,000 pF", "nem olvasható"},
+        {"41 digits that count", hungarian, "1" + std::string(39, '0') + "1uF", "túl sok számjegy"},
+        {"40 zeros and a digit after the separator", hungarian, "0," + std::string(40, '0') + "1uF",
+         "túl sok számjegy"},
+    };
+    for (const LocaleErrorCase &c : cases) {
+        SCOPED_TRACE(c.why);
+        EncodeRequest request;
+        const auto problem = parseEncodeRequest(c.text, c.format, request);
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find(c.message), std::string::npos) << *problem;
+        EXPECT_EQ(problem->find("hiányzik a mértékegység"), std::string::npos) << *problem;
     }
 }
 
 ExactCapacitance parsed(const char *text)
 {
     EncodeRequest request;
-    EXPECT_FALSE(parseEncodeRequest(text, request)) << text;
+    EXPECT_FALSE(parseEncodeRequest(text, hungarian, request)) << text;
     return request.value;
 }
 
@@ -126,6 +231,15 @@ TEST(TextSafety, TrimsEveryBlankAndQuotesSafely)
     EXPECT_EQ(trimmedBlanks("\u00A0"), "");
     EXPECT_EQ(trimmedBlanks("A\xC2"), "A\xC2") << "a lone lead byte is no blank";
     EXPECT_EQ(withPlainSpaces("4,7\u00A0µF\u202F10V"), "4,7 µF 10V");
+    EXPECT_EQ(trimmedBlanks("A475\u2009\u00A0 \u202F"), "A475");
+    EXPECT_EQ(trimmedBlanks("A4\xE2\x80"), "A4\xE2\x80") << "half a thin space is no blank";
+    for (const std::string_view blank : blanks) {
+        for (std::size_t length = 1; length <= blank.size(); ++length)
+            EXPECT_TRUE(startsBlank(blank.substr(0, length))) << blank.substr(0, length);
+    }
+    EXPECT_FALSE(startsBlank(""));
+    EXPECT_FALSE(startsBlank("\xE2\x80\x94")) << "an em dash starts as a thin space does";
+    EXPECT_FALSE(startsBlank("  ")) << "two blanks are not one";
 
     const struct {
         std::string text;
@@ -136,7 +250,10 @@ TEST(TextSafety, TrimsEveryBlankAndQuotesSafely)
         {"\x7f\xff", "„\\x7F\\xFF”"},
         {"\u009B\u0085", "„\\u009B\\u0085”"},
         {"\u202A\u202E\u2066\u2069\uFEFF", "„\\u202A\\u202E\\u2066\\u2069\\uFEFF”"},
-        {"\u00A0É\u00A1\u202F", "„\u00A0É\u00A1\u202F”"}, // printable, kept
+        {"\u200E\u200F\u061C", "„\\u200E\\u200F\\u061C”"}, // the bidirectional marks
+        {"\u2028\u2029", "„\\u2028\\u2029”"},              // line and paragraph separators
+        {"\u200D\u2027\u061B", "„\u200D\u2027\u061B”"},    // their neighbours print
+        {"\u00A0É\u00A1\u202F", "„\u00A0É\u00A1\u202F”"},  // printable, kept
         {std::string(quotedLimit, 'x'), "„" + std::string(quotedLimit, 'x') + "”"},
         {std::string(quotedLimit + 1, 'x'), "„" + std::string(quotedLimit, 'x') + "…”"},
         {std::string(quotedLimit - 1, 'x') + "ÉÉ", "„" + std::string(quotedLimit - 1, 'x') + "É…”"},

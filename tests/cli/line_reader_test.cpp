@@ -55,6 +55,29 @@ TEST(LineReader, LinesOfEveryLengthAroundTheLimitAndTheChunk)
     }
 }
 
+TEST(LineReader, LinesEndAtLineFeedCarriageReturnOrBoth)
+{
+    const std::vector<Line> lines = readAll("A475\rA106\rC223\r\nD108\n\r\r\nE100\n\rlast");
+    const std::vector<Line> expected = {
+        {"A475", false, 1}, {"A106", false, 2}, {"C223", false, 3}, {"D108", false, 4}, {"", false, 5},
+        {"", false, 6},     {"E100", false, 7}, {"", false, 8},     {"last", false, 9},
+    };
+    EXPECT_EQ(lines, expected);
+
+    // a CR that ends the reader's block, and its LF at the start of the next:
+    // one line end, not two
+    std::string input;
+    while (input.size() + 5 < (1u << 16) - 1)
+        input += "A475\n";
+    input += std::string((1u << 16) - 1 - input.size(), 'x');
+    input += "\r\nC223\n";
+    const std::vector<Line> crossing = readAll(input);
+    ASSERT_GE(crossing.size(), 2u);
+    EXPECT_EQ(crossing.back(), (Line{"C223", false, crossing.size()}));
+    const std::size_t markings = crossing.size() - 2;
+    EXPECT_EQ(crossing[markings].text, std::string((1u << 16) - 1 - 5 * markings, 'x'));
+}
+
 TEST(LineReader, ByteOrderMarkOnlyAtTheStart)
 {
     const std::vector<Line> lines = readAll(

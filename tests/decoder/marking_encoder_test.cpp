@@ -1,5 +1,6 @@
 #include "marking_encoder.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -79,6 +80,59 @@ TEST(NearestMarkings, BelowAndAboveAcrossDecadesAndEnds)
         EXPECT_EQ(nearest.below ? nearest.below->text() : "", c.below ? c.below : "") << c.v.significand;
         EXPECT_EQ(nearest.above ? nearest.above->text() : "", c.above ? c.above : "") << c.v.significand;
     }
+}
+
+// The nearest markings by a search through all of them: slow, but plainly right.
+NearestMarkings nearestBySearch(const ExactCapacitance &value)
+{
+    NearestMarkings nearest;
+    std::optional<ExactCapacitance> below, above;
+    for (int d = ExponentDigits.first; d <= ExponentDigits.last; ++d) {
+        for (int first = FirstDigits.first; first <= FirstDigits.last; ++first) {
+            for (int second = SecondDigits.first; second <= SecondDigits.last; ++second) {
+                const MarkingDigits digits{first, second, d};
+                const ExactCapacitance candidate = digits.value();
+                const int order = compareCapacitance(candidate, value);
+                if (order < 0 && (!below || compareCapacitance(candidate, *below) > 0)) {
+                    below = candidate;
+                    nearest.below = digits;
+                } else if (order > 0 && (!above || compareCapacitance(candidate, *above) < 0)) {
+                    above = candidate;
+                    nearest.above = digits;
+                }
+            }
+        }
+    }
+    return nearest;
+}
+
+// Every marking's value, the values just off it either way, and the ones
+// between the decades and past both ends: the arithmetic finds what the
+// search finds.
+TEST(NearestMarkings, AsASearchThroughEveryMarkingFindsThem)
+{
+    std::size_t checked = 0;
+    for (int exponent = -3; exponent <= 14; ++exponent) {
+        for (int t = 1; t <= 100; ++t) {
+            for (const char *rest : {"", "0", "01", "5", "99", "999999999999999999999"}) {
+                const ExactCapacitance v = value((std::to_string(t) + rest).c_str(), exponent);
+                SCOPED_TRACE(v.significand + "e" + std::to_string(v.exponent));
+                const NearestMarkings found = nearestMarkings(v), expected = nearestBySearch(v);
+                ASSERT_EQ(found.below.has_value(), expected.below.has_value());
+                ASSERT_EQ(found.above.has_value(), expected.above.has_value());
+                if (found.below) {
+                    ASSERT_EQ(found.below->text(), expected.below->text());
+                }
+                if (found.above) {
+                    ASSERT_EQ(found.above->text(), expected.above->text());
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10000u);
+    EXPECT_EQ(nearestMarkings(value("", 0)).above->text(), "109") << "zero: only a marking above";
+    EXPECT_FALSE(nearestMarkings(value("", 0)).below);
 }
 
 // The two directions agree on every marking: the digits give back the exact

@@ -32,15 +32,20 @@ std::vector<std::string_view> lines(std::string_view text)
     return result;
 }
 
-// How many requests the reader sees: lines that are not blank, a byte-order
-// mark at the start aside.
+// How many requests the reader sees: lines (ended by LF, CRLF or a lone CR)
+// that are not blank, a byte-order mark at the start aside.
 std::size_t requestCount(std::string_view input)
 {
     if (input.starts_with("\xEF\xBB\xBF"))
         input.remove_prefix(3);
     std::size_t count = 0;
-    for (const std::string_view line : lines(input))
-        count += !trimmedBlanks(line).empty();
+    while (!input.empty()) {
+        const std::size_t end = input.find_first_of("\r\n");
+        count += !trimmedBlanks(input.substr(0, end)).empty();
+        if (end == std::string_view::npos)
+            break;
+        input.remove_prefix(input.substr(end).starts_with("\r\n") ? end + 2 : end + 1);
+    }
     return count;
 }
 
@@ -96,10 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto outLines = lines(out.text());
     const auto errLines = lines(err.text());
-    // in arguments, "-" stands for standard input, which holds nothing then
+    // in arguments, "-" (blanks around it aside) stands for standard input,
+    // which holds nothing then
     const std::size_t requests =
-        mode == 2 ? static_cast<std::size_t>(
-                        std::count_if(args.begin() + 2, args.end(), [](const std::string &arg) { return arg != "-"; }))
+        mode == 2 ? static_cast<std::size_t>(std::count_if(
+                        args.begin() + 2, args.end(), [](const std::string &arg) { return trimmedBlanks(arg) != "-"; }))
                   : requestCount(stdinText);
     require(status == 0 || status == 1, "exit status is 0 or 1");
     require((status == 0) == errLines.empty(), "status 1 exactly when something was refused");

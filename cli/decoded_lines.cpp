@@ -1,0 +1,62 @@
+#include "decoded_lines.h"
+
+#include <cassert>
+
+#include "code_entry.h"
+#include "marking_tables.h"
+#include "value_line.h"
+
+namespace {
+
+constexpr std::size_t count(const DigitPosition &position)
+{
+    return static_cast<std::size_t>(position.last - position.first + 1);
+}
+
+// the markings of one letter
+constexpr std::size_t digitsCount = count(FirstDigits) * count(SecondDigits) * count(ExponentDigits);
+
+} // namespace
+
+DecodedLines::DecodedLines(std::string separator)
+    : decimalSeparator(std::move(separator))
+    , spans(VoltageCodes.size())
+{
+    rowOfLetter.fill(-1);
+    for (std::size_t row = 0; row < VoltageCodes.size(); ++row)
+        rowOfLetter[static_cast<unsigned char>(VoltageCodes[row].letter)] = static_cast<std::int8_t>(row);
+}
+
+std::string_view DecodedLines::lineFor(std::string_view marking)
+{
+    if (marking.size() != 4)
+        return {};
+    const int row = rowOfLetter[static_cast<unsigned char>(marking[0])];
+    const int first = marking[1] - '0', second = marking[2] - '0', exponent = marking[3] - '0';
+    if (row < 0 || !FirstDigits.accepts(first) || !SecondDigits.accepts(second) || !ExponentDigits.accepts(exponent))
+        return {};
+    const std::size_t index = (static_cast<std::size_t>(first - FirstDigits.first) * count(SecondDigits) +
+                               static_cast<std::size_t>(second - SecondDigits.first)) *
+                                  count(ExponentDigits) +
+                              static_cast<std::size_t>(exponent - ExponentDigits.first);
+    // by letter, so that one call touches little memory
+    std::vector<std::uint32_t> &letterSpans = spans[static_cast<std::size_t>(row)];
+    if (letterSpans.empty())
+        letterSpans.resize(digitsCount);
+    std::uint32_t &span = letterSpans[index];
+    if (span == 0) {
+        // entered as the menus would enter it
+        const TVoltageCode &code = VoltageCodes[static_cast<std::size_t>(row)];
+        const TCodeEntry entry = enteredCode(code, first, second, exponent);
+        const std::size_t start = text.size();
+        text += marking;
+        text += '\t';
+        text += BuildValueLine(entry.Capacitance, entry.VoltageText, "", decimalSeparator);
+        text += '\n';
+        // a separator is a few bytes, so a line is well below 256, and all
+        // 8,100 of them below 2^24
+        assert(text.size() - start < 256 && text.size() < (1u << 24));
+        span = static_cast<std::uint32_t>(start << 8 | (text.size() - start));
+    }
+    return std::string_view(text).substr(span >> 8, span & 0xFF);
+}

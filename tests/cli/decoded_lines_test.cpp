@@ -1,0 +1,51 @@
+#include "decoded_lines.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "code_entry.h"
+#include "marking_check.h"
+#include "marking_tables.h"
+#include "value_line.h"
+
+namespace {
+
+// The lines are made once and reused: every one must still be the line the
+// menus would give, and the quick check must take exactly the markings that
+// markingProblem takes.
+TEST(DecodedLines, EveryByteNearAMarkingAsMarkingProblemSaysAndEveryLineAsTheMenusGiveIt)
+{
+    for (const char *separator : {",", ".", "\u066B"}) {
+        SCOPED_TRACE(separator);
+        DecodedLines lines(separator);
+        const std::string digits = "0123456789/:x";
+        std::size_t valid = 0;
+        for (int letter = 0; letter < 256; ++letter) {
+            for (const char first : digits) {
+                for (const char second : digits) {
+                    for (const char exponent : digits) {
+                        const std::string marking{static_cast<char>(letter), first, second, exponent};
+                        const std::string line(lines.lineFor(marking));
+                        ASSERT_EQ(line.empty(), markingProblem(marking).has_value()) << marking;
+                        if (line.empty())
+                            continue;
+                        ++valid;
+                        const TCodeEntry entry =
+                            enteredCode(*findVoltageCode(marking[0]), first - '0', second - '0', exponent - '0');
+                        ASSERT_EQ(line, marking + "\t" +
+                                            BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator) + "\n");
+                        // asked again, from the lines already made
+                        ASSERT_EQ(lines.lineFor(marking), line);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(valid, VoltageCodes.size() * 9 * 10 * 10);
+    }
+    DecodedLines lines(",");
+    for (const char *marking : {"", "A47", "A4755", "A475\n", " A475"})
+        EXPECT_EQ(lines.lineFor(marking), "") << marking;
+}
+
+} // namespace
