@@ -115,6 +115,10 @@ LRESULT CALLBACK readOnlyTextProc(HWND control, UINT message, WPARAM wParam, LPA
         if (const LRESULT served = MainWindow::accessibleObject(control, wParam, lParam))
             return served;
         break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xfff0) == SC_KEYMENU)
+            return MainWindow::menuKey(control, wParam, lParam);
+        break;
     default:
         break;
     }
@@ -390,7 +394,7 @@ LRESULT MainWindow::accessibleObject(HWND which, WPARAM wParam, LPARAM lParam)
 
 LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
 {
-    for (Control text : {Control::codeBox, Control::valueLine}) {
+    for (Control text : {Control::codeBox, Control::valueLine, Control::chart}) {
         if (which == control(text))
             return serveAccessible(which, wParam, wide(model.accessibleName(text)),
                                    wide(model.accessibleDescription(text)));
@@ -430,6 +434,11 @@ bool MainWindow::onMenuKey(wchar_t key)
         }
     }
     return false;
+}
+
+LRESULT MainWindow::menuKey(HWND from, WPARAM wParam, LPARAM lParam)
+{
+    return SendMessageW(GetAncestor(from, GA_ROOT), WM_SYSCOMMAND, wParam, lParam);
 }
 
 bool MainWindow::takeKey(const MSG &message)

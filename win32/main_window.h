@@ -21,9 +21,13 @@ public:
     // The keys the window takes before the focused control sees them (the
     // message loop asks first). True when the message was taken.
     static bool takeKey(const MSG &message);
-    // What a screen reader gets for the code box or the value line (their
-    // WM_GETOBJECT): the edit control with the model's name and description.
+    // What a screen reader gets for the code box, the value line or the chart
+    // (their WM_GETOBJECT): the control's own object with the model's name
+    // and description; 0 for the others.
     static LRESULT accessibleObject(HWND control, WPARAM wParam, LPARAM lParam);
+    // A menu's access key pressed in a control (its SC_KEYMENU): the window
+    // with the menu bar answers it.
+    static LRESULT menuKey(HWND control, WPARAM wParam, LPARAM lParam);
 
 private:
     explicit MainWindow(HINSTANCE instance) : instance(instance) {}

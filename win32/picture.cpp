@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "main_window.h"
 #include "win32_handles.h"
 
 namespace {
@@ -38,6 +39,14 @@ LRESULT CALLBACK pictureProc(HWND control, UINT message, WPARAM wParam, LPARAM l
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         InvalidateRect(control, nullptr, FALSE);
+        break;
+    case WM_GETOBJECT:
+        if (const LRESULT served = MainWindow::accessibleObject(control, wParam, lParam))
+            return served;
+        break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xfff0) == SC_KEYMENU)
+            return MainWindow::menuKey(control, wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
         if (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP)
