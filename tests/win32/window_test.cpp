@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -310,6 +312,159 @@ TEST_F(WindowTest, theMenusAccessKeys)
     Sleep(300);
     w.press('E');
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e")) << narrow(code());
+}
+
+// The screen as the window shows it, in 0xRRGGBB.
+std::vector<std::uint32_t> screenPixels(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    std::vector<std::uint32_t> pixels(static_cast<const std::uint32_t *>(bits),
+                                      static_cast<const std::uint32_t *>(bits) + width * height);
+    for (std::uint32_t &p : pixels)
+        p &= 0xffffff;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The chart stream pelvora.exe carries, decoded here by WIC as it decodes it.
+std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
+{
+    std::vector<std::uint32_t> pixels;
+    HMODULE program = LoadLibraryExW((ownFolder() + L"pelvora.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));
+    if (!found)
+        return pixels;
+    auto *data = static_cast<BYTE *>(LockResource(LoadResource(program, found)));
+    const DWORD size = SizeofResource(program, found);
+    IWICImagingFactory *factory = nullptr;
+    IWICStream *stream = nullptr;
+    IWICBitmapDecoder *decoder = nullptr;
+    IWICBitmapFrameDecode *frame = nullptr;
+    IWICFormatConverter *converter = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                   reinterpret_cast<void **>(&factory))) &&
+        SUCCEEDED(factory->CreateStream(&stream)) && SUCCEEDED(stream->InitializeFromMemory(data, size)) &&
+        SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                        WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter->GetSize(&width, &height))) {
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        converter->CopyPixels(nullptr, width * 4, width * height * 4, reinterpret_cast<BYTE *>(pixels.data()));
+        for (std::uint32_t &p : pixels)
+            p &= 0xffffff;
+    }
+    for (IUnknown *object : std::initializer_list<IUnknown *>{converter, frame, decoder, stream, factory})
+        if (object)
+            object->Release();
+    FreeLibrary(program);
+    return pixels;
+}
+
+class ComForTest {
+public:
+    ComForTest() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    ~ComForTest() { CoUninitialize(); }
+};
+
+TEST_F(WindowTest, theChartIsItsStreamPixelForPixel)
+{
+    const ComForTest com;
+    UINT width = 0, height = 0;
+    const std::vector<std::uint32_t> expected = chartFromProgram(IDR_CHART, width, height);
+    ASSERT_EQ(width, 300u);
+    ASSERT_EQ(height, 300u);
+    w.type(L"H999"); // the chart stays as it is in every stage
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"H999"));
+    const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_CHART));
+    ASSERT_EQ(shown.size(), expected.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        differing += shown[i] != expected[i];
+    EXPECT_EQ(differing, 0u) << "of " << shown.size() << " pixels";
+}
+
+// The badge's rectangles and the empty white code box on its body.
+TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
+{
+    const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_BADGE));
+    ASSERT_EQ(shown.size(), 110u * 50u);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const std::uint32_t background = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    const std::uint32_t black = 0x000000, white = 0xffffff;
+    int wrong = 0;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 110; ++x) {
+            std::uint32_t want = black;
+            if (x < 20 || x >= 100 || y < 5 || y >= 45)
+                want = background;
+            else if (x >= 21 && x <= 38 && y >= 7 && y <= 42)
+                want = white; // the band, inside its outline
+            else if (x >= 46 && x <= 93 && y >= 13 && y <= 36)
+                want = white; // the code box, empty
+            if (shown[static_cast<std::size_t>(y * 110 + x)] != want && ++wrong <= 5)
+                ADD_FAILURE() << "badge pixel " << x << "," << y << ": " << std::hex
+                              << shown[static_cast<std::size_t>(y * 110 + x)] << " instead of " << want;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+std::wstring accessibleText(HWND control, bool description)
+{
+    IAccessible *accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void **>(&accessible))) ||
+        !accessible)
+        return L"(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    const HRESULT got = description ? accessible->get_accDescription(self, &text) : accessible->get_accName(self, &text);
+    std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
+    SysFreeString(text);
+    accessible->Release();
+    return out;
+}
+
+// What a screen reader hears: the model's names, through the controls'
+// accessible objects, and again after each change.
+TEST_F(WindowTest, aScreenReaderHearsTheModelsNames)
+{
+    const ComForTest com;
+    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false), L"Kód: üres; következik az 1.karakter, Alt+1");
+    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), true), L"A kondenzátorra nyomtatott jelölés");
+    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), false), L"Érték: még nincs");
+    EXPECT_EQ(accessibleText(w.control(IDC_CHART), false), L"Magyarázó táblázat");
+    EXPECT_NE(accessibleText(w.control(IDC_CHART), true).find(L"Pelvora kód"), std::wstring::npos);
+    w.type(L"e");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e"));
+    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false), L"Kód: e (2,5V); következik a 2.karakter, Alt+2");
+    w.type(L"990");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e990"));
+    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), false), L"Érték: 990,00 mF = 990000,00 uF  2,5V");
+    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false),
+              L"Kód: e990 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc");
 }
 
 // The separator is the user's regional setting, not the Unix locale Wine
