@@ -19,7 +19,8 @@ public:
     {
         if (!out)
             return E_POINTER;
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, IID_IAccessible)) {
+        if (IsEqualIID(iid, __uuidof(IUnknown)) || IsEqualIID(iid, __uuidof(IDispatch)) ||
+            IsEqualIID(iid, __uuidof(IAccessible))) {
             *out = static_cast<IAccessible *>(this);
             AddRef();
             return S_OK;
@@ -144,11 +145,11 @@ private:
 LRESULT serveAccessible(HWND control, WPARAM wParam, std::wstring name, std::wstring description)
 {
     IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void **>(&standard))) ||
+    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void **>(&standard))) ||
         !standard)
         return 0;
     auto *named = new NamedAccessible(standard, std::move(name), std::move(description));
-    const LRESULT result = LresultFromObject(IID_IAccessible, wParam, named);
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
     named->Release(); // LresultFromObject holds its own reference
     return result > 0 ? result : 0;
 }

@@ -431,7 +431,7 @@ TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
 std::wstring accessibleText(HWND control, bool description)
 {
     IAccessible *accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void **>(&accessible))) ||
         !accessible)
         return L"(no accessible object)";
