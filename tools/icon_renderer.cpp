@@ -130,8 +130,9 @@ int main(int argc, char *argv[])
         return writeIco(QString::fromLocal8Bit(argv[2]), sizes);
     }
     if (argc != 3) {
-        std::fprintf(stderr, "Használat: icon_renderer MÉRET|svg KIMENET\n"
-                             "           icon_renderer ico KIMENET MÉRET...\n");
+        std::fprintf(stderr,
+                     "Használat: icon_renderer MÉRET|svg KIMENET\n"
+                     "           icon_renderer ico KIMENET MÉRET...\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);

@@ -8,7 +8,9 @@ namespace {
 class NamedAccessible final : public IAccessible {
 public:
     NamedAccessible(IAccessible *standard, std::wstring name, std::wstring description)
-        : inner(standard), name(std::move(name)), description(std::move(description))
+        : inner(standard)
+        , name(std::move(name))
+        , description(std::move(description))
     {
     }
     NamedAccessible(const NamedAccessible &) = delete;
@@ -43,13 +45,12 @@ public:
     {
         return inner->GetTypeInfo(index, lcid, info);
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID lcid,
-                                            DISPID *ids) override
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID lcid, DISPID *ids) override
     {
         return inner->GetIDsOfNames(iid, names, count, lcid, ids);
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS *params,
-                                     VARIANT *result, EXCEPINFO *exception, UINT *argument) override
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS *params, VARIANT *result,
+                                     EXCEPINFO *exception, UINT *argument) override
     {
         return inner->Invoke(id, iid, lcid, flags, params, result, exception, argument);
     }
@@ -81,10 +82,7 @@ public:
     {
         return inner->get_accState(child, out);
     }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *out) override
-    {
-        return inner->get_accHelp(child, out);
-    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *out) override { return inner->get_accHelp(child, out); }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *file, VARIANT child, LONG *topic) override
     {
         return inner->get_accHelpTopic(file, child, topic);
@@ -108,10 +106,7 @@ public:
     {
         return inner->accNavigate(direction, start, out);
     }
-    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT *out) override
-    {
-        return inner->accHitTest(x, y, out);
-    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT *out) override { return inner->accHitTest(x, y, out); }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return inner->accDoDefaultAction(child); }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR value) override
     {
@@ -145,7 +140,8 @@ private:
 LRESULT serveAccessible(HWND control, WPARAM wParam, std::wstring name, std::wstring description)
 {
     IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void **>(&standard))) ||
+    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void **>(&standard))) ||
         !standard)
         return 0;
     auto *named = new NamedAccessible(standard, std::move(name), std::move(description));

@@ -269,9 +269,9 @@ void MainWindow::createControls()
 {
     // created in painting order; each later sibling is raised above the earlier
     const auto add = [&](Control which, const wchar_t *className, DWORD style) {
-        HWND created = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0,
-                                       0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(which))),
-                                       instance, nullptr);
+        HWND created =
+            CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(which))), instance, nullptr);
         SetWindowPos(created, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return created;
     };
@@ -349,8 +349,8 @@ void MainWindow::fitToClientArea()
     RECT client;
     GetClientRect(window, &client);
     if (client.bottom < wanted.cy)
-        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + wanted.cy - client.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left,
+                     frame.bottom - frame.top + wanted.cy - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::onDpiChanged(UINT newDpi, const RECT &suggested)
@@ -422,8 +422,8 @@ bool MainWindow::onMenuKey(wchar_t key)
 {
     if (key == 0 || key == L' ')
         return false; // Alt alone, the system menu
-    const wchar_t upper = static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(CharUpperW(
-        reinterpret_cast<wchar_t *>(static_cast<UINT_PTR>(key)))));
+    const wchar_t upper = static_cast<wchar_t>(
+        reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<wchar_t *>(static_cast<UINT_PTR>(key)))));
     for (const Menu &menu : WindowModel::menus()) {
         const auto id = static_cast<MenuId>(&menu - WindowModel::menus().data());
         if (menu.title.accessKey != 0 && static_cast<wchar_t>(menu.title.accessKey) == upper) {

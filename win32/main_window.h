@@ -30,7 +30,10 @@ public:
     static LRESULT menuKey(HWND control, WPARAM wParam, LPARAM lParam);
 
 private:
-    explicit MainWindow(HINSTANCE instance) : instance(instance) {}
+    explicit MainWindow(HINSTANCE instance)
+        : instance(instance)
+    {
+    }
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 

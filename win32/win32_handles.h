@@ -1,7 +1,7 @@
 #pragma once
 
-#include <windows.h>
 #include <unknwn.h>
+#include <windows.h>
 
 #include <utility>
 
@@ -11,10 +11,16 @@
 template <class Handle> class GdiObject {
 public:
     GdiObject() = default;
-    explicit GdiObject(Handle handle) : object(handle) {}
+    explicit GdiObject(Handle handle)
+        : object(handle)
+    {
+    }
     GdiObject(const GdiObject &) = delete;
     GdiObject &operator=(const GdiObject &) = delete;
-    GdiObject(GdiObject &&other) noexcept : object(std::exchange(other.object, nullptr)) {}
+    GdiObject(GdiObject &&other) noexcept
+        : object(std::exchange(other.object, nullptr))
+    {
+    }
     GdiObject &operator=(GdiObject &&other) noexcept
     {
         reset(std::exchange(other.object, nullptr));
@@ -44,7 +50,10 @@ using Pen = GdiObject<HPEN>;
 // goes back first.
 class MemoryDC {
 public:
-    explicit MemoryDC(HDC compatible) : dc(CreateCompatibleDC(compatible)) {}
+    explicit MemoryDC(HDC compatible)
+        : dc(CreateCompatibleDC(compatible))
+    {
+    }
     MemoryDC(const MemoryDC &) = delete;
     MemoryDC &operator=(const MemoryDC &) = delete;
     ~MemoryDC()
@@ -61,7 +70,11 @@ private:
 // Selects an object into a device context for one scope.
 class Selected {
 public:
-    Selected(HDC dc, HGDIOBJ object) : dc(dc), previous(SelectObject(dc, object)) {}
+    Selected(HDC dc, HGDIOBJ object)
+        : dc(dc)
+        , previous(SelectObject(dc, object))
+    {
+    }
     Selected(const Selected &) = delete;
     Selected &operator=(const Selected &) = delete;
     ~Selected() { SelectObject(dc, previous); }
@@ -100,7 +113,10 @@ private:
 // COM for this thread while it lives, apartment-threaded as windows need.
 class ComApartment {
 public:
-    ComApartment() : ok(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ComApartment()
+        : ok(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    {
+    }
     ComApartment(const ComApartment &) = delete;
     ComApartment &operator=(const ComApartment &) = delete;
     ~ComApartment()

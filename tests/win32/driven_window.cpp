@@ -100,18 +100,20 @@ DrivenWindow::DrivenWindow()
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return;
     WaitForInputIdle(process.hProcess, 10000);
-    waitUntil([&] {
-        HWND found = FindWindowW(windowClass, windowTitle);
-        if (found) {
-            DWORD pid = 0;
-            const DWORD tid = GetWindowThreadProcessId(found, &pid);
-            if (pid == process.dwProcessId) {
-                window = found;
-                thread = tid;
+    waitUntil(
+        [&] {
+            HWND found = FindWindowW(windowClass, windowTitle);
+            if (found) {
+                DWORD pid = 0;
+                const DWORD tid = GetWindowThreadProcessId(found, &pid);
+                if (pid == process.dwProcessId) {
+                    window = found;
+                    thread = tid;
+                }
             }
-        }
-        return window != nullptr && IsWindowVisible(window);
-    }, 20000);
+            return window != nullptr && IsWindowVisible(window);
+        },
+        20000);
 }
 
 DrivenWindow::~DrivenWindow()
@@ -184,8 +186,8 @@ void DrivenWindow::press(WORD virtualKey) const
 
 void DrivenWindow::chord(WORD modifier, WORD virtualKey) const
 {
-    send({keyInput(modifier, false), keyInput(virtualKey, false), keyInput(virtualKey, true),
-          keyInput(modifier, true)});
+    send(
+        {keyInput(modifier, false), keyInput(virtualKey, false), keyInput(virtualKey, true), keyInput(modifier, true)});
 }
 
 bool DrivenWindow::waitForText(int id, const std::wstring &expected) const

@@ -1,9 +1,9 @@
 // pelvora.exe under test as a user drives it: menu items, keys, the
 // clipboard and the system's notices from outside its process, its texts,
 // focus, accessible names and screen pixels read back.
-#include <windows.h>
 #include <oleacc.h>
 #include <wincodec.h>
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -440,7 +440,8 @@ std::wstring accessibleText(HWND control, bool description)
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
-    const HRESULT got = description ? accessible->get_accDescription(self, &text) : accessible->get_accName(self, &text);
+    const HRESULT got =
+        description ? accessible->get_accDescription(self, &text) : accessible->get_accName(self, &text);
     std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
     SysFreeString(text);
     accessible->Release();
