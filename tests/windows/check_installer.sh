@@ -46,6 +46,10 @@ snapshot() {
         : >"$work/$1.reg"
     iconv -f UTF-16 -t UTF-8 "$work/$1.reg" 2>/dev/null | tr -d '\r' >"$work/$1.txt" || : >"$work/$1.txt"
 }
+# Windows always has the Uninstall key; a fresh Wine prefix not, and the
+# uninstaller rightly leaves the parent of its own key alone
+"$wine" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /f >/dev/null 2>&1 ||
+    fail "could not create the Uninstall key"
 snapshot before
 
 "$wine" "$installer" /S || fail "the silent install failed"
