@@ -309,7 +309,7 @@ void MainWindow::applyDpi()
     HDC screen = GetDC(window);
     badge = drawBadge(screen, face, dpi);
     ReleaseDC(window, screen);
-    chart = decodeChart(instance, dpi >= 144 ? IDR_CHART_2X : IDR_CHART);
+    chart = decodeChart(instance, dpi);
     picture::show(control(Control::badge), badge.get());
     picture::show(control(Control::chart), chart.get());
 

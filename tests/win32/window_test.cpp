@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -400,6 +401,94 @@ TEST_F(WindowTest, theChartIsItsStreamPixelForPixel)
     for (std::size_t i = 0; i < shown.size(); ++i)
         differing += shown[i] != expected[i];
     EXPECT_EQ(differing, 0u) << "of " << shown.size() << " pixels";
+}
+
+// The user's display scale as Wine keeps it; pelvora.exe reads it as it
+// starts. Put back as it was when the test ends.
+class DisplayScale {
+public:
+    explicit DisplayScale(DWORD dpi)
+    {
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) !=
+            ERROR_SUCCESS)
+            return;
+        DWORD size = sizeof before;
+        had = RegQueryValueExW(key, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE *>(&before), &size) ==
+              ERROR_SUCCESS;
+        set = RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE *>(&dpi), sizeof dpi) ==
+              ERROR_SUCCESS;
+    }
+    ~DisplayScale()
+    {
+        if (!key)
+            return;
+        if (had)
+            RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE *>(&before), sizeof before);
+        else
+            RegDeleteValueW(key, L"LogPixels");
+        RegCloseKey(key);
+    }
+    DisplayScale(const DisplayScale &) = delete;
+    DisplayScale &operator=(const DisplayScale &) = delete;
+    bool isSet() const { return set; }
+
+private:
+    HKEY key = nullptr;
+    DWORD before = 96;
+    bool had = false, set = false;
+};
+
+// The mean difference per colour channel between two pictures of one size.
+double meanDifference(const std::vector<std::uint32_t> &a, const std::vector<std::uint32_t> &b)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            sum += std::abs(static_cast<int>((a[i] >> (8 * c)) & 0xff) - static_cast<int>((b[i] >> (8 * c)) & 0xff));
+    return sum / (3.0 * static_cast<double>(a.size()));
+}
+
+// At 144 dpi the window is laid out half as large again, and the chart fills
+// its 450 px from the doubled stream, whole: compared with that stream
+// brought to 450 px by nearest pixels (a coarse picture of it), the shown
+// chart differs little, while the stream's top-left 450 px (a chart drawn
+// unscaled and cut off) differ much more.
+TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
+{
+    const ComForTest com;
+    const DisplayScale scale(144);
+    ASSERT_TRUE(scale.isSet());
+    DrivenWindow w;
+    ASSERT_TRUE(w.started());
+    ASSERT_TRUE(w.waitForFocus());
+    RECT client, chart, badge;
+    GetClientRect(w.handle(), &client);
+    EXPECT_EQ(client.right, 519);
+    EXPECT_EQ(client.bottom, 633);
+    GetWindowRect(w.control(IDC_BADGE), &badge);
+    EXPECT_EQ(badge.right - badge.left, 165);
+    EXPECT_EQ(badge.bottom - badge.top, 75);
+    GetWindowRect(w.control(IDC_CHART), &chart);
+    ASSERT_EQ(chart.right - chart.left, 450);
+    ASSERT_EQ(chart.bottom - chart.top, 450);
+
+    UINT width = 0, height = 0;
+    const std::vector<std::uint32_t> doubled = chartFromProgram(IDR_CHART_2X, width, height);
+    ASSERT_EQ(width, 600u);
+    ASSERT_EQ(height, 600u);
+    std::vector<std::uint32_t> coarse(450 * 450), cut(450 * 450);
+    for (std::size_t y = 0; y < 450; ++y) {
+        for (std::size_t x = 0; x < 450; ++x) {
+            coarse[y * 450 + x] = doubled[(y * 4 / 3) * 600 + x * 4 / 3];
+            cut[y * 450 + x] = doubled[y * 600 + x];
+        }
+    }
+    const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_CHART));
+    ASSERT_EQ(shown.size(), coarse.size());
+    const double fromWhole = meanDifference(shown, coarse), fromCut = meanDifference(shown, cut);
+    EXPECT_LT(fromWhole, 12.0) << "against the cut-off chart: " << fromCut;
+    EXPECT_GT(fromCut, 3 * fromWhole);
+    EXPECT_TRUE(w.close());
 }
 
 // The badge's rectangles and the empty white code box on its body.
