@@ -6,6 +6,7 @@
 #include "accessible.h"
 #include "badge.h"
 #include "chart.h"
+#include "clipboard.h"
 #include "decimal_separator_platform.h"
 #include "dpi.h"
 #include "picture.h"
@@ -65,63 +66,19 @@ void setText(HWND control, const std::string &text)
         SetWindowTextW(control, now.c_str());
 }
 
-std::wstring clipboardText(HWND owner)
-{
-    std::wstring text;
-    if (!OpenClipboard(owner))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-void putOnClipboard(HWND owner, const std::wstring &text)
-{
-    if (!OpenClipboard(owner))
-        return;
-    EmptyClipboard();
-    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void *chars = GlobalLock(data)) {
-            CopyMemory(chars, text.c_str(), bytes);
-            GlobalUnlock(data);
-            if (!SetClipboardData(CF_UNICODETEXT, data))
-                GlobalFree(data);
-        } else {
-            GlobalFree(data);
-        }
-    }
-    CloseClipboard();
-}
-
 // The code box and the value line are read-only edit controls: focusable,
 // selectable, read by screen readers. Their subclass serves the model's
 // spoken names and keeps the text cursor off the white box.
 LRESULT CALLBACK readOnlyTextProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA));
-    switch (message) {
-    case WM_SETFOCUS: {
+    if (message == WM_SETFOCUS) {
         const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
         HideCaret(control);
         return result;
     }
-    case WM_GETOBJECT:
-        if (const LRESULT served = MainWindow::accessibleObject(control, wParam, lParam))
-            return served;
-        break;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xfff0) == SC_KEYMENU)
-            return MainWindow::menuKey(control, wParam, lParam);
-        break;
-    default:
-        break;
-    }
+    if (LRESULT answer = 0; MainWindow::controlMessage(control, message, wParam, lParam, answer))
+        return answer;
     return CallWindowProcW(original, control, message, wParam, lParam);
 }
 
@@ -383,13 +340,18 @@ LRESULT MainWindow::onControlColour(HDC dc, HWND which)
     return reinterpret_cast<LRESULT>(faceBrush.get());
 }
 
-LRESULT MainWindow::accessibleObject(HWND which, WPARAM wParam, LPARAM lParam)
+bool MainWindow::controlMessage(HWND which, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
-        return 0;
+    if (message == WM_SYSCOMMAND && (wParam & 0xfff0) == SC_KEYMENU) {
+        result = SendMessageW(GetAncestor(which, GA_ROOT), WM_SYSCOMMAND, wParam, lParam);
+        return true;
+    }
+    if (message != WM_GETOBJECT || static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return false;
     HWND top = GetParent(which);
     auto *self = top ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(top, GWLP_USERDATA)) : nullptr;
-    return self ? self->onGetObject(which, wParam) : 0;
+    result = self ? self->onGetObject(which, wParam) : 0;
+    return result != 0;
 }
 
 LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
@@ -434,11 +396,6 @@ bool MainWindow::onMenuKey(wchar_t key)
         }
     }
     return false;
-}
-
-LRESULT MainWindow::menuKey(HWND from, WPARAM wParam, LPARAM lParam)
-{
-    return SendMessageW(GetAncestor(from, GA_ROOT), WM_SYSCOMMAND, wParam, lParam);
 }
 
 bool MainWindow::takeKey(const MSG &message)

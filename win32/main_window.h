@@ -21,13 +21,12 @@ public:
     // The keys the window takes before the focused control sees them (the
     // message loop asks first). True when the message was taken.
     static bool takeKey(const MSG &message);
-    // What a screen reader gets for the code box, the value line or the chart
-    // (their WM_GETOBJECT): the control's own object with the model's name
-    // and description; 0 for the others.
-    static LRESULT accessibleObject(HWND control, WPARAM wParam, LPARAM lParam);
-    // A menu's access key pressed in a control (its SC_KEYMENU): the window
-    // with the menu bar answers it.
-    static LRESULT menuKey(HWND control, WPARAM wParam, LPARAM lParam);
+    // What each of the window's controls hands on to it: a screen reader's
+    // WM_GETOBJECT (for the code box, the value line and the chart, the
+    // control's own object with the model's name and description) and a
+    // menu's access key pressed in the control (its SC_KEYMENU, which the
+    // window with the menu bar answers). True when `result` is the answer.
+    static bool controlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
 
 private:
     explicit MainWindow(HINSTANCE instance)

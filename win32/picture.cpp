@@ -40,14 +40,6 @@ LRESULT CALLBACK pictureProc(HWND control, UINT message, WPARAM wParam, LPARAM l
     case WM_KILLFOCUS:
         InvalidateRect(control, nullptr, FALSE);
         break;
-    case WM_GETOBJECT:
-        if (const LRESULT served = MainWindow::accessibleObject(control, wParam, lParam))
-            return served;
-        break;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xfff0) == SC_KEYMENU)
-            return MainWindow::menuKey(control, wParam, lParam);
-        break;
     case WM_LBUTTONDOWN:
         if (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP)
             SetFocus(control);
@@ -55,6 +47,8 @@ LRESULT CALLBACK pictureProc(HWND control, UINT message, WPARAM wParam, LPARAM l
     default:
         break;
     }
+    if (LRESULT answer = 0; MainWindow::controlMessage(control, message, wParam, lParam, answer))
+        return answer;
     return DefWindowProcW(control, message, wParam, lParam);
 }
 

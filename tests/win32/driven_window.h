@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "clipboard.h"
+#include "text.h"
+
 // pelvora.exe, started from the test program's own folder and driven from
 // outside as a user or an assistive tool would: menu items by a synchronous
 // WM_COMMAND, keys by SendInput once the window is active and its control
@@ -44,8 +47,3 @@ private:
 
 // This test program's folder, with a trailing backslash.
 std::wstring ownFolder();
-// UTF-8 to UTF-16 and back
-std::wstring wide(const std::string &utf8);
-std::string narrow(const std::wstring &text);
-std::wstring clipboard();
-void setClipboard(const std::wstring &text);

@@ -200,7 +200,7 @@ TEST(EveryMarking, showsTheLinePelvoraDecodePrints)
             for (std::size_t i = k; i < markings.size(); i += windows) {
                 w.choose(IDM_CLEAR);
                 chooseMarking(w, markings[i]);
-                const std::string shown = narrow(w.text(IDC_CODE_BOX)) + '\t' + narrow(w.text(IDC_VALUE_LINE));
+                const std::string shown = utf8(w.text(IDC_CODE_BOX)) + '\t' + utf8(w.text(IDC_VALUE_LINE));
                 if (shown != expected[i])
                     differences[k].push_back("window: " + shown + "\npelvora-decode: " + expected[i]);
             }
@@ -227,7 +227,7 @@ TEST_F(WindowTest, typingBackspaceAndEscape)
     w.press(VK_BACK);
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4"));
     w.type(L"x7"); // x is refused, 7 is the third character
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47")) << narrow(code());
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47")) << utf8(code());
     EXPECT_EQ(w.focused(), w.control(IDC_CODE_BOX));
     w.type(L"5");
     ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
@@ -259,30 +259,30 @@ TEST_F(WindowTest, tabVisitsTheCodeBoxTheValueLineAndTheChart)
 
 TEST_F(WindowTest, pasteAndCopy)
 {
-    setClipboard(L" C223\r\n");
+    ASSERT_TRUE(putOnClipboard(nullptr, L" C223\r\n"));
     w.chord(VK_CONTROL, 'V');
     ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 220,00 uF  16V"));
     EXPECT_EQ(code(), L"C223");
     w.chord(VK_CONTROL, 'C');
-    for (int i = 0; i < 100 && clipboard() != L"C223\tÉrték: 220,00 uF  16V"; ++i)
+    for (int i = 0; i < 100 && clipboardText(nullptr) != L"C223\tÉrték: 220,00 uF  16V"; ++i)
         Sleep(20);
-    EXPECT_EQ(clipboard(), L"C223\tÉrték: 220,00 uF  16V");
+    EXPECT_EQ(clipboardText(nullptr), L"C223\tÉrték: 220,00 uF  16V");
 
     // not a marking: refused, and what was entered stays
-    setClipboard(L"C2x3");
+    ASSERT_TRUE(putOnClipboard(nullptr, L"C2x3"));
     w.chord(VK_CONTROL, 'V');
     w.press(VK_BACK);
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"C22"));
     // the start of a marking replaces what was entered
-    setClipboard(L"e9");
+    ASSERT_TRUE(putOnClipboard(nullptr, L"e9"));
     w.chord(VK_CONTROL, 'V');
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e9"));
     // before the marking is complete, Ctrl+C leaves the clipboard alone
-    setClipboard(L"kept");
+    ASSERT_TRUE(putOnClipboard(nullptr, L"kept"));
     w.chord(VK_CONTROL, 'C');
     w.type(L"9");
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e99"));
-    EXPECT_EQ(clipboard(), L"kept");
+    EXPECT_EQ(clipboardText(nullptr), L"kept");
 }
 
 // Windows highlights a disabled menu's title on its key and takes the next
@@ -291,10 +291,10 @@ TEST_F(WindowTest, theKeyOfADisabledMenuGivesTheKeysBack)
 {
     w.chord(VK_MENU, '2');
     w.type(L"A");
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A")) << narrow(code());
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A")) << utf8(code());
     w.chord(VK_MENU, '1'); // disabled now as well
     w.type(L"4");
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4")) << narrow(code());
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4")) << utf8(code());
 }
 
 // The menus' own access keys: with "1.karakter" open, 2 is the E row (25V),
@@ -304,7 +304,7 @@ TEST_F(WindowTest, theMenusAccessKeys)
     w.chord(VK_MENU, '1');
     Sleep(300);
     w.press('2');
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"E")) << narrow(code());
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"E")) << utf8(code());
     w.chord(VK_MENU, 'M');
     Sleep(300);
     w.press('T'); // Törlés
@@ -312,7 +312,7 @@ TEST_F(WindowTest, theMenusAccessKeys)
     w.chord(VK_MENU, '1');
     Sleep(300);
     w.press('E');
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e")) << narrow(code());
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e")) << utf8(code());
 }
 
 // The screen as the window shows it, in 0xRRGGBB.
