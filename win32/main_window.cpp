@@ -292,22 +292,27 @@ void MainWindow::applyDpi()
     InvalidateRect(window, nullptr, TRUE);
 }
 
-// The frame around the model's client area at this dpi. A menu bar too long
-// for the width wraps, which the frame's sums do not foresee: the client
-// area is measured and the frame grown by what is missing.
+// The frame around the model's client area at this dpi. The frame's sums
+// need not hold: a menu bar too long for the width wraps, and a system that
+// draws the frame at another dpi than the window's (Wine) makes it thicker
+// or thinner than foreseen. So the client area is measured and the frame
+// corrected by what differs, again if the correction rewrapped the menu bar.
 void MainWindow::fitToClientArea()
 {
     const PixelRect area = WindowModel::clientArea();
     const SIZE wanted{scaled(area.width, dpi), scaled(area.height, dpi)};
     RECT frame{0, 0, wanted.cx, wanted.cy};
     AdjustWindowRectExForDpi(&frame, windowStyle, TRUE, 0, dpi);
-    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client;
-    GetClientRect(window, &client);
-    if (client.bottom < wanted.cy)
-        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left,
-                     frame.bottom - frame.top + wanted.cy - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    for (int pass = 0; pass < 3; ++pass) {
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT client;
+        GetClientRect(window, &client);
+        if (client.right == wanted.cx && client.bottom == wanted.cy)
+            return;
+        size.cx += wanted.cx - client.right;
+        size.cy += wanted.cy - client.bottom;
+    }
 }
 
 void MainWindow::onDpiChanged(UINT newDpi, const RECT &suggested)

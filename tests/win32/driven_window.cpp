@@ -48,16 +48,16 @@ DrivenWindow::DrivenWindow()
     std::wstring command = L"\"" + ownFolder() + L"pelvora.exe\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child))
         return;
-    WaitForInputIdle(process.hProcess, 10000);
+    WaitForInputIdle(child.hProcess, 10000);
     waitUntil(
         [&] {
             HWND found = FindWindowW(windowClass, windowTitle);
             if (found) {
                 DWORD pid = 0;
                 const DWORD tid = GetWindowThreadProcessId(found, &pid);
-                if (pid == process.dwProcessId) {
+                if (pid == child.dwProcessId) {
                     window = found;
                     thread = tid;
                 }
@@ -69,15 +69,15 @@ DrivenWindow::DrivenWindow()
 
 DrivenWindow::~DrivenWindow()
 {
-    if (process.hProcess) {
-        if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+    if (child.hProcess) {
+        if (WaitForSingleObject(child.hProcess, 0) == WAIT_TIMEOUT) {
             if (window)
                 PostMessageW(window, WM_CLOSE, 0, 0);
-            if (WaitForSingleObject(process.hProcess, 10000) == WAIT_TIMEOUT)
-                TerminateProcess(process.hProcess, 99);
+            if (WaitForSingleObject(child.hProcess, 10000) == WAIT_TIMEOUT)
+                TerminateProcess(child.hProcess, 99);
         }
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
     }
 }
 
@@ -151,10 +151,10 @@ bool DrivenWindow::close()
     if (!window)
         return false;
     PostMessageW(window, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(child.hProcess, 10000) != WAIT_OBJECT_0)
         return false;
     DWORD status = 1;
-    GetExitCodeProcess(process.hProcess, &status);
+    GetExitCodeProcess(child.hProcess, &status);
     window = nullptr;
     return status == 0;
 }

@@ -22,6 +22,7 @@ public:
 
     bool started() const { return window != nullptr; }
     HWND handle() const { return window; }
+    HANDLE process() const { return child.hProcess; }
     HWND control(int id) const { return GetDlgItem(window, id); }
     std::wstring text(int id) const;
     // the item's WM_COMMAND, returned when the window has handled it
@@ -40,7 +41,7 @@ public:
     bool close();
 
 private:
-    PROCESS_INFORMATION process{};
+    PROCESS_INFORMATION child{};
     HWND window = nullptr;
     DWORD thread = 0;
 };

@@ -453,14 +453,8 @@ double meanDifference(const std::vector<std::uint32_t> &a, const std::vector<std
 // brought to 450 px by nearest pixels (a coarse picture of it), the shown
 // chart differs little, while the stream's top-left 450 px (a chart drawn
 // unscaled and cut off) differ much more.
-TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
+void expectLaidOutAt144Dpi(const DrivenWindow &w)
 {
-    const ComForTest com;
-    const DisplayScale scale(144);
-    ASSERT_TRUE(scale.isSet());
-    DrivenWindow w;
-    ASSERT_TRUE(w.started());
-    ASSERT_TRUE(w.waitForFocus());
     RECT client, chart, badge;
     GetClientRect(w.handle(), &client);
     EXPECT_EQ(client.right, 519);
@@ -488,7 +482,49 @@ TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
     const double fromWhole = meanDifference(shown, coarse), fromCut = meanDifference(shown, cut);
     EXPECT_LT(fromWhole, 12.0) << "against the cut-off chart: " << fromCut;
     EXPECT_GT(fromCut, 3 * fromWhole);
+}
+
+TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
+{
+    const ComForTest com;
+    const DisplayScale scale(144);
+    ASSERT_TRUE(scale.isSet());
+    DrivenWindow w;
+    ASSERT_TRUE(w.started());
+    ASSERT_TRUE(w.waitForFocus());
+    expectLaidOutAt144Dpi(w);
     EXPECT_TRUE(w.close());
+}
+
+// Moved to a monitor of 144 dpi, the window hears WM_DPICHANGED with a
+// suggested frame. Wine has no such monitors, so the test sends the message;
+// its RECT is put at one address in both processes, so that it reads right
+// whether the system copies it across or hands the pointer on.
+TEST_F(WindowTest, aNewDpiLaysTheWindowOutAgain)
+{
+    const ComForTest com;
+    void *remote = nullptr, *local = nullptr;
+    for (int attempt = 0; attempt < 16 && !local; ++attempt) {
+        remote = VirtualAllocEx(w.process(), nullptr, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        ASSERT_NE(remote, nullptr);
+        local = VirtualAlloc(remote, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    }
+    ASSERT_NE(local, nullptr) << "no address free in both processes";
+    RECT frame;
+    GetWindowRect(w.handle(), &frame);
+    const RECT suggested{frame.left, frame.top, frame.left + (frame.right - frame.left) * 3 / 2,
+                         frame.top + (frame.bottom - frame.top) * 3 / 2};
+    *static_cast<RECT *>(local) = suggested;
+    ASSERT_TRUE(WriteProcessMemory(w.process(), remote, &suggested, sizeof suggested, nullptr));
+    DWORD_PTR result = 0;
+    ASSERT_NE(SendMessageTimeoutW(w.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(remote),
+                                  SMTO_ABORTIFHUNG, 5000, &result),
+              0);
+    Sleep(300); // the repaint
+    expectLaidOutAt144Dpi(w);
+    w.type(L"A475"); // and it goes on working
+    EXPECT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    VirtualFree(local, 0, MEM_RELEASE);
 }
 
 // The badge's rectangles and the empty white code box on its body.
