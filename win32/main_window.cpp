@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr wchar_t windowClass[] = L"TELEKT";
+constexpr wchar_t windowClass[] = PELVORA_WINDOW_CLASS;
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 int controlId(Control which)

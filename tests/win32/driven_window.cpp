@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr wchar_t windowClass[] = L"TELEKT";
+constexpr wchar_t windowClass[] = PELVORA_WINDOW_CLASS;
 constexpr wchar_t windowTitle[] = L"Pelvora kódok";
 
 template <class Condition> bool waitUntil(Condition condition, int milliseconds = 5000)

@@ -82,4 +82,45 @@ out=$(cd "$installed" && LC_ALL=C "$wine" ./pelvora-decode.exe A475 | tr -d '\r'
 snapshot after
 diff "$work/before.files" "$work/after.files" >&2 || fail "the uninstall left files behind (above)"
 diff "$work/before.txt" "$work/after.txt" >&2 || fail "the uninstall left registry values behind (above)"
-echo "installed, listed, run and removed: $(basename "$installer")"
+
+# While the program runs it holds its file: neither the uninstaller nor a
+# second install may change anything then. Installed into a folder without
+# blanks, so that `_?=` (the uninstaller run in place, its status its own
+# rather than its copy's) can name it as NSIS reads it.
+other='C:\pelvora-running'
+other_unix=$(unix_path "$other")
+[[ ! -e $other_unix ]] || fail "$other_unix is there before the installation"
+cleanup_other() {
+    "$wine" reg delete "$key" /f >/dev/null 2>&1 || true
+    rm -rf "$other_unix" "$start_menu/Pelvora kódok.lnk"
+    cleanup
+}
+trap cleanup_other EXIT
+"$wine" "$installer" /S "/D=$other" || fail "the silent install into $other failed"
+"$wineserver" -w
+state() {
+    (cd "$other_unix" && find . -type f -exec md5sum {} + | LC_ALL=C sort)
+    "$wine" reg query "$key" 2>/dev/null | tr -d '\r'
+}
+state >"$work/running.before"
+"$wine" "$other_unix/pelvora.exe" &
+running=$!
+xdotool search --sync --name '^Pelvora kódok$' >/dev/null & finder=$!
+( sleep 20; kill "$finder" 2>/dev/null ) & watchdog=$!
+wait "$finder" || fail "the installed pelvora.exe showed no window"
+kill "$watchdog" 2>/dev/null || true
+status=0
+"$wine" "$other_unix/uninstall.exe" /S "_?=$other" || status=$?
+((status == 2)) || fail "the uninstall with the program running ended with status $status"
+status=0
+"$wine" "$installer" /S "/D=$other" || status=$?
+((status == 2)) || fail "the install with the program running ended with status $status"
+state | diff "$work/running.before" - >&2 || fail "a refused run changed the installation (above)"
+"$wine" taskkill /im pelvora.exe >/dev/null 2>&1 # its window closed, as a user closes it
+wait "$running" || fail "pelvora.exe, closed, ended with status $?"
+"$wine" "$other_unix/uninstall.exe" /S "_?=$other" || fail "the uninstall after closing failed"
+# in place the uninstaller cannot delete itself: that alone stays
+listing=$(cd "$other_unix" && find . | LC_ALL=C sort | tr '\n' ' ')
+[[ $listing == '. ./uninstall.exe ' ]] || fail "after the uninstall, $other holds: $listing"
+"$wine" reg query "$key" >/dev/null 2>&1 && fail "the uninstall left $key"
+echo "installed, listed, run, refused while running and removed: $(basename "$installer")"
