@@ -1,7 +1,27 @@
-# cpack -G ZIP in the Windows build: pelvora-decode.exe alone, linked
-# statically, so unpacking the archive anywhere is the whole installation.
+# The Windows build's two packages, both of stripped, statically linked
+# programs that need only Windows' own DLLs:
+#   cpack -G ZIP             pelvora-VERSION-win64.zip, the portable folder:
+#                            unpacking it anywhere is the whole installation
+#   target windows_installer pelvora-VERSION-setup.exe, built by NSIS: a
+#                            per-user install with a Start-menu shortcut and
+#                            an entry in "Apps & features"
+set(PELVORA_INSTALLER ${PROJECT_BINARY_DIR}/pelvora-${PROJECT_VERSION}-setup.exe)
 set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_FILE_NAME pelvora-decode-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME pelvora-${PROJECT_VERSION}-win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-# bin\pelvora-decode.exe in the archive, not the Debian package's /usr
+set(CPACK_STRIP_FILES ON)
+# the programs beside their read-me in the archive's one folder, not in a /usr tree
 set(CPACK_PACKAGING_INSTALL_PREFIX "")
+set(CMAKE_INSTALL_BINDIR .)
+
+# what a Windows user reads: Hungarian, in UTF-8 with a byte-order mark and
+# CRLF line ends, as Notepad and the installer's licence page take it
+string(ASCII 239 187 191 utf8_bom)
+foreach(text OLVASSEL.txt LICENC.txt)
+    set(source ${PROJECT_SOURCE_DIR}/resources/windows/${text})
+    file(READ ${source} content)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package/${text} CONTENT "${utf8_bom}${content}"
+        @ONLY NEWLINE_STYLE CRLF)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    install(FILES ${PROJECT_BINARY_DIR}/package/${text} DESTINATION .)
+endforeach()

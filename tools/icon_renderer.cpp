@@ -1,20 +1,138 @@
 // Renders the application icon (window/icon.cpp) for the icon theme: a PNG of
-// SIZE x SIZE pixels, or with "svg" the scalable drawing.
+// SIZE x SIZE pixels, or with "svg" the scalable drawing; with "ico" the
+// Windows icon file holding the drawing at each SIZE given.
 // Usage: icon_renderer SIZE|svg OUTPUT
+//        icon_renderer ico OUTPUT SIZE...
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "icon.h"
 
+namespace {
+
+void put16(QByteArray &out, unsigned value)
+{
+    out.append(static_cast<char>(value & 0xff));
+    out.append(static_cast<char>((value >> 8) & 0xff));
+}
+
+void put32(QByteArray &out, std::uint32_t value)
+{
+    put16(out, value & 0xffff);
+    put16(out, value >> 16);
+}
+
+// A frame as Windows reads it at every version: a 32-bit bottom-up DIB with
+// its alpha, then the 1-bit AND mask (set where fully transparent), each row
+// padded to 4 bytes.
+QByteArray dibFrame(const QImage &image)
+{
+    const int px = image.width();
+    QByteArray out;
+    put32(out, 40);
+    put32(out, static_cast<std::uint32_t>(px));
+    put32(out, static_cast<std::uint32_t>(2 * px)); // colour rows and mask rows
+    put16(out, 1);
+    put16(out, 32);
+    for (int i = 0; i < 6; ++i)
+        put32(out, 0); // no compression; sizes, resolutions and palette unused
+    for (int y = px - 1; y >= 0; --y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < px; ++x)
+            put32(out, row[x]); // ARGB32 is B, G, R, A in memory order
+    }
+    const int maskRowBytes = ((px + 31) / 32) * 4;
+    for (int y = px - 1; y >= 0; --y) {
+        QByteArray mask(maskRowBytes, '\0');
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < px; ++x) {
+            if (qAlpha(row[x]) == 0)
+                mask[x / 8] = static_cast<char>(mask[x / 8] | (0x80 >> (x % 8)));
+        }
+        out.append(mask);
+    }
+    return out;
+}
+
+// The 256 px frame as PNG, as Windows' own icons store it; the small frames
+// as DIBs.
+QByteArray frame(int px)
+{
+    const QImage image = drawIcon(px).convertToFormat(QImage::Format_ARGB32);
+    if (px < 256)
+        return dibFrame(image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+int writeIco(const QString &output, const std::vector<int> &sizes)
+{
+    std::vector<QByteArray> frames;
+    for (const int px : sizes)
+        frames.push_back(frame(px));
+    QByteArray ico;
+    put16(ico, 0);
+    put16(ico, 1); // an icon, not a cursor
+    put16(ico, static_cast<unsigned>(sizes.size()));
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const int px = sizes[i];
+        ico.append(static_cast<char>(px >= 256 ? 0 : px)); // 0 means 256
+        ico.append(static_cast<char>(px >= 256 ? 0 : px));
+        ico.append('\0'); // no palette
+        ico.append('\0');
+        put16(ico, 1);
+        put16(ico, 32);
+        put32(ico, static_cast<std::uint32_t>(frames[i].size()));
+        put32(ico, offset);
+        offset += static_cast<std::uint32_t>(frames[i].size());
+    }
+    for (const QByteArray &f : frames)
+        ico.append(f);
+    QFile file(output);
+    return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() ? 0 : 1;
+}
+
+int sizeArgument(const char *text)
+{
+    const int px = std::atoi(text);
+    if (px < 1 || px > 1024) {
+        std::fprintf(stderr, "icon_renderer: hibás méret: %s\n", text);
+        return 0;
+    }
+    return px;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (argc >= 4 && std::strcmp(argv[1], "ico") == 0) {
+        std::vector<int> sizes;
+        for (int i = 3; i < argc; ++i) {
+            const int px = sizeArgument(argv[i]);
+            if (px == 0 || px > 256)
+                return 2;
+            sizes.push_back(px);
+        }
+        return writeIco(QString::fromLocal8Bit(argv[2]), sizes);
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "Használat: icon_renderer MÉRET|svg KIMENET\n");
+        std::fprintf(stderr,
+                     "Használat: icon_renderer MÉRET|svg KIMENET\n"
+                     "           icon_renderer ico KIMENET MÉRET...\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);
@@ -23,11 +141,9 @@ int main(int argc, char *argv[])
         const QByteArray svg = iconSvg();
         return file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size() ? 0 : 1;
     }
-    const int px = std::atoi(argv[1]);
-    if (px < 1 || px > 1024) {
-        std::fprintf(stderr, "icon_renderer: hibás méret: %s\n", argv[1]);
+    const int px = sizeArgument(argv[1]);
+    if (px == 0)
         return 2;
-    }
     // no time stamp or other text chunks: the same bytes on every build
     return drawIcon(px).convertToFormat(QImage::Format_ARGB32).save(output, "PNG") ? 0 : 1;
 }

@@ -84,6 +84,7 @@ private slots:
     void damagedChartShowsTheNote();
     void chartLooksTheSameInEveryStage();
     void iconPixels();
+    void windowsIconIsTheDrawing();
     void iconThemeSizes_data();
     void iconThemeSizes();
     void scalableIcon();
@@ -381,6 +382,28 @@ void ResourcesTest::chartLooksTheSameInEveryStage()
 // The hand-made 32 px icon: opaque only in columns 1-30, rows 5-26, which is
 // black; a white bar in columns 2-3, rows 6-25; the four characters in white
 // strokes, rows 8-23, within their columns. The drawing must give it exactly.
+// The Windows build has no Qt to draw the icon, so it takes the committed
+// resources/pelvora.ico: that must be the renderer's output, byte for byte.
+void ResourcesTest::windowsIconIsTheDrawing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString made = dir.filePath(QStringLiteral("pelvora.ico"));
+    QStringList arguments{QStringLiteral("ico"), made};
+    for (const int px : {PELVORA_WINDOWS_ICON_SIZES_LIST})
+        arguments << QString::number(px);
+    QProcess renderer;
+    renderer.start(QStringLiteral(PELVORA_BINARY_DIR "/tools/icon_renderer"), arguments);
+    QVERIFY(renderer.waitForFinished(30000));
+    QCOMPARE(renderer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(renderer.exitCode(), 0);
+    QFile rendered(made), committed(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.ico"));
+    QVERIFY(rendered.open(QIODevice::ReadOnly));
+    QVERIFY(committed.open(QIODevice::ReadOnly));
+    QVERIFY2(rendered.readAll() == committed.readAll(),
+             "resources/pelvora.ico differs from the drawing; rebuild it with the windows_icon target");
+}
+
 void ResourcesTest::iconPixels()
 {
     QImageReader reader(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm"));

@@ -1,0 +1,110 @@
+// start_meter ROUNDS PROGRAM BASELINE: starts the two Windows programs in
+// turn, ROUNDS times each, and measures each start from CreateProcessW to
+// the moment its shown window waits for input (its first paint done); then
+// closes it. Prints each program's median and their ratio. A benchmark: it
+// fails only when a program does not start.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Found {
+    DWORD process;
+    HWND window;
+};
+
+BOOL CALLBACK findShown(HWND window, LPARAM data)
+{
+    auto *found = reinterpret_cast<Found *>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == found->process && IsWindowVisible(window) && !GetWindow(window, GW_OWNER)) {
+        found->window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// milliseconds to a shown window that is idle, or a negative number
+double startOnce(const std::wstring &program)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + program + L"\"";
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return -1;
+    Found found{process.dwProcessId, nullptr};
+    // idle once after the window shows: a program may idle before its window exists
+    for (int tries = 0; tries < 10000 && !found.window; ++tries) {
+        WaitForInputIdle(process.hProcess, 10000);
+        EnumWindows(findShown, reinterpret_cast<LPARAM>(&found));
+        if (!found.window)
+            Sleep(1);
+    }
+    WaitForInputIdle(process.hProcess, 10000);
+    QueryPerformanceCounter(&end);
+    if (found.window)
+        PostMessageW(found.window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (!found.window)
+        return -1;
+    return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t **argv)
+{
+    if (argc != 4) {
+        std::fputs("usage: start_meter ROUNDS PROGRAM BASELINE\n", stderr);
+        return 2;
+    }
+    const int rounds = std::max(1, _wtoi(argv[1]));
+    const std::wstring programs[2] = {argv[2], argv[3]};
+    std::vector<double> times[2];
+    // one unmeasured start each: the first start of a Wine session loads more
+    for (const std::wstring &program : programs) {
+        if (startOnce(program) < 0) {
+            std::fprintf(stderr, "%ls did not show a window\n", program.c_str());
+            return 1;
+        }
+    }
+    for (int round = 0; round < rounds; ++round) {
+        // alternate which goes first, so that neither always runs warmer
+        for (int k = 0; k < 2; ++k) {
+            const int i = round % 2 ? 1 - k : k;
+            const double ms = startOnce(programs[i]);
+            if (ms < 0) {
+                std::fprintf(stderr, "%ls did not show a window\n", programs[i].c_str());
+                return 1;
+            }
+            times[i].push_back(ms);
+        }
+    }
+    const double ours = median(times[0]), baseline = median(times[1]);
+    std::printf("start-up to an idle shown window, median of %d under Wine:\n", rounds);
+    std::printf("  pelvora.exe        %8.1f ms\n", ours);
+    std::printf("  bare Win32 window  %8.1f ms\n", baseline);
+    std::printf("  ratio              %8.2f\n", ours / baseline);
+    return 0;
+}

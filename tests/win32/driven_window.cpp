@@ -1,0 +1,160 @@
+#include "driven_window.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr wchar_t windowClass[] = PELVORA_WINDOW_CLASS;
+constexpr wchar_t windowTitle[] = L"Pelvora kódok";
+
+template <class Condition> bool waitUntil(Condition condition, int milliseconds = 5000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+INPUT keyInput(WORD virtualKey, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void send(std::vector<INPUT> inputs)
+{
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+} // namespace
+
+std::wstring ownFolder()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+DrivenWindow::DrivenWindow()
+{
+    std::wstring command = L"\"" + ownFolder() + L"pelvora.exe\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child))
+        return;
+    WaitForInputIdle(child.hProcess, 10000);
+    waitUntil(
+        [&] {
+            HWND found = FindWindowW(windowClass, windowTitle);
+            if (found) {
+                DWORD pid = 0;
+                const DWORD tid = GetWindowThreadProcessId(found, &pid);
+                if (pid == child.dwProcessId) {
+                    window = found;
+                    thread = tid;
+                }
+            }
+            return window != nullptr && IsWindowVisible(window);
+        },
+        20000);
+}
+
+DrivenWindow::~DrivenWindow()
+{
+    if (child.hProcess) {
+        if (WaitForSingleObject(child.hProcess, 0) == WAIT_TIMEOUT) {
+            if (window)
+                PostMessageW(window, WM_CLOSE, 0, 0);
+            if (WaitForSingleObject(child.hProcess, 10000) == WAIT_TIMEOUT)
+                TerminateProcess(child.hProcess, 99);
+        }
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
+    }
+}
+
+std::wstring DrivenWindow::text(int id) const
+{
+    wchar_t buffer[512] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control(id), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
+    return std::wstring(buffer, copied);
+}
+
+void DrivenWindow::choose(int commandId) const
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0, SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+HWND DrivenWindow::focused() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
+// Without this wait the first key went nowhere in one run of three.
+bool DrivenWindow::waitForFocus() const
+{
+    SetForegroundWindow(window);
+    return waitUntil([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) && info.hwndActive == window && info.hwndFocus &&
+               IsChild(window, info.hwndFocus);
+    });
+}
+
+void DrivenWindow::type(const std::wstring &characters) const
+{
+    std::vector<INPUT> inputs;
+    for (const wchar_t c : characters) {
+        for (const bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = c;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    }
+    send(inputs);
+}
+
+void DrivenWindow::press(WORD virtualKey) const
+{
+    send({keyInput(virtualKey, false), keyInput(virtualKey, true)});
+}
+
+void DrivenWindow::chord(WORD modifier, WORD virtualKey) const
+{
+    send(
+        {keyInput(modifier, false), keyInput(virtualKey, false), keyInput(virtualKey, true), keyInput(modifier, true)});
+}
+
+bool DrivenWindow::waitForText(int id, const std::wstring &expected) const
+{
+    return waitUntil([&] { return text(id) == expected; });
+}
+
+bool DrivenWindow::close()
+{
+    if (!window)
+        return false;
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(child.hProcess, 10000) != WAIT_OBJECT_0)
+        return false;
+    DWORD status = 1;
+    GetExitCodeProcess(child.hProcess, &status);
+    window = nullptr;
+    return status == 0;
+}

@@ -1,0 +1,94 @@
+// What pelvora.exe carries: its version information as Windows' file
+// properties read it, and its icon at every size Windows asks for.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "driven_window.h"
+
+namespace {
+
+std::wstring programPath()
+{
+    return ownFolder() + L"pelvora.exe";
+}
+
+class VersionInfo : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const DWORD size = GetFileVersionInfoSizeW(programPath().c_str(), nullptr);
+        ASSERT_GT(size, 0u) << "pelvora.exe has no version information";
+        data.resize(size);
+        ASSERT_TRUE(GetFileVersionInfoW(programPath().c_str(), 0, size, data.data()));
+    }
+    std::wstring string(const std::wstring &block, const wchar_t *name)
+    {
+        void *value = nullptr;
+        UINT length = 0;
+        const std::wstring path = L"\\StringFileInfo\\" + block + L"\\" + name;
+        if (!VerQueryValueW(data.data(), path.c_str(), &value, &length) || length == 0)
+            return {};
+        return static_cast<const wchar_t *>(value);
+    }
+    std::vector<BYTE> data;
+};
+
+TEST_F(VersionInfo, isHungarianWithTheProgramsNameAndVersion)
+{
+    void *value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length));
+    ASSERT_EQ(length, 4u);
+    const auto *translation = static_cast<const WORD *>(value);
+    EXPECT_EQ(translation[0], 0x040e); // Hungarian
+    EXPECT_EQ(translation[1], 1250);
+
+    ASSERT_TRUE(VerQueryValueW(data.data(), L"\\", &value, &length));
+    const auto *fixed = static_cast<const VS_FIXEDFILEINFO *>(value);
+    EXPECT_EQ(fixed->dwSignature, 0xfeef04bdu);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u); // 1.0
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u); // .0.0
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+
+    EXPECT_EQ(string(L"040E04E2", L"FileDescription"), L"Pelvora kódok");
+    EXPECT_EQ(string(L"040E04E2", L"ProductName"), L"Pelvora kódok");
+    EXPECT_EQ(string(L"040E04E2", L"FileVersion"), L"1.0.0.0");
+    EXPECT_EQ(string(L"040E04E2", L"ProductVersion"), L"1.0.0.0");
+    EXPECT_EQ(string(L"040E04E2", L"CompanyName"), L"Pelvora");
+}
+
+// The icon group lists each size once, each frame 32 bits deep; the shell
+// loads each at its own size rather than scaling another.
+TEST(Icon, holdsEverySizeWindowsAsksFor)
+{
+    HMODULE program = LoadLibraryExW(programPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    HRSRC group = FindResourceW(program, L"MAINICON", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    ASSERT_NE(group, nullptr) << "no MAINICON";
+    const auto *directory = static_cast<const BYTE *>(LockResource(LoadResource(program, group)));
+    ASSERT_NE(directory, nullptr);
+    const WORD count = *reinterpret_cast<const WORD *>(directory + 4);
+    std::set<int> sizes;
+    for (WORD i = 0; i < count; ++i) {
+        const BYTE *entry = directory + 6 + 14 * i; // GRPICONDIRENTRY
+        sizes.insert(entry[0] == 0 ? 256 : entry[0]);
+        EXPECT_EQ(*reinterpret_cast<const WORD *>(entry + 6), 32) << "bits of frame " << i;
+    }
+    EXPECT_EQ(sizes, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+    for (const int px : {16, 32, 48, 256}) {
+        HICON icon = static_cast<HICON>(LoadImageW(program, L"MAINICON", IMAGE_ICON, px, px, 0));
+        EXPECT_NE(icon, nullptr) << px;
+        if (icon)
+            DestroyIcon(icon);
+    }
+    FreeLibrary(program);
+}
+
+} // namespace

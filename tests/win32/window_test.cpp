@@ -1,0 +1,624 @@
+// pelvora.exe under test as a user drives it: menu items, keys, the
+// clipboard and the system's notices from outside its process, its texts,
+// focus, accessible names and screen pixels read back.
+#include <oleacc.h>
+#include <wincodec.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "driven_window.h"
+#include "marking_tables.h"
+#include "resource_ids.h"
+
+namespace {
+
+struct Marking {
+    std::size_t row;
+    int first, second, exponent;
+};
+
+// every marking the menus can form, in the voltage table's order
+std::vector<Marking> allMarkings()
+{
+    std::vector<Marking> all;
+    for (std::size_t row = 0; row < VoltageCodes.size(); ++row)
+        for (int first = FirstDigits.first; first <= FirstDigits.last; ++first)
+            for (int second = SecondDigits.first; second <= SecondDigits.last; ++second)
+                for (int exponent = ExponentDigits.first; exponent <= ExponentDigits.last; ++exponent)
+                    all.push_back({row, first, second, exponent});
+    return all;
+}
+
+std::string spelled(const Marking &m)
+{
+    return std::string(1, VoltageCodes[m.row].letter) + std::to_string(m.first) + std::to_string(m.second) +
+           std::to_string(m.exponent);
+}
+
+void chooseMarking(const DrivenWindow &w, const Marking &m)
+{
+    w.choose(IDM_VOLTAGE + static_cast<int>(m.row));
+    w.choose(IDM_FIRST_DIGIT + m.first - FirstDigits.first);
+    w.choose(IDM_SECOND_DIGIT + m.second);
+    w.choose(IDM_EXPONENT + m.exponent);
+}
+
+// pelvora-decode.exe from the same folder, the markings one a line on its
+// standard input; its lines, without the console's CR
+std::vector<std::string> decodedByCommandLine(const std::string &input)
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring in = std::wstring(folder) + L"pelvora_markings.txt";
+    const std::wstring out = std::wstring(folder) + L"pelvora_decoded.txt";
+    HANDLE markingsFile = CreateFileW(in.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(markingsFile, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+    CloseHandle(markingsFile);
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE stdinFile = CreateFileW(in.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr);
+    // shared: the console host Wine starts beside the program keeps a copy open
+    HANDLE stdoutFile = CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    &inherit, CREATE_ALWAYS, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = stdinFile;
+    startup.hStdOutput = stdoutFile;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring command = L"\"" + ownFolder() + L"pelvora-decode.exe\"";
+    PROCESS_INFORMATION process{};
+    std::vector<std::string> lines;
+    const bool started = stdinFile != INVALID_HANDLE_VALUE && stdoutFile != INVALID_HANDLE_VALUE &&
+                         CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                        nullptr, &startup, &process);
+    EXPECT_TRUE(started) << "pelvora-decode.exe could not start: error " << GetLastError();
+    if (started) {
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, 120000), WAIT_OBJECT_0);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    CloseHandle(stdinFile);
+    CloseHandle(stdoutFile);
+    std::string bytes;
+    HANDLE decoded = CreateFileW(out.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(decoded, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+    char chunk[65536];
+    DWORD got = 0;
+    while (decoded != INVALID_HANDLE_VALUE && ReadFile(decoded, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        bytes.append(chunk, got);
+    if (decoded != INVALID_HANDLE_VALUE)
+        CloseHandle(decoded);
+    std::istringstream text(bytes);
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    DeleteFileW(in.c_str());
+    DeleteFileW(out.c_str());
+    return lines;
+}
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(w.started()) << "pelvora.exe did not show its window";
+        ASSERT_TRUE(w.waitForFocus()) << "the window never took the focus";
+    }
+    void TearDown() override
+    {
+        if (w.started()) {
+            EXPECT_TRUE(w.close()) << "pelvora.exe did not end with status 0 on WM_CLOSE";
+        }
+    }
+
+    std::wstring code() const { return w.text(IDC_CODE_BOX); }
+    std::wstring value() const { return w.text(IDC_VALUE_LINE); }
+
+    DrivenWindow w;
+};
+
+TEST_F(WindowTest, startsEmptyWithTheFocusOnTheCodeBox)
+{
+    EXPECT_EQ(code(), L"");
+    EXPECT_EQ(value(), L"");
+    EXPECT_EQ(w.focused(), w.control(IDC_CODE_BOX));
+    RECT client;
+    GetClientRect(w.handle(), &client);
+    EXPECT_EQ(client.right, 346);
+    EXPECT_EQ(client.bottom, 422);
+}
+
+// The menus of another process cannot be read under Wine: their enablement
+// shows in what an item does. An item outside its stage changes nothing.
+TEST_F(WindowTest, anItemOutsideItsStageChangesNothing)
+{
+    struct Step {
+        int command;
+        const wchar_t *code;
+        const wchar_t *value;
+    };
+    const Step steps[] = {
+        {IDM_FIRST_DIGIT + 3, L"", L""},   // a digit before the letter
+        {IDM_EXPONENT + 5, L"", L""},      // the last digit first
+        {IDM_VOLTAGE + 3, L"A", L""},      // A
+        {IDM_VOLTAGE + 0, L"A", L""},      // a second letter
+        {IDM_SECOND_DIGIT + 7, L"A", L""}, // the third character second
+        {IDM_FIRST_DIGIT + 3, L"A4", L""},
+        {IDM_SECOND_DIGIT + 7, L"A47", L""},
+        {IDM_EXPONENT + 5, L"A475", L"Érték: 4,70 uF  10V"},
+        {IDM_EXPONENT + 2, L"A475", L"Érték: 4,70 uF  10V"}, // a fifth character
+        {IDM_VOLTAGE + 1, L"A475", L"Érték: 4,70 uF  10V"},
+        {IDM_CLEAR, L"", L""},
+        {IDM_VOLTAGE + 6, L"E", L""}, // the E row is 25V, not the e row
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.command);
+        w.choose(step.command);
+        EXPECT_EQ(code(), step.code);
+        EXPECT_EQ(value(), step.value);
+    }
+}
+
+// Every marking picked from the menus, against pelvora-decode.exe's line for
+// it. A message to another process takes a few milliseconds under Wine:
+// several windows share the markings.
+TEST(EveryMarking, showsTheLinePelvoraDecodePrints)
+{
+    const std::vector<Marking> markings = allMarkings();
+    ASSERT_EQ(markings.size(), 8100u);
+    std::string input;
+    for (const Marking &m : markings)
+        input += spelled(m) + '\n';
+    const std::vector<std::string> expected = decodedByCommandLine(input);
+    ASSERT_EQ(expected.size(), markings.size()) << "pelvora-decode.exe did not decode every marking";
+
+    constexpr std::size_t windows = 6;
+    std::vector<std::unique_ptr<DrivenWindow>> driven;
+    for (std::size_t i = 0; i < windows; ++i) {
+        driven.push_back(std::make_unique<DrivenWindow>());
+        ASSERT_TRUE(driven.back()->started()) << "window " << i;
+    }
+    std::vector<std::vector<std::string>> differences(windows);
+    std::vector<std::thread> drivers;
+    for (std::size_t k = 0; k < windows; ++k) {
+        drivers.emplace_back([&, k] {
+            const DrivenWindow &w = *driven[k];
+            for (std::size_t i = k; i < markings.size(); i += windows) {
+                w.choose(IDM_CLEAR);
+                chooseMarking(w, markings[i]);
+                const std::string shown = utf8(w.text(IDC_CODE_BOX)) + '\t' + utf8(w.text(IDC_VALUE_LINE));
+                if (shown != expected[i])
+                    differences[k].push_back("window: " + shown + "\npelvora-decode: " + expected[i]);
+            }
+        });
+    }
+    for (std::thread &t : drivers)
+        t.join();
+    std::size_t differing = 0;
+    for (const auto &d : differences) {
+        for (const std::string &line : d) {
+            if (++differing <= 10)
+                ADD_FAILURE() << line;
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+    for (auto &w : driven)
+        EXPECT_TRUE(w->close());
+}
+
+TEST_F(WindowTest, typingBackspaceAndEscape)
+{
+    w.type(L"a47"); // no row for "a": the letter is taken in the other case
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47"));
+    w.press(VK_BACK);
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4"));
+    w.type(L"x7"); // x is refused, 7 is the third character
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47")) << utf8(code());
+    EXPECT_EQ(w.focused(), w.control(IDC_CODE_BOX));
+    w.type(L"5");
+    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    EXPECT_EQ(code(), L"A475");
+    // decoded: the focus is on the value line, so that it is read out
+    EXPECT_EQ(w.focused(), w.control(IDC_VALUE_LINE));
+    w.type(L"3"); // nothing more to enter
+    w.press(VK_BACK);
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47"));
+    EXPECT_EQ(value(), L"");
+    w.press(VK_ESCAPE);
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L""));
+    w.press(VK_BACK); // refused: nothing to take back
+    w.type(L"E2");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"E2"));
+    EXPECT_EQ(w.focused(), w.control(IDC_CODE_BOX));
+}
+
+TEST_F(WindowTest, tabVisitsTheCodeBoxTheValueLineAndTheChart)
+{
+    const int order[] = {IDC_VALUE_LINE, IDC_CHART, IDC_CODE_BOX};
+    for (const int id : order) {
+        w.press(VK_TAB);
+        for (int i = 0; i < 100 && w.focused() != w.control(id); ++i)
+            Sleep(20);
+        EXPECT_EQ(w.focused(), w.control(id)) << id;
+    }
+}
+
+TEST_F(WindowTest, pasteAndCopy)
+{
+    ASSERT_TRUE(putOnClipboard(nullptr, L" C223\r\n"));
+    w.chord(VK_CONTROL, 'V');
+    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 220,00 uF  16V"));
+    EXPECT_EQ(code(), L"C223");
+    w.chord(VK_CONTROL, 'C');
+    for (int i = 0; i < 100 && clipboardText(nullptr) != L"C223\tÉrték: 220,00 uF  16V"; ++i)
+        Sleep(20);
+    EXPECT_EQ(clipboardText(nullptr), L"C223\tÉrték: 220,00 uF  16V");
+
+    // not a marking: refused, and what was entered stays
+    ASSERT_TRUE(putOnClipboard(nullptr, L"C2x3"));
+    w.chord(VK_CONTROL, 'V');
+    w.press(VK_BACK);
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"C22"));
+    // the start of a marking replaces what was entered
+    ASSERT_TRUE(putOnClipboard(nullptr, L"e9"));
+    w.chord(VK_CONTROL, 'V');
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e9"));
+    // before the marking is complete, Ctrl+C leaves the clipboard alone
+    ASSERT_TRUE(putOnClipboard(nullptr, L"kept"));
+    w.chord(VK_CONTROL, 'C');
+    w.type(L"9");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e99"));
+    EXPECT_EQ(clipboardText(nullptr), L"kept");
+}
+
+// Windows highlights a disabled menu's title on its key and takes the next
+// key for the menu bar; the window refuses the key and keeps the keys.
+TEST_F(WindowTest, theKeyOfADisabledMenuGivesTheKeysBack)
+{
+    w.chord(VK_MENU, '2');
+    w.type(L"A");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A")) << utf8(code());
+    w.chord(VK_MENU, '1'); // disabled now as well
+    w.type(L"4");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4")) << utf8(code());
+}
+
+// The menus' own access keys: with "1.karakter" open, 2 is the E row (25V),
+// whose E the e row holds.
+TEST_F(WindowTest, theMenusAccessKeys)
+{
+    w.chord(VK_MENU, '1');
+    Sleep(300);
+    w.press('2');
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"E")) << utf8(code());
+    w.chord(VK_MENU, 'M');
+    Sleep(300);
+    w.press('T'); // Törlés
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L""));
+    w.chord(VK_MENU, '1');
+    Sleep(300);
+    w.press('E');
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e")) << utf8(code());
+}
+
+// The screen as the window shows it, in 0xRRGGBB.
+std::vector<std::uint32_t> screenPixels(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void *bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    std::vector<std::uint32_t> pixels(static_cast<const std::uint32_t *>(bits),
+                                      static_cast<const std::uint32_t *>(bits) + width * height);
+    for (std::uint32_t &p : pixels)
+        p &= 0xffffff;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The chart stream pelvora.exe carries, decoded here by WIC as it decodes it.
+std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
+{
+    std::vector<std::uint32_t> pixels;
+    HMODULE program = LoadLibraryExW((ownFolder() + L"pelvora.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));
+    if (!found)
+        return pixels;
+    auto *data = static_cast<BYTE *>(LockResource(LoadResource(program, found)));
+    const DWORD size = SizeofResource(program, found);
+    IWICImagingFactory *factory = nullptr;
+    IWICStream *stream = nullptr;
+    IWICBitmapDecoder *decoder = nullptr;
+    IWICBitmapFrameDecode *frame = nullptr;
+    IWICFormatConverter *converter = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                   reinterpret_cast<void **>(&factory))) &&
+        SUCCEEDED(factory->CreateStream(&stream)) && SUCCEEDED(stream->InitializeFromMemory(data, size)) &&
+        SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                        WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter->GetSize(&width, &height))) {
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        converter->CopyPixels(nullptr, width * 4, width * height * 4, reinterpret_cast<BYTE *>(pixels.data()));
+        for (std::uint32_t &p : pixels)
+            p &= 0xffffff;
+    }
+    for (IUnknown *object : std::initializer_list<IUnknown *>{converter, frame, decoder, stream, factory})
+        if (object)
+            object->Release();
+    FreeLibrary(program);
+    return pixels;
+}
+
+class ComForTest {
+public:
+    ComForTest() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    ~ComForTest() { CoUninitialize(); }
+};
+
+TEST_F(WindowTest, theChartIsItsStreamPixelForPixel)
+{
+    const ComForTest com;
+    UINT width = 0, height = 0;
+    const std::vector<std::uint32_t> expected = chartFromProgram(IDR_CHART, width, height);
+    ASSERT_EQ(width, 300u);
+    ASSERT_EQ(height, 300u);
+    w.type(L"H999"); // the chart stays as it is in every stage
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"H999"));
+    const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_CHART));
+    ASSERT_EQ(shown.size(), expected.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        differing += shown[i] != expected[i];
+    EXPECT_EQ(differing, 0u) << "of " << shown.size() << " pixels";
+}
+
+// The user's display scale as Wine keeps it; pelvora.exe reads it as it
+// starts. Put back as it was when the test ends.
+class DisplayScale {
+public:
+    explicit DisplayScale(DWORD dpi)
+    {
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) !=
+            ERROR_SUCCESS)
+            return;
+        DWORD size = sizeof before;
+        had = RegQueryValueExW(key, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE *>(&before), &size) ==
+              ERROR_SUCCESS;
+        set = RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE *>(&dpi), sizeof dpi) ==
+              ERROR_SUCCESS;
+    }
+    ~DisplayScale()
+    {
+        if (!key)
+            return;
+        if (had)
+            RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE *>(&before), sizeof before);
+        else
+            RegDeleteValueW(key, L"LogPixels");
+        RegCloseKey(key);
+    }
+    DisplayScale(const DisplayScale &) = delete;
+    DisplayScale &operator=(const DisplayScale &) = delete;
+    bool isSet() const { return set; }
+
+private:
+    HKEY key = nullptr;
+    DWORD before = 96;
+    bool had = false, set = false;
+};
+
+// The mean difference per colour channel between two pictures of one size.
+double meanDifference(const std::vector<std::uint32_t> &a, const std::vector<std::uint32_t> &b)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            sum += std::abs(static_cast<int>((a[i] >> (8 * c)) & 0xff) - static_cast<int>((b[i] >> (8 * c)) & 0xff));
+    return sum / (3.0 * static_cast<double>(a.size()));
+}
+
+// At 144 dpi the window is laid out half as large again, and the chart fills
+// its 450 px from the doubled stream, whole: compared with that stream
+// brought to 450 px by nearest pixels (a coarse picture of it), the shown
+// chart differs little, while the stream's top-left 450 px (a chart drawn
+// unscaled and cut off) differ much more.
+void expectLaidOutAt144Dpi(const DrivenWindow &w)
+{
+    RECT client, chart, badge;
+    GetClientRect(w.handle(), &client);
+    EXPECT_EQ(client.right, 519);
+    EXPECT_EQ(client.bottom, 633);
+    GetWindowRect(w.control(IDC_BADGE), &badge);
+    EXPECT_EQ(badge.right - badge.left, 165);
+    EXPECT_EQ(badge.bottom - badge.top, 75);
+    GetWindowRect(w.control(IDC_CHART), &chart);
+    ASSERT_EQ(chart.right - chart.left, 450);
+    ASSERT_EQ(chart.bottom - chart.top, 450);
+
+    UINT width = 0, height = 0;
+    const std::vector<std::uint32_t> doubled = chartFromProgram(IDR_CHART_2X, width, height);
+    ASSERT_EQ(width, 600u);
+    ASSERT_EQ(height, 600u);
+    std::vector<std::uint32_t> coarse(450 * 450), cut(450 * 450);
+    for (std::size_t y = 0; y < 450; ++y) {
+        for (std::size_t x = 0; x < 450; ++x) {
+            coarse[y * 450 + x] = doubled[(y * 4 / 3) * 600 + x * 4 / 3];
+            cut[y * 450 + x] = doubled[y * 600 + x];
+        }
+    }
+    const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_CHART));
+    ASSERT_EQ(shown.size(), coarse.size());
+    const double fromWhole = meanDifference(shown, coarse), fromCut = meanDifference(shown, cut);
+    EXPECT_LT(fromWhole, 12.0) << "against the cut-off chart: " << fromCut;
+    EXPECT_GT(fromCut, 3 * fromWhole);
+}
+
+TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
+{
+    const ComForTest com;
+    const DisplayScale scale(144);
+    ASSERT_TRUE(scale.isSet());
+    DrivenWindow w;
+    ASSERT_TRUE(w.started());
+    ASSERT_TRUE(w.waitForFocus());
+    expectLaidOutAt144Dpi(w);
+    EXPECT_TRUE(w.close());
+}
+
+// Moved to a monitor of 144 dpi, the window hears WM_DPICHANGED with a
+// suggested frame. Wine has no such monitors, so the test sends the message;
+// its RECT is put at one address in both processes, so that it reads right
+// whether the system copies it across or hands the pointer on.
+TEST_F(WindowTest, aNewDpiLaysTheWindowOutAgain)
+{
+    const ComForTest com;
+    void *remote = nullptr, *local = nullptr;
+    for (int attempt = 0; attempt < 16 && !local; ++attempt) {
+        remote = VirtualAllocEx(w.process(), nullptr, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        ASSERT_NE(remote, nullptr);
+        local = VirtualAlloc(remote, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    }
+    ASSERT_NE(local, nullptr) << "no address free in both processes";
+    RECT frame;
+    GetWindowRect(w.handle(), &frame);
+    const RECT suggested{frame.left, frame.top, frame.left + (frame.right - frame.left) * 3 / 2,
+                         frame.top + (frame.bottom - frame.top) * 3 / 2};
+    *static_cast<RECT *>(local) = suggested;
+    ASSERT_TRUE(WriteProcessMemory(w.process(), remote, &suggested, sizeof suggested, nullptr));
+    DWORD_PTR result = 0;
+    ASSERT_NE(SendMessageTimeoutW(w.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(remote),
+                                  SMTO_ABORTIFHUNG, 5000, &result),
+              0);
+    Sleep(300); // the repaint
+    expectLaidOutAt144Dpi(w);
+    w.type(L"A475"); // and it goes on working
+    EXPECT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    VirtualFree(local, 0, MEM_RELEASE);
+}
+
+// The badge's rectangles and the empty white code box on its body.
+TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
+{
+    const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_BADGE));
+    ASSERT_EQ(shown.size(), 110u * 50u);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const std::uint32_t background = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    const std::uint32_t black = 0x000000, white = 0xffffff;
+    int wrong = 0;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 110; ++x) {
+            std::uint32_t want = black;
+            if (x < 20 || x >= 100 || y < 5 || y >= 45)
+                want = background;
+            else if (x >= 21 && x <= 38 && y >= 7 && y <= 42)
+                want = white; // the band, inside its outline
+            else if (x >= 46 && x <= 93 && y >= 13 && y <= 36)
+                want = white; // the code box, empty
+            if (shown[static_cast<std::size_t>(y * 110 + x)] != want && ++wrong <= 5)
+                ADD_FAILURE() << "badge pixel " << x << "," << y << ": " << std::hex
+                              << shown[static_cast<std::size_t>(y * 110 + x)] << " instead of " << want;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+std::wstring accessibleText(HWND control, bool description)
+{
+    IAccessible *accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void **>(&accessible))) ||
+        !accessible)
+        return L"(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    const HRESULT got =
+        description ? accessible->get_accDescription(self, &text) : accessible->get_accName(self, &text);
+    std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
+    SysFreeString(text);
+    accessible->Release();
+    return out;
+}
+
+// What a screen reader hears: the model's names, through the controls'
+// accessible objects, and again after each change.
+TEST_F(WindowTest, aScreenReaderHearsTheModelsNames)
+{
+    const ComForTest com;
+    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false), L"Kód: üres; következik az 1.karakter, Alt+1");
+    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), true), L"A kondenzátorra nyomtatott jelölés");
+    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), false), L"Érték: még nincs");
+    EXPECT_EQ(accessibleText(w.control(IDC_CHART), false), L"Magyarázó táblázat");
+    EXPECT_NE(accessibleText(w.control(IDC_CHART), true).find(L"Pelvora kód"), std::wstring::npos);
+    w.type(L"e");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e"));
+    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false), L"Kód: e (2,5V); következik a 2.karakter, Alt+2");
+    w.type(L"990");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e990"));
+    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), false), L"Érték: 990,00 mF = 990000,00 uF  2,5V");
+    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false),
+              L"Kód: e990 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc");
+}
+
+// The separator is the user's regional setting, not the Unix locale Wine
+// was started in (Hungarian, a comma). Wine keeps each process's settings
+// from its first read, so a change while the window runs shows only on a
+// real Windows; the notice itself is answered.
+TEST(RegionalSettings, decideTheDecimalSeparator)
+{
+    wchar_t before[8] = {};
+    ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, before, 8), 0);
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L";"));
+    std::wstring shown;
+    bool answered = false;
+    {
+        DrivenWindow w;
+        if (w.started() && w.waitForFocus()) {
+            DWORD_PTR result = 0;
+            answered = SendMessageTimeoutW(w.handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                                           SMTO_ABORTIFHUNG, 5000, &result) != 0;
+            w.type(L"A475");
+            w.waitForText(IDC_CODE_BOX, L"A475");
+            shown = w.text(IDC_VALUE_LINE);
+            EXPECT_TRUE(w.close());
+        }
+    }
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, before);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(shown, L"Érték: 4;70 uF  10V");
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// pelvora.exe: the window on Windows.
+#include <windows.h>
+
+#include "main_window.h"
+#include "win32_handles.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    const ComApartment com; // WIC decodes the chart
+    if (!MainWindow::registerClass(instance) || !MainWindow::create(instance, show))
+        return 1;
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (got == -1)
+            return 1;
+        if (MainWindow::takeKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,538 @@
+#include "main_window.h"
+
+#include <array>
+#include <string>
+
+#include "accessible.h"
+#include "badge.h"
+#include "chart.h"
+#include "clipboard.h"
+#include "decimal_separator_platform.h"
+#include "dpi.h"
+#include "picture.h"
+#include "resource_ids.h"
+#include "text.h"
+
+namespace {
+
+constexpr wchar_t windowClass[] = PELVORA_WINDOW_CLASS;
+constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+int controlId(Control which)
+{
+    switch (which) {
+    case Control::valueLine:
+        return IDC_VALUE_LINE;
+    case Control::badge:
+        return IDC_BADGE;
+    case Control::codeBox:
+        return IDC_CODE_BOX;
+    case Control::chart:
+        return IDC_CHART;
+    case Control::credit:
+        return IDC_CREDIT;
+    }
+    return 0;
+}
+
+int menuIndex(MenuId id)
+{
+    return static_cast<int>(id);
+}
+
+RECT rectOf(const PixelRect &r)
+{
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+// The design's "MS Sans Serif" at the model's sizes. Asking for an outline
+// face gives the TrueType Microsoft Sans Serif that Windows maps it to, which
+// scales to any dpi; the old bitmap font has only a few sizes.
+Font makeFont(const TextFace &face, UINT dpi)
+{
+    return Font(CreateFontW(-scaled(face.pixelSize, dpi), 0, 0, 0, face.bold ? FW_BOLD : FW_NORMAL,
+                            face.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_OUTLINE_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
+}
+
+void setText(HWND control, const std::string &text)
+{
+    const std::wstring now = wide(text);
+    const int length = GetWindowTextLengthW(control);
+    std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(control, shown.data(), length + 1);
+    shown.resize(static_cast<std::size_t>(length));
+    if (shown != now)
+        SetWindowTextW(control, now.c_str());
+}
+
+// The code box and the value line are read-only edit controls: focusable,
+// selectable, read by screen readers. Their subclass serves the model's
+// spoken names and keeps the text cursor off the white box.
+LRESULT CALLBACK readOnlyTextProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA));
+    if (message == WM_SETFOCUS) {
+        const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
+        HideCaret(control);
+        return result;
+    }
+    if (LRESULT answer = 0; MainWindow::controlMessage(control, message, wParam, lParam, answer))
+        return answer;
+    return CallWindowProcW(original, control, message, wParam, lParam);
+}
+
+} // namespace
+
+bool MainWindow::registerClass(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = windowProc;
+    wc.hInstance = instance;
+    wc.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                             GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = windowClass;
+    return RegisterClassExW(&wc) != 0 && picture::registerClass(instance);
+}
+
+HWND MainWindow::create(HINSTANCE instance, int show)
+{
+    auto *self = new MainWindow(instance); // deleted at WM_NCDESTROY
+    const std::wstring title = wide(WindowModel::windowTitle());
+    HWND window = CreateWindowExW(0, windowClass, title.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, self);
+    if (!window)
+        return nullptr;
+    // centred on the monitor it opened on, at that monitor's dpi
+    self->fitToClientArea();
+    RECT frame;
+    GetWindowRect(window, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window, show);
+    UpdateWindow(window);
+    return window;
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MainWindow *self = nullptr;
+    if (message == WM_NCCREATE) {
+        self = static_cast<MainWindow *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        self->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    } else {
+        self = reinterpret_cast<MainWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    }
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        delete self;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        return onCreate() ? 0 : -1;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == 0 && lParam == 0) { // a menu item
+            onCommand(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xfff0) == SC_KEYMENU && onMenuKey(static_cast<wchar_t>(lParam)))
+            return 0;
+        break;
+    case WM_ACTIVATE:
+        // the focus goes back to the control that had it, not to the frame
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            SetFocus(lastFocus && IsWindow(lastFocus) ? lastFocus : control(WindowModel::tabOrder()[0]));
+            return 0;
+        }
+        if (HWND focused = GetFocus(); focused && IsChild(window, focused))
+            lastFocus = focused;
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+        return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DPICHANGED:
+        onDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        return 0;
+    case WM_SETTINGCHANGE:
+        onSettingChange(reinterpret_cast<const wchar_t *>(lParam));
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool MainWindow::onCreate()
+{
+    dpi = GetDpiForWindow(window);
+    face = GetSysColor(COLOR_BTNFACE);
+    faceBrush.reset(CreateSolidBrush(face));
+    whiteBrush.reset(CreateSolidBrush(RGB(255, 255, 255)));
+    model.decimalSeparatorChanged(defaultDecimalSeparator());
+    createMenus();
+    createControls();
+    applyDpi();
+    show();
+    lastFocus = control(WindowModel::tabOrder()[0]);
+    SetFocus(lastFocus);
+    return true;
+}
+
+void MainWindow::createMenus()
+{
+    HMENU bar = CreateMenu();
+    for (const Menu &menu : WindowModel::menus()) {
+        HMENU popup = CreatePopupMenu();
+        const int first = IDM_MENU_ITEMS + IDM_MENU_STRIDE * static_cast<int>(&menu - WindowModel::menus().data());
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            const MenuEntry &item = menu.items[i];
+            if (item.separator)
+                AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+            else
+                AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(first + static_cast<int>(i)),
+                            wide(item.markedCaption).c_str());
+        }
+        AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
+                    wide(menu.title.markedCaption).c_str());
+    }
+    SetMenu(window, bar);
+}
+
+void MainWindow::createControls()
+{
+    // created in painting order; each later sibling is raised above the earlier
+    const auto add = [&](Control which, const wchar_t *className, DWORD style) {
+        HWND created =
+            CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(which))), instance, nullptr);
+        SetWindowPos(created, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return created;
+    };
+    const auto readOnlyText = [&](Control which) {
+        HWND edit = add(which, L"EDIT", ES_READONLY | ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP);
+        SetWindowLongPtrW(edit, GWLP_USERDATA, GetWindowLongPtrW(edit, GWLP_WNDPROC));
+        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(readOnlyTextProc));
+    };
+    readOnlyText(Control::valueLine);
+    HWND badgeControl = add(Control::badge, picture::className, 0);
+    SetWindowTextW(badgeControl, wide(model.accessibleName(Control::badge)).c_str());
+    readOnlyText(Control::codeBox);
+    HWND chartControl = add(Control::chart, picture::className, WS_TABSTOP);
+    SetWindowTextW(chartControl, wide(model.accessibleName(Control::chart)).c_str());
+    add(Control::credit, L"STATIC", SS_LEFT | SS_NOPREFIX);
+}
+
+HWND MainWindow::control(Control which) const
+{
+    return GetDlgItem(window, controlId(which));
+}
+
+// Faces, pictures and positions for the current dpi.
+void MainWindow::applyDpi()
+{
+    valueLineFont = makeFont(WindowModel::face(Control::valueLine), dpi);
+    codeBoxFont = makeFont(WindowModel::face(Control::codeBox), dpi);
+    creditFont = makeFont(WindowModel::face(Control::credit), dpi);
+    SendMessageW(control(Control::valueLine), WM_SETFONT, reinterpret_cast<WPARAM>(valueLineFont.get()), FALSE);
+    SendMessageW(control(Control::codeBox), WM_SETFONT, reinterpret_cast<WPARAM>(codeBoxFont.get()), FALSE);
+    SendMessageW(control(Control::credit), WM_SETFONT, reinterpret_cast<WPARAM>(creditFont.get()), FALSE);
+    for (Control text : {Control::valueLine, Control::codeBox})
+        SendMessageW(control(text), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+
+    HDC screen = GetDC(window);
+    badge = drawBadge(screen, face, dpi);
+    ReleaseDC(window, screen);
+    chart = decodeChart(instance, dpi);
+    picture::show(control(Control::badge), badge.get());
+    picture::show(control(Control::chart), chart.get());
+
+    for (Control which : {Control::valueLine, Control::badge, Control::codeBox, Control::chart}) {
+        const RECT r = scaled(rectOf(WindowModel::geometry(which)), dpi);
+        SetWindowPos(control(which), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // the credit line is sized to its text
+    HWND credit = control(Control::credit);
+    const std::wstring creditText = wide(model.text(Control::credit));
+    SetWindowTextW(credit, creditText.c_str());
+    HDC dc = GetDC(credit);
+    SIZE extent{};
+    {
+        const Selected withFont(dc, creditFont.get());
+        GetTextExtentPoint32W(dc, creditText.c_str(), static_cast<int>(creditText.size()), &extent);
+    }
+    ReleaseDC(credit, dc);
+    const PixelRect at = WindowModel::geometry(Control::credit);
+    SetWindowPos(credit, nullptr, scaled(at.x, dpi), scaled(at.y, dpi), extent.cx, extent.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+// The frame around the model's client area at this dpi. The frame's sums
+// need not hold: a menu bar too long for the width wraps, and a system that
+// draws the frame at another dpi than the window's (Wine) makes it thicker
+// or thinner than foreseen. So the client area is measured and the frame
+// corrected by what differs, again if the correction rewrapped the menu bar.
+void MainWindow::fitToClientArea()
+{
+    const PixelRect area = WindowModel::clientArea();
+    const SIZE wanted{scaled(area.width, dpi), scaled(area.height, dpi)};
+    RECT frame{0, 0, wanted.cx, wanted.cy};
+    AdjustWindowRectExForDpi(&frame, windowStyle, TRUE, 0, dpi);
+    SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    for (int pass = 0; pass < 3; ++pass) {
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT client;
+        GetClientRect(window, &client);
+        if (client.right == wanted.cx && client.bottom == wanted.cy)
+            return;
+        size.cx += wanted.cx - client.right;
+        size.cy += wanted.cy - client.bottom;
+    }
+}
+
+void MainWindow::onDpiChanged(UINT newDpi, const RECT &suggested)
+{
+    dpi = newDpi;
+    applyDpi();
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    fitToClientArea();
+}
+
+void MainWindow::onSettingChange(const wchar_t *area)
+{
+    if (area && lstrcmpiW(area, L"intl") == 0)
+        respond(model.decimalSeparatorChanged(defaultDecimalSeparator()));
+}
+
+LRESULT MainWindow::onControlColour(HDC dc, HWND which)
+{
+    // a white label printed on a black part: black on white in every colour scheme
+    if (which == control(Control::codeBox)) {
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, RGB(255, 255, 255));
+        return reinterpret_cast<LRESULT>(whiteBrush.get());
+    }
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, face);
+    if (which == control(Control::credit))
+        SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(faceBrush.get());
+}
+
+bool MainWindow::controlMessage(HWND which, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result)
+{
+    if (message == WM_SYSCOMMAND && (wParam & 0xfff0) == SC_KEYMENU) {
+        result = SendMessageW(GetAncestor(which, GA_ROOT), WM_SYSCOMMAND, wParam, lParam);
+        return true;
+    }
+    if (message != WM_GETOBJECT || static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return false;
+    HWND top = GetParent(which);
+    auto *self = top ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(top, GWLP_USERDATA)) : nullptr;
+    result = self ? self->onGetObject(which, wParam) : 0;
+    return result != 0;
+}
+
+LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
+{
+    for (Control text : {Control::codeBox, Control::valueLine, Control::chart}) {
+        if (which == control(text))
+            return serveAccessible(which, wParam, wide(model.accessibleName(text)),
+                                   wide(model.accessibleDescription(text)));
+    }
+    return 0;
+}
+
+void MainWindow::onCommand(int id)
+{
+    const int offset = id - IDM_MENU_ITEMS;
+    const std::size_t menuCount = WindowModel::menus().size();
+    if (offset < 0 || offset >= IDM_MENU_STRIDE * static_cast<int>(menuCount))
+        return;
+    const auto menu = static_cast<MenuId>(offset / IDM_MENU_STRIDE);
+    const auto item = static_cast<std::size_t>(offset % IDM_MENU_STRIDE);
+    if (item >= WindowModel::menu(menu).items.size())
+        return;
+    respond(model.chooseItem(menu, item));
+}
+
+// Alt and a menu's key. Windows would highlight a disabled menu's title and
+// keep the next key; the model refuses the key instead and the keys stay
+// the window's.
+bool MainWindow::onMenuKey(wchar_t key)
+{
+    if (key == 0 || key == L' ')
+        return false; // Alt alone, the system menu
+    const wchar_t upper = static_cast<wchar_t>(
+        reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<wchar_t *>(static_cast<UINT_PTR>(key)))));
+    for (const Menu &menu : WindowModel::menus()) {
+        const auto id = static_cast<MenuId>(&menu - WindowModel::menus().data());
+        if (menu.title.accessKey != 0 && static_cast<wchar_t>(menu.title.accessKey) == upper) {
+            if (model.menuEnabled(id))
+                return false;
+            respond(model.disabledMenuKey());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MainWindow::takeKey(const MSG &message)
+{
+    if (message.message != WM_KEYDOWN && message.message != WM_CHAR)
+        return false;
+    HWND top = GetAncestor(message.hwnd, GA_ROOT);
+    auto *self = top ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(top, GWLP_USERDATA)) : nullptr;
+    wchar_t name[16] = {};
+    if (!self || !GetClassNameW(top, name, 16) || lstrcmpW(name, windowClass) != 0)
+        return false;
+    return self->onKey(message);
+}
+
+bool MainWindow::hasSelection(HWND focused) const
+{
+    if (focused != control(Control::codeBox) && focused != control(Control::valueLine))
+        return false;
+    DWORD start = 0, end = 0;
+    SendMessageW(focused, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start != end;
+}
+
+bool MainWindow::onKey(const MSG &message)
+{
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (message.message == WM_KEYDOWN) {
+        const auto key = static_cast<int>(message.wParam);
+        KeyPress press;
+        press.chord = ctrl || alt;
+        if (key == VK_TAB && !ctrl && !alt) {
+            focusNext(shift);
+            return true;
+        }
+        if (ctrl && !alt && (key == 'C' || key == VK_INSERT)) {
+            const Response response = model.copy(hasSelection(GetFocus()));
+            if (!response.handled)
+                return false; // the control copies the user's selection
+            respond(response);
+            return true;
+        }
+        if ((ctrl && !alt && key == 'V') || (shift && !ctrl && !alt && key == VK_INSERT)) {
+            const std::wstring pasted = clipboardText(window);
+            respond(model.paste(utf8(pasted)));
+            return true;
+        }
+        if (key == VK_ESCAPE)
+            press.key = Key::escape;
+        else if (key == VK_BACK)
+            press.key = Key::backspace;
+        else
+            return false; // characters arrive as WM_CHAR
+        const Response response = model.keyPressed(press);
+        if (!response.handled)
+            return false;
+        respond(response);
+        return true;
+    }
+    // WM_CHAR: Ctrl with Alt is AltGr, which types characters
+    const auto unit = static_cast<wchar_t>(message.wParam);
+    if (unit < 0x20 || unit == 0x7f || (ctrl && !alt))
+        return false;
+    std::wstring typedText(1, unit);
+    if (unit >= 0xd800 && unit <= 0xdbff) {
+        pendingHighSurrogate = unit;
+        return true; // the rest of the character comes next
+    }
+    if (unit >= 0xdc00 && unit <= 0xdfff) {
+        if (!pendingHighSurrogate)
+            return true;
+        typedText = {pendingHighSurrogate, unit};
+    }
+    pendingHighSurrogate = 0;
+    KeyPress press;
+    press.key = Key::character;
+    press.text = utf8(typedText);
+    const Response response = model.keyPressed(press);
+    if (!response.handled)
+        return false;
+    respond(response);
+    return true;
+}
+
+void MainWindow::focusNext(bool backwards)
+{
+    const auto order = WindowModel::tabOrder();
+    HWND focused = GetFocus();
+    std::size_t at = order.size() - 1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (control(order[i]) == focused)
+            at = i;
+    }
+    const std::size_t next = backwards ? (at + order.size() - 1) % order.size() : (at + 1) % order.size();
+    SetFocus(control(order[next]));
+}
+
+void MainWindow::respond(const Response &response)
+{
+    if (response.beep)
+        MessageBeep(MB_OK);
+    if (response.changed)
+        show();
+    if (response.clipboardText)
+        putOnClipboard(window, wide(*response.clipboardText));
+    if (response.focus) {
+        HWND target = control(*response.focus);
+        if (GetFocus() == target)
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, target, OBJID_CLIENT, CHILDID_SELF);
+        else
+            SetFocus(target);
+    }
+    if (response.repeatFocused) {
+        if (HWND focused = GetFocus(); focused && IsChild(window, focused))
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, focused, OBJID_CLIENT, CHILDID_SELF);
+    }
+    if (response.closeWindow)
+        DestroyWindow(window);
+}
+
+void MainWindow::show()
+{
+    HMENU bar = GetMenu(window);
+    for (const Menu &menu : WindowModel::menus()) {
+        const auto id = static_cast<MenuId>(&menu - WindowModel::menus().data());
+        EnableMenuItem(bar, static_cast<UINT>(menuIndex(id)),
+                       MF_BYPOSITION | (model.menuEnabled(id) ? MF_ENABLED : MF_GRAYED));
+    }
+    DrawMenuBar(window);
+    for (Control text : {Control::codeBox, Control::valueLine}) {
+        HWND shown = control(text);
+        setText(shown, model.text(text));
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, shown, OBJID_CLIENT, CHILDID_SELF);
+    }
+}
