@@ -80,10 +80,21 @@ void readableByKeyboard(ReadableLabel *label, Control control)
 }
 
 // The client area; it draws the chart's focus mark, which lies in the gap
-// around the chart.
+// around the chart, and has a control that loses the focus forget what it
+// announced, so that it says its name when it comes back.
 class ClientArea : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit ClientArea(QWidget *parent)
+        : QWidget(parent)
+    {
+        // the client, not the window: it outlives the focus changes of the window's closing
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (old && isAncestorOf(old))
+                forgetAnnouncement(old);
+            if (control && (old == control || now == control))
+                update();
+        });
+    }
 
     void markFocusOf(QWidget *marked, const QList<QRect> &marks)
     {
@@ -173,7 +184,6 @@ void TELEKT::createControls()
     setSpokenName(chart, fromUtf8(model.accessibleName(Control::chart)));
     chart->setAccessibleDescription(fromUtf8(model.accessibleDescription(Control::chart)));
     client->markFocusOf(chart, focusMark(Control::chart, QPoint()));
-    connect(qApp, &QApplication::focusChanged, this, &TELEKT::focusLeft);
 
     credit = fixedLabel<QLabel>(client, Control::credit);
     credit->setText(fromUtf8(model.text(Control::credit)));
@@ -273,14 +283,6 @@ bool TELEKT::present(const Response &response)
     if (response.closeWindow)
         close();
     return true;
-}
-
-void TELEKT::focusLeft(QWidget *old, QWidget *now)
-{
-    if (old && old->window() == this)
-        forgetAnnouncement(old);
-    if (old == chart || now == chart)
-        centralWidget()->update();
 }
 
 void TELEKT::itemChosen(MenuId menu, const QAction *item)

@@ -56,9 +56,6 @@ private:
     WindowModel model;
     SeparatorWatch *separator = nullptr;
 
-    // the control that had the focus lost it: its mark and what it announced go
-    void focusLeft(QWidget *old, QWidget *now);
-
     ReadableLabel *valueLine = nullptr;
     QLabel *badge = nullptr;
     ReadableLabel *codeBox = nullptr;

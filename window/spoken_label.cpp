@@ -119,9 +119,10 @@ void setSpokenName(QWidget *widget, const QString &name)
 
 void speakAgain(QWidget *widget, const QString &announcement)
 {
-    widget->setProperty(onceProperty, announcement);
     if (!QAccessible::isActive() || !widget->hasFocus())
         return;
+    // the name the new object gives when the screen reader asks for it
+    widget->setProperty(onceProperty, announcement);
     if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     QAccessibleEvent focus(widget, QAccessible::Focus);

@@ -187,12 +187,10 @@ def words(utterances):
     return sum(len(u.split()) for u in utterances)
 
 
-def accessible_text(name_prefix):
+def accessible_text(control):
     """The text a control offers a screen reader (its Text interface)."""
     app = e2e.wait_for("the program on the accessibility bus", e2e.accessible_application)
-    node = e2e.wait_for(f"a control named {name_prefix!r}", lambda: e2e.named(app, name_prefix))
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
+    return e2e.shown_text(e2e.wait_for("the readable controls", lambda: e2e.readable_controls(app))[control])
 
 
 def run(session, orca):
@@ -219,7 +217,7 @@ def run(session, orca):
     step(("7",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
     step(("5",), "Érték 4,70 mikrofarad, 10 volt, kész.")
     # the value line read by character and by word, as it is shown
-    shown = accessible_text("Érték 4,70")
+    shown = accessible_text("value line")
     if shown != "Érték: 4,70 uF  10V":
         raise e2e.Failure(f"the value line offers {shown!r}, not its shown text")
     step(("ctrl", "Right"), "Érték", budget=None)
@@ -246,7 +244,7 @@ def run(session, orca):
     step(("Tab",), "Érték még nincs.")
     step(("Tab",), "Magyarázó táblázat")
     # the chart line by line, each as it offers it
-    lines = accessible_text("Magyarázó táblázat").split("\n")
+    lines = accessible_text("chart").split("\n")
     for line in lines[1:]:
         step(("Down",), line, budget=None)
     said = " ".join(orca.spoken())
