@@ -230,7 +230,9 @@ def run(session, orca):
         if character not in [u if not u.strip() else u.strip() for u in said]:
             raise e2e.Failure(f"Right: Orca did not say the character {character!r} alone: {said!r}")
     # Shift+End selects the rest, and says so
-    step(("shift", "End"), "10V", budget=None)
+    said = step(("shift", "End"), "10V", budget=None)
+    if not any("kijelölve" in u for u in said):
+        orca.expect("shift+End", "kijelölve")
     step(("shift", "Tab"), "Kód A 4 7 5, 10 volt, kész.")
     step(("ctrl", "c"), "", budget=None)  # copied: nothing refused
     step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
