@@ -16,3 +16,80 @@ std::string trimmedAscii(std::string_view text)
         text.remove_suffix(1);
     return std::string(text);
 }
+
+std::string spokenCharacter(char32_t c)
+{
+    switch (c) {
+    case U'e':
+        return "kis e";
+    case U'E':
+        return "nagy E";
+    case U' ':
+        return "szóköz";
+    default:
+        break;
+    }
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::string spelledCode(std::string_view code)
+{
+    std::string out;
+    for (const char c : code) {
+        if (!out.empty())
+            out += ' ';
+        out += spokenCharacter(static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+std::string spokenVoltage(std::string_view voltageText)
+{
+    std::string number = trimmedAscii(voltageText);
+    if (!number.empty() && number.back() == 'V')
+        number.pop_back();
+    return number + " volt";
+}
+
+std::string_view unitName(ValueUnit unit)
+{
+    switch (unit) {
+    case ValueUnit::picofarad:
+        return "pikofarad";
+    case ValueUnit::nanofarad:
+        return "nanofarad";
+    case ValueUnit::microfarad:
+        return "mikrofarad";
+    case ValueUnit::millifarad:
+        return "millifarad";
+    }
+    return "";
+}
+
+std::string shortNumber(long double x, std::string_view separator)
+{
+    std::string number = FormatFixed2(x, separator);
+    if (number.find(separator) == std::string::npos)
+        return number; // "inf", "nan"
+    while (number.back() == '0')
+        number.pop_back();
+    if (number.ends_with(separator))
+        number.erase(number.size() - separator.size());
+    return number;
+}

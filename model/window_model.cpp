@@ -289,6 +289,35 @@ std::array<Control, 3> WindowModel::tabOrder()
     return {Control::codeBox, Control::valueLine, Control::chart};
 }
 
+// Two pixels wide, so that it shows at every scale. The code box and the
+// value line are underlined below their text, inside the box (clear of the
+// black body under it) and the label; the chart, which fills its rectangle,
+// is framed in the gap around it, open at the bottom, where the credit line
+// follows.
+std::vector<PixelRect> WindowModel::focusMark(Control control)
+{
+    switch (control) {
+    case Control::codeBox: {
+        const PixelRect box = geometry(control);
+        return {{box.x + 1, box.y + 20, box.width - 2, 2}};
+    }
+    case Control::valueLine: {
+        const PixelRect line = geometry(control);
+        return {{line.x, line.y + 21, line.width, 2}};
+    }
+    case Control::chart: {
+        const PixelRect chart = geometry(control);
+        const int left = chart.x - 4, top = chart.y - 4, right = chart.x + chart.width + 2;
+        const int height = chart.y + chart.height - top;
+        return {{left, top, right + 2 - left, 2}, {left, top, 2, height}, {right, top, 2, height}};
+    }
+    case Control::badge:
+    case Control::credit:
+        break;
+    }
+    return {};
+}
+
 const std::vector<Menu> &WindowModel::menus()
 {
     static const std::vector<Menu> all = makeMenus();
@@ -349,27 +378,21 @@ std::string WindowModel::text(Control control) const
     return {};
 }
 
-// The code box says the code with its voltage (e and E sound alike) and which
-// menu comes next, with its key; the value line says it has no value yet.
+// After each step a dozen words or fewer, with commas and full stops only
+// (a synthesizer reads colons, brackets and "+" out): the code spelled with
+// its voltage and what comes next; the value in units as they are said.
 std::string WindowModel::accessibleName(Control control) const
 {
     switch (control) {
-    case Control::codeBox: {
-        std::string spoken = "Kód: ";
+    case Control::codeBox:
         if (codeEntry.CodeText.empty())
-            spoken += "üres";
-        else
-            spoken += codeEntry.CodeText + " (" + trimmedAscii(codeEntry.VoltageText) + ')';
-        if (const std::optional<MenuId> next = enabledCharacterMenu()) {
-            const MenuEntry &title = menu(*next).title;
-            spoken += "; következik " + withArticle(title.caption) + ", Alt+" + std::string(1, title.accessKey);
-        } else {
-            spoken += "; kész, a karaktermenük tiltva; újrakezdés: Esc";
-        }
-        return spoken;
-    }
+            return "Kód üres, " + spokenNext() + ", a feszültség betűje.";
+        return "Kód " + spelledCode(codeEntry.CodeText) + ", " + spokenVoltage(codeEntry.VoltageText) + ", " +
+               spokenNext() + '.';
     case Control::valueLine:
-        return valueLine.empty() ? "Érték: még nincs" : valueLine;
+        if (valueLine.empty())
+            return "Érték még nincs.";
+        return "Érték " + spokenValue + ", " + spokenVoltage(codeEntry.VoltageText) + ", kész.";
     case Control::badge:
         return "Kondenzátor";
     case Control::chart:
@@ -380,20 +403,43 @@ std::string WindowModel::accessibleName(Control control) const
     return {};
 }
 
+// Said at every focus, so only where the name leaves something out.
 std::string WindowModel::accessibleDescription(Control control) const
 {
-    switch (control) {
-    case Control::codeBox:
-        return "A kondenzátorra nyomtatott jelölés";
-    case Control::valueLine:
-        return "A megfejtett kapacitás és feszültség";
-    case Control::chart:
-        return chartDescription();
-    case Control::badge:
-    case Control::credit:
-        break;
-    }
+    if (control == Control::chart)
+        return "Soronként olvasható, fel és le nyíllal.";
     return {};
+}
+
+std::string WindowModel::accessibleText(Control control) const
+{
+    if (control != Control::chart)
+        return text(control);
+    std::string joined;
+    for (const std::string &line : chartLines()) {
+        if (!joined.empty())
+            joined += '\n';
+        joined += line;
+    }
+    return joined;
+}
+
+std::string WindowModel::spokenNext() const
+{
+    if (const std::optional<MenuId> next = enabledCharacterMenu()) {
+        const auto position = static_cast<std::size_t>(*next) - static_cast<std::size_t>(MenuId::voltage) + 1;
+        return "következik " + withArticle(std::to_string(position) + '.') + " karakter";
+    }
+    return "kész";
+}
+
+Response WindowModel::refusedWith(std::string said) const
+{
+    Response response = refused();
+    response.announcement = std::move(said) + ", " +
+                            (codeEntry.Stage == TDecodeStage::dsDone ? "a kód kész, újrakezdés Esc" : spokenNext()) +
+                            '.';
+    return response;
 }
 
 Response WindowModel::chooseItem(MenuId id, std::size_t index)
@@ -433,6 +479,12 @@ Response WindowModel::chooseDigit(MenuId id, int digit)
     if (codeEntry.Stage != TDecodeStage::dsDone)
         return changedTo(Control::codeBox);
     valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, valueLine, separator);
+    // as the line: where no unit holds, what was said before stays
+    if (const std::optional<ShownValue> shown = shownValue(codeEntry.Capacitance)) {
+        spokenValue = FormatFixed2(shown->scaled, separator) + ' ' + std::string(unitName(shown->unit));
+        if (shown->unit == ValueUnit::millifarad)
+            spokenValue += ", azaz " + FormatFixed2(shown->microfarads, separator) + " mikrofarad";
+    }
     return changedTo(Control::valueLine);
 }
 
@@ -458,25 +510,26 @@ Response WindowModel::typed(std::string_view text)
     if (!c || !printable(*c))
         return notTheWindows(); // Tab, arrows and the like move the focus or the cursor
     const std::optional<MenuId> enabled = enabledCharacterMenu();
+    const std::string notOffered = spokenCharacter(*c) + " nem választható";
     if (!enabled)
-        return refused();
+        return refusedWith(notOffered);
     if (*enabled == MenuId::voltage) {
         const TVoltageCode *row = voltageForTyped(*c);
         if (!row)
-            return refused();
+            return refusedWith(notOffered);
         return chooseItem(MenuId::voltage, static_cast<std::size_t>(row - VoltageCodes.data()));
     }
     const DigitPosition &position = digitMenu(*enabled).position;
     const int d = *c >= U'0' && *c <= U'9' ? static_cast<int>(*c - U'0') : -1;
     if (!position.accepts(d))
-        return refused();
+        return refusedWith(notOffered);
     return chooseDigit(*enabled, d);
 }
 
 Response WindowModel::backspace()
 {
     if (codeEntry.CodeText.empty())
-        return refused();
+        return refusedWith("Nincs mit törölni");
     std::string rest = codeEntry.CodeText;
     rest.pop_back();
     return replay(rest);
@@ -486,6 +539,7 @@ Response WindowModel::escape()
 {
     codeEntry.Clear();
     valueLine.clear();
+    spokenValue.clear();
     return changedTo(Control::codeBox);
 }
 
@@ -493,7 +547,7 @@ Response WindowModel::paste(std::string_view text)
 {
     const std::string_view marking = trimmedBlanks(text);
     if (!readMarking(marking).isMarkingOrStart())
-        return refused();
+        return refusedWith("A vágólapon nincs jelölés");
     return replay(marking);
 }
 
@@ -501,15 +555,16 @@ Response WindowModel::copy(bool selectionInFocusedControl)
 {
     if (selectionInFocusedControl)
         return notTheWindows();
+    if (codeEntry.Stage != TDecodeStage::dsDone)
+        return refusedWith("Nincs mit másolni");
     Response response;
-    if (codeEntry.Stage == TDecodeStage::dsDone)
-        response.clipboardText = codeEntry.CodeText + '\t' + valueLine;
+    response.clipboardText = codeEntry.CodeText + '\t' + valueLine;
     return response;
 }
 
 Response WindowModel::disabledMenuKey()
 {
-    Response response = refused();
+    Response response = refusedWith("Ez a menü tiltva");
     response.repeatFocused = true;
     return response;
 }

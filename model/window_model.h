@@ -72,6 +72,9 @@ struct Response {
     std::optional<Control> focus;
     // speak the focused control again, as it is (a disabled menu's key)
     bool repeatFocused = false;
+    // refused: what a screen reader says about it, from the focused control
+    // (what was refused, and what comes next); empty when nothing is said
+    std::string announcement;
     // put this on the clipboard
     std::optional<std::string> clipboardText;
     // close the window (and so end the program)
@@ -111,6 +114,10 @@ public:
     static TextFace face(Control control);
     // the controls the Tab key visits, in order; the first has the focus at start
     static std::array<Control, 3> tabOrder();
+    // where the focused control shows that it has the focus, in its text
+    // colour: rectangles in client coordinates, in the control's free space
+    // or in the gaps around it, never over a text, the badge or the chart
+    static std::vector<PixelRect> focusMark(Control control);
     // the five menus with their entries and automatic access keys
     static const std::vector<Menu> &menus();
     static const Menu &menu(MenuId id);
@@ -131,9 +138,14 @@ public:
     // the credit line; empty for the badge and the chart
     std::string text(Control control) const;
     // what a screen reader says for the control (its accessible name), and
-    // its accessible description
+    // its accessible description: a dozen words or fewer, units and the code
+    // said as people say them, no punctuation a synthesizer reads out
     std::string accessibleName(Control control) const;
     std::string accessibleDescription(Control control) const;
+    // the text a screen reader moves through by character, word and line:
+    // the shown text of the code box and the value line, the chart's lines
+    // in words (chartLines) joined by '\n'
+    std::string accessibleText(Control control) const;
 
     // ---- events; each says what it did
 
@@ -159,7 +171,7 @@ public:
     // Ctrl+C. `selectionInFocusedControl`: the user selected text in the
     // focused control, which is then what they mean to copy (not handled).
     // Otherwise a complete marking gives the line the command-line decoder
-    // prints for it; before that nothing happens.
+    // prints for it; before that it is refused.
     Response copy(bool selectionInFocusedControl);
     // The access key of a disabled menu: refused, and the focused control
     // says again which menu comes next.
@@ -171,8 +183,12 @@ private:
     Response chooseVoltage(const TVoltageCode &row);
     Response chooseDigit(MenuId id, int digit);
     Response replay(std::string_view characters);
+    Response refusedWith(std::string said) const;
+    // what comes next, as said after a step: "következik a 2. karakter"
+    std::string spokenNext() const;
 
     TCodeEntry codeEntry;
     std::string separator;
     std::string valueLine;
+    std::string spokenValue; // the value line's number and unit in words
 };

@@ -1,6 +1,7 @@
 #include "chart.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "jpeg_decoder.h"
@@ -77,4 +78,29 @@ void ChartView::paintEvent(QPaintEvent *)
     const std::string_view note = WindowModel::chartUnavailableNote();
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())));
+}
+
+QRect ChartView::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= readable.size())
+        return QRect();
+    const int lines = static_cast<int>(readable.count(u'\n')) + 1;
+    const int line = static_cast<int>(QStringView(readable).left(offset).count(u'\n'));
+    const int start = lineStart(readable, offset);
+    const int length = std::max(1, lineEnd(readable, offset) - start);
+    const int top = height() * line / lines, bottom = height() * (line + 1) / lines;
+    const int left = width() * (offset - start) / length, right = width() * (offset - start + 1) / length;
+    return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
+void ChartView::keyPressEvent(QKeyEvent *event)
+{
+    const TextCaret before = caretState;
+    if (!caretState.move(*event, readable)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (caretState.position != before.position || caretState.anchor != before.anchor)
+        caretMoved(this, before.hasSelection() || caretState.hasSelection());
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "spoken_label.h"
+
 // The JPEG stream decoded at full size (QImage::Format_RGB32), or a null image
 // when it cannot be decoded completely; see decodeJpeg().
 QImage decodeJpegImage(const QByteArray &stream);
@@ -15,10 +17,18 @@ QImage decodeJpegImage(const QByteArray &stream);
 // ratio of 1, and `doubled` at twice the size for every other ratio (exact at
 // 2, scaled smoothly elsewhere). Only the stream the screen needs is decoded,
 // the first time the widget paints, and reused for later paints. If it cannot
-// be decoded, a white box with a short note in black shows.
-class ChartView : public QWidget {
+// be decoded, a white box with a short note in black shows. A screen reader
+// reads its content as lines of text, moved through with the arrow keys.
+class ChartView : public QWidget, public ReadableText {
 public:
     ChartView(const QString &single, const QString &doubled, QWidget *parent);
+
+    // the picture's content in words, one line per '\n'
+    void setReadableText(const QString &lines) { readable = lines; }
+    QString readableText() const override { return readable; }
+    const TextCaret &caret() const override { return caretState; }
+    // each line a band of the picture, top to bottom, as its content goes
+    QRect characterRect(int offset) const override;
 
     // which streams a paint has decoded so far, and whether the last one gave a picture
     const QStringList &decodedStreams() const { return decoded; }
@@ -28,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const QImage &pictureFor(qreal devicePixelRatio);
@@ -37,4 +48,6 @@ private:
     QImage singlePicture, doubledPicture; // as decoded
     QImage shown;                         // as drawn at the last ratio
     qreal shownRatio = 0;
+    QString readable;
+    TextCaret caretState;
 };

@@ -1,6 +1,6 @@
 #include "elekt.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
-#include <QTextDocument>
 
 #include "application.h"
 #include "badge.h"
@@ -49,9 +49,9 @@ QRect toRect(const PixelRect &r)
     return QRect(r.x, r.y, r.width, r.height);
 }
 
-QLabel *fixedLabel(QWidget *parent, Control control)
+template <typename Label> Label *fixedLabel(QWidget *parent, Control control)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setObjectName(fromUtf8(WindowModel::objectName(control)));
     label->setGeometry(toRect(WindowModel::geometry(control)));
     label->setFont(uiFont(WindowModel::face(control)));
@@ -60,21 +60,62 @@ QLabel *fixedLabel(QWidget *parent, Control control)
     return label;
 }
 
-// A focused label is selectable text for a screen reader, and its blinking
-// text cursor would paint over the white box and the value line. The label
-// lays its text out anew at each change, so this follows every change.
-void hideTextCursor(QLabel *label)
+// The model's focus mark of `control`, in the coordinates of `in`.
+QList<QRect> focusMark(Control control, const QPoint &in)
 {
-    if (auto *document = label->findChild<QTextDocument *>())
-        document->documentLayout()->setProperty("cursorWidth", 0);
+    QList<QRect> mark;
+    for (const PixelRect &r : WindowModel::focusMark(control))
+        mark.append(toRect(r).translated(-in));
+    return mark;
 }
 
-void selectableByKeyboard(QLabel *label, Qt::TextInteractionFlags flags)
+// Read by a screen reader with a caret of its own, selectable with the mouse;
+// no Qt keyboard selection, whose caret would show.
+void readableByKeyboard(ReadableLabel *label, Control control)
 {
-    label->setTextInteractionFlags(flags);
+    makeReadable(label, QAccessible::Client); // before anything asks for its accessible interface
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::StrongFocus);
-    label->setCursor(Qt::ArrowCursor);
+    label->setFocusMark(focusMark(control, label->pos()));
 }
+
+// The client area; it draws the chart's focus mark, which lies in the gap
+// around the chart, and has a control that loses the focus forget what it
+// announced, so that it says its name when it comes back.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget *parent)
+        : QWidget(parent)
+    {
+        // the client, not the window: it outlives the focus changes of the window's closing
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (old && isAncestorOf(old))
+                forgetAnnouncement(old);
+            if (control && (old == control || now == control))
+                update();
+        });
+    }
+
+    void markFocusOf(QWidget *marked, const QList<QRect> &marks)
+    {
+        control = marked;
+        mark = marks;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!control || !control->hasFocus())
+            return;
+        QPainter painter(this);
+        for (const QRect &r : mark)
+            painter.fillRect(r, palette().color(QPalette::WindowText));
+    }
+
+private:
+    QWidget *control = nullptr;
+    QList<QRect> mark;
+};
 
 } // namespace
 
@@ -104,7 +145,7 @@ TELEKT::TELEKT(QWidget *parent)
 
 void TELEKT::createControls()
 {
-    auto *client = new QWidget(this);
+    auto *client = new ClientArea(this);
     client->setObjectName(fromUtf8(objectNames::client));
     QPalette face = client->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -114,41 +155,40 @@ void TELEKT::createControls()
     client->installEventFilter(this);
 
     // created in painting order: a later sibling paints over an earlier one
-    valueLine = fixedLabel(client, Control::valueLine);
-    makeSpokenLabel(valueLine); // before anything asks for its accessible interface
+    valueLine = fixedLabel<ReadableLabel>(client, Control::valueLine);
+    readableByKeyboard(valueLine, Control::valueLine);
     valueLine->setWordWrap(false);
-    selectableByKeyboard(valueLine, Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     valueLine->setCursor(Qt::IBeamCursor);
 
     badge = new QLabel(client);
     badge->setObjectName(fromUtf8(WindowModel::objectName(Control::badge)));
     badge->setGeometry(toRect(WindowModel::geometry(Control::badge)));
+    badge->setAccessibleName(fromUtf8(model.accessibleName(Control::badge)));
 
-    codeBox = fixedLabel(client, Control::codeBox);
-    makeSpokenLabel(codeBox);
+    codeBox = fixedLabel<ReadableLabel>(client, Control::codeBox);
+    readableByKeyboard(codeBox, Control::codeBox);
     // a white label printed on a black part: black on white in every colour scheme
     QPalette printed = codeBox->palette();
     printed.setColor(QPalette::Window, Qt::white);
     printed.setColor(QPalette::WindowText, Qt::black);
     codeBox->setPalette(printed);
     codeBox->setAutoFillBackground(true);
-    selectableByKeyboard(codeBox, Qt::TextSelectableByKeyboard);
+    codeBox->setCursor(Qt::ArrowCursor);
 
     chart = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), client);
     chart->setObjectName(fromUtf8(WindowModel::objectName(Control::chart)));
+    makeReadable(chart, QAccessible::Client);
     chart->setGeometry(QRect(toRect(WindowModel::geometry(Control::chart)).topLeft(), ChartView::logicalSize));
     chart->setFocusPolicy(Qt::StrongFocus);
+    chart->setReadableText(fromUtf8(model.accessibleText(Control::chart)));
+    setSpokenName(chart, fromUtf8(model.accessibleName(Control::chart)));
+    chart->setAccessibleDescription(fromUtf8(model.accessibleDescription(Control::chart)));
+    client->markFocusOf(chart, focusMark(Control::chart, QPoint()));
 
-    credit = fixedLabel(client, Control::credit);
+    credit = fixedLabel<QLabel>(client, Control::credit);
     credit->setText(fromUtf8(model.text(Control::credit)));
     credit->adjustSize();
 
-    for (const Control control : {Control::badge, Control::codeBox, Control::valueLine, Control::chart}) {
-        if (const std::string name = model.accessibleName(control); !name.empty())
-            widget(control)->setAccessibleName(fromUtf8(name));
-        if (const std::string description = model.accessibleDescription(control); !description.empty())
-            widget(control)->setAccessibleDescription(fromUtf8(description));
-    }
     // keys reach the focused control first; the window's are taken before it sees them
     const std::array<Control, 3> order = WindowModel::tabOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -209,11 +249,9 @@ void TELEKT::updateActions()
 void TELEKT::showTexts()
 {
     for (const Control control : {Control::codeBox, Control::valueLine}) {
-        auto *label = static_cast<QLabel *>(widget(control));
-        if (const QString text = fromUtf8(model.text(control)); label->text() != text)
-            label->setText(text);
-        label->setAccessibleName(fromUtf8(model.accessibleName(control)));
-        hideTextCursor(label);
+        auto *label = static_cast<ReadableLabel *>(widget(control));
+        label->showText(fromUtf8(model.text(control)));
+        setSpokenName(label, fromUtf8(model.accessibleName(control)));
     }
 }
 
@@ -221,12 +259,19 @@ bool TELEKT::present(const Response &response)
 {
     if (!response.handled)
         return false;
+    QWidget *focused = nullptr;
+    for (const Control control : WindowModel::tabOrder()) {
+        forgetAnnouncement(widget(control));
+        if (widget(control)->hasFocus())
+            focused = widget(control);
+    }
     if (response.beep)
         QApplication::beep();
-    if (response.repeatFocused) {
-        if (auto *focused = qobject_cast<QLabel *>(QApplication::focusWidget()); focused && focused->window() == this)
-            speakAgain(focused);
-    }
+    // a refusal is said where the focus is; a change where it goes
+    if (focused && !response.announcement.empty())
+        speakAgain(focused, fromUtf8(response.announcement));
+    else if (focused && response.repeatFocused)
+        speakAgain(focused);
     if (response.changed) {
         updateActions();
         showTexts();
@@ -279,8 +324,7 @@ void TELEKT::focusChanged()
         return;
     if (changed->hasFocus()) {
         // typed, not picked from a menu: the focus is where it was
-        if (auto *label = qobject_cast<QLabel *>(changed))
-            speakAgain(label);
+        speakAgain(changed);
         return;
     }
     changed->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMouseEvent;
+class ReadableLabel;
 class SeparatorWatch;
 
 // The program's one window, a view of the window model: the value line, the
@@ -55,9 +56,9 @@ private:
     WindowModel model;
     SeparatorWatch *separator = nullptr;
 
-    QLabel *valueLine = nullptr;
+    ReadableLabel *valueLine = nullptr;
     QLabel *badge = nullptr;
-    QLabel *codeBox = nullptr;
+    ReadableLabel *codeBox = nullptr;
     ChartView *chart = nullptr;
     QLabel *credit = nullptr;
     std::array<QMenu *, 4> characterMenus{};

@@ -1,15 +1,73 @@
 #pragma once
 
-class QLabel;
+#include <QLabel>
+#include <QList>
+#include <QRect>
 
-// Makes `label` a read-only status display for assistive technology (role
-// StatusBar; a screen reader's "read the status bar" finds it). Call before
-// anything asks for its accessible interface.
-void makeSpokenLabel(QLabel *label);
+#include "text_caret.h"
 
-// Has a screen reader speak the focused `label` again after its name changed.
-// Orca 43 speaks focus changes, not name changes (it drops them for labels,
-// and Qt 6.4 sends the object where the new name belongs), and a focus event
-// for the object it already has in focus is ignored: so the label gets a new
-// accessible object, which then takes the focus.
-void speakAgain(QLabel *label);
+class QKeyEvent;
+class QMouseEvent;
+class QPaintEvent;
+
+// A control a screen reader reads through: its text, offered by character,
+// word and line, with the caret and the selection.
+class ReadableText {
+public:
+    virtual ~ReadableText() = default;
+    virtual QString readableText() const = 0;
+    virtual const TextCaret &caret() const = 0;
+    // where offset's character is drawn, in the widget's coordinates
+    virtual QRect characterRect(int offset) const = 0;
+};
+
+// Makes `widget` (a ReadableText) known to assistive technology with
+// `role`, read-only, its text behind the Text interface; what it says when
+// it takes the focus is setSpokenName's. Call before anything asks for its
+// accessible interface.
+void makeReadable(QWidget *widget, int role);
+
+// What a screen reader says for the control: its accessible name, changed
+// without a name-change event (the control is spoken when it takes the
+// focus, or by speakAgain, not twice).
+void setSpokenName(QWidget *widget, const QString &name);
+
+// Has a screen reader speak the focused `widget` again: its name, or
+// `announcement` instead, just this once. Orca 43 speaks focus changes,
+// not name changes, and ignores a focus event for the object it already
+// has in focus: so the widget gets a new accessible object, which then
+// takes the focus.
+void speakAgain(QWidget *widget, const QString &announcement = QString());
+
+// Drops what speakAgain was to say once, so that the name is said again.
+void forgetAnnouncement(QWidget *widget);
+
+// Tells a screen reader that the caret of `widget` moved (and the selection
+// changed with it).
+void caretMoved(QWidget *widget, bool selectionChanged);
+
+// A label a screen reader reads through with a caret of its own (Qt's
+// keyboard selection would draw its caret, which would show on the white box
+// at some scales); when it has the focus it shows its focus mark.
+class ReadableLabel : public QLabel, public ReadableText {
+public:
+    explicit ReadableLabel(QWidget *parent);
+
+    // the text, with the caret back at its start
+    void showText(const QString &text);
+    // in the label's own coordinates
+    void setFocusMark(const QList<QRect> &mark) { focusMark = mark; }
+
+    QString readableText() const override { return text(); }
+    const TextCaret &caret() const override { return caretState; }
+    QRect characterRect(int offset) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TextCaret caretState;
+    QList<QRect> focusMark;
+};

@@ -43,34 +43,35 @@ def run(session, decoder):
 
     app = e2e.wait_for("the program on the accessibility bus", e2e.accessible_application)
 
-    def named(prefix):
-        node = e2e.named(app, prefix)
-        return node.name if node else None
+    # found afresh each time: a control that speaks again is a new object
+    def shown(control):
+        controls = e2e.readable_controls(app)
+        return e2e.shown_text(controls[control]) if controls else None
 
     def shows(step, code, line):
-        """The code box names `code` (and the voltage), the value line is `line`."""
+        """The code box shows `code`, the value line `line`."""
         def probe():
-            return (named("Kód:") or "").startswith(f"Kód: {code}") and named("Érték:") == line
+            return shown("code box") == code and shown("value line") == line
         try:
             e2e.wait_for(f"{step}: code {code!r}, value line {line!r}", probe)
         except e2e.Failure:
-            raise e2e.Failure(f"{step}: the window shows {named('Kód:')!r} and {named('Érték:')!r}, "
+            raise e2e.Failure(f"{step}: the window shows {shown('code box')!r} and {shown('value line')!r}, "
                               f"not {code!r} and {line!r}")
 
     def keys(*sequence):
         session.keys(*sequence, pause=0)
 
     keys("a", "4", "KP_7", "5")  # a keypad digit too
-    shows("typed a475", "A475 (10V)", "Érték: 4,70 uF  10V")
+    shows("typed a475", "A475", "Érték: 4,70 uF  10V")
     keys("BackSpace")
-    shows("Backspace", "A47 (10V)", "Érték: még nincs")
+    shows("Backspace", "A47", "")
 
     set_selection("clipboard", "  C223 \n")
     keys("ctrl+v")
-    shows("Ctrl+V of C223 with blanks", "C223 (16V)", "Érték: 220,00 uF  16V")
+    shows("Ctrl+V of C223 with blanks", "C223", "Érték: 220,00 uF  16V")
     set_selection("clipboard", "C22x")
     keys("ctrl+v")
-    shows("Ctrl+V of C22x, not a marking", "C223 (16V)", "Érték: 220,00 uF  16V")
+    shows("Ctrl+V of C22x, not a marking", "C223", "Érték: 220,00 uF  16V")
 
     keys("ctrl+c")
     # the program's own locale and, in a sanitizer build, its sanitizer settings
@@ -80,7 +81,7 @@ def run(session, decoder):
 
     set_selection("clipboard", "A4")
     keys("shift+Insert")
-    shows("Shift+Insert of A4", "A4 (10V)", "Érték: még nincs")
+    shows("Shift+Insert of A4", "A4", "")
     keys("ctrl+c")
     if clipboard() != "A4":
         raise e2e.Failure("Ctrl+C before the fourth character changed the clipboard")
@@ -88,9 +89,9 @@ def run(session, decoder):
     set_selection("primary", "D108")
     session.xdotool("mousemove", "--window", window, "60", "200")
     session.xdotool("click", "2")
-    shows("middle button with D108 selected", "D108 (20V)", "Érték: 1,00 nF  20V")
+    shows("middle button with D108 selected", "D108", "Érték: 1,00 nF  20V")
     keys("Escape")
-    shows("Escape", "üres", "Érték: még nincs")
+    shows("Escape", "", "")
 
     # a menu opened and closed with Escape leaves the keys to the code: "4"
     # is not lost to the disabled 4.karakter's access key
@@ -99,7 +100,7 @@ def run(session, decoder):
     keys("Escape")
     time.sleep(0.5)  # and closes
     keys("4", "7", "5")
-    shows("a, Alt+2, Escape, 475", "A475 (10V)", "Érték: 4,70 uF  10V")
+    shows("a, Alt+2, Escape, 475", "A475", "Érték: 4,70 uF  10V")
     print("clipboard: typing, Backspace, paste, middle-button paste, copy, Escape and Escape from a menu passed")
 
 

@@ -32,28 +32,30 @@ def run(session):
     app = e2e.wait_for("the program on the accessibility bus", e2e.accessible_application, STATE_TIMEOUT)
 
     def shows(code, line):
-        """Waits until the code box begins with `code` and the value line is `line`."""
+        """Waits until the code box shows `code` and the value line `line`."""
         def state():
-            box, value = e2e.named(app, "Kód:"), e2e.named(app, "Érték:")
-            return (box.name if box else None, value.name if value else None)
+            # found afresh each time: a control that speaks again is a new object
+            controls = e2e.readable_controls(app)
+            if not controls:
+                return (None, None)
+            return (e2e.shown_text(controls["code box"]), e2e.shown_text(controls["value line"]))
 
         def probe():
-            box, value = state()
-            return box is not None and box.startswith(f"Kód: {code}") and value == line
+            return state() == (code, line)
         try:
             e2e.wait_for(f"{code!r} and {line!r}", probe, STATE_TIMEOUT)
         except Failure:
             raise Failure(f"under memcheck the window shows {state()!r}, not {code!r} and {line!r}")
 
     # the menus for the first two characters, the keyboard for the rest
-    shows("üres", "Érték: még nincs")
+    shows("", "")
     for keys, code in ((("alt+1", "a"), "A"), (("alt+2", "4"), "A4"), (("7",), "A47")):
         session.keys(*keys, pause=0.5)
-        shows(code, "Érték: még nincs")
+        shows(code, "")
     session.keys("5")
     shows("A475", "Érték: 4,70 uF  10V")
     session.keys("BackSpace")
-    shows("A47", "Érték: még nincs")
+    shows("A47", "")
     session.keys("alt+m", "k", pause=0.5)
     try:
         status = session.app.wait(timeout=STATE_TIMEOUT)

@@ -311,6 +311,29 @@ def named(app, prefix):
     return None
 
 
+def readable_controls(app):
+    """The value line, the code box and the chart, in the window's painting
+    order: the controls that offer their text. Found by that, not by their
+    names, which say what happened and, for a moment, what was refused."""
+    found = []
+    for node in descendants(app):
+        try:
+            node.queryText()
+        except NotImplementedError:
+            continue
+        if node.getRoleName() == "filler":
+            found.append(node)
+    if len(found) != 3:
+        return None
+    return dict(zip(("value line", "code box", "chart"), found))
+
+
+def shown_text(node):
+    """What a control shows, as it offers it to a screen reader (its Text interface)."""
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
 def main(run):
     """Runs `run(argv)` as a test's main: a Failure is "FAIL: …" and status
     1, a Skip is "SKIP: …" and status 77."""

@@ -6,10 +6,11 @@ Usage: screen_reader.py PROGRAM LOCPATH
 Starts Xvfb, a session bus, the accessibility bus and Orca (with its own
 preferences, speech through speech-dispatcher to ALSA's null device, every
 utterance in its debug log), then the program; enters a marking with the
-keyboard, takes a character back, clears, and checks after each step the
-words Orca spoke. Needs no sound device; the speech daemons Orca starts are
+keyboard, reads the value line by character and the chart by line, takes a
+character back, clears, has keys refused, and checks after each step what
+Orca spoke and how many words it took. Needs no sound device; the speech daemons Orca starts are
 stopped with the run. Exits 77 (skipped) when Orca is not installed.
-PELVORA_SHOW_SPEECH=1 prints all that was spoken; PELVORA_KEEP_ORCA_LOG=FILE
+PELVORA_SHOW_SPEECH=1 prints each step's words and their count; PELVORA_KEEP_ORCA_LOG=FILE
 keeps Orca's log of a failed run.
 """
 
@@ -124,11 +125,15 @@ class Orca:
         e2e.wait_for("Orca to start", probe, timeout)
 
     def expect(self, step, wanted, timeout=STEP_TIMEOUT):
-        """Waits until Orca, since the last step, has said `wanted` (a substring)."""
+        """Waits until Orca, since the last step, has said `wanted` (a
+        substring; "" for anything); returns what it said up to that."""
+        said = []
+
         def probe():
-            said = self.spoken()[self.seen:]
-            for i, words in enumerate(said):
+            new = self.spoken()[self.seen:]
+            for i, words in enumerate(new):
                 if wanted in words:
+                    said.extend(new[:i + 1])
                     self.seen += i + 1
                     return True
             return False
@@ -136,6 +141,13 @@ class Orca:
             e2e.wait_for(f"{step}: Orca saying {wanted!r}", probe, timeout)
         except e2e.Failure:
             raise e2e.Failure(f"{step}: Orca did not say {wanted!r}; it said {self.spoken()[self.seen:]!r}")
+        return said
+
+    def since(self, start):
+        """What Orca said after the first `start` utterances; they count as seen."""
+        new = self.spoken()[start:]
+        self.seen = max(self.seen, start + len(new))
+        return new
 
 
 def press(session, *keys):
@@ -166,46 +178,94 @@ def main(argv):
             orca.stop()
 
 
+# Orca says the key it heard and then what changed: a dozen words or fewer
+# for every key that enters, takes back or is refused.
+BUDGET = 12
+
+
+def words(utterances):
+    return sum(len(u.split()) for u in utterances)
+
+
+def accessible_text(control):
+    """The text a control offers a screen reader (its Text interface)."""
+    app = e2e.wait_for("the program on the accessibility bus", e2e.accessible_application)
+    return e2e.shown_text(e2e.wait_for("the readable controls", lambda: e2e.readable_controls(app))[control])
+
+
 def run(session, orca):
     session.focus_window()
-    orca.expect("start-up", "Kód: üres; következik az 1.karakter, Alt+1", timeout=30)
+    orca.expect("start-up", "Kód üres, következik az 1. karakter", timeout=30)
+    counts = []
 
-    steps = (
-        # the first character from its menu, the rest typed
-        (("alt", "1"), "e   /2,5V/"),
-        (("a",), "Kód: A (10V); következik a 2.karakter, Alt+2"),
-        (("4",), "Kód: A4 (10V); következik a 3.karakter, Alt+3"),
-        (("7",), "Kód: A47 (10V); következik a 4.karakter, Alt+4"),
-        (("5",), "Érték: 4,70 uF  10V"),
-        # back to the code box: with all four in, no character menu is open to the user
-        (("shift", "Tab"), "Kód: A475 (10V); kész, a karaktermenük tiltva; újrakezdés: Esc"),
-        (("BackSpace",), "Kód: A47 (10V); következik a 4.karakter, Alt+4"),
-        (("Escape",), "Kód: üres; következik az 1.karakter, Alt+1"),
-        # the two e rows are told apart by their voltage
-        (("shift", "e"), "Kód: E (25V)"),
-        (("BackSpace",), "Kód: üres"),
-        (("e",), "Kód: e (2,5V)"),
-        (("Tab",), "Érték: még nincs"),
-        (("Tab",), "Magyarázó táblázat"),
-        (("Tab",), "Kód: e (2,5V)"),
-        # Törlés from its menu: the focus comes back from the menu to the code box
-        (("alt", "m"), "Törlés"),
-        (("t",), "Kód: üres; következik az 1.karakter, Alt+1"),
-        # a disabled menu's key: the code box says again which menu comes next
-        (("alt", "3"), "Kód: üres; következik az 1.karakter, Alt+1"),
-    )
-    for keys, wanted in steps:
+    def step(keys, wanted, budget=BUDGET):
+        before = orca.seen
         press(session, *keys)
-        orca.expect("+".join(keys), wanted)
-    # the chart's text, as Orca read it when the chart took the focus
+        said = orca.expect("+".join(keys), wanted)
+        time.sleep(0.3)  # what Orca says after it, in the same step
+        said += orca.since(before + len(said))
+        counts.append(("+".join(keys), words(said), said, budget))
+        if budget is not None and words(said) > budget:
+            raise e2e.Failure(f"{'+'.join(keys)}: {words(said)} words, more than {budget}: {said!r}")
+        return said
+
+    # the first character from its menu, the rest typed; a refused key is said
+    step(("alt", "1"), "e   /2,5V/", budget=None)
+    step(("a",), "Kód A, 10 volt, következik a 2. karakter.")
+    step(("4",), "Kód A 4, 10 volt, következik a 3. karakter.")
+    step(("x",), "x nem választható, következik a 3. karakter.")
+    step(("7",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
+    step(("5",), "Érték 4,70 mikrofarad, 10 volt, kész.")
+    # the value line read by character and by word, as it is shown
+    shown = accessible_text("value line")
+    if shown != "Érték: 4,70 uF  10V":
+        raise e2e.Failure(f"the value line offers {shown!r}, not its shown text")
+    step(("ctrl", "Right"), "Érték", budget=None)
+    step(("ctrl", "Right"), "4,70", budget=None)
+    offset = shown.index("4,70") + len("4,70")
+    for _ in range(3):
+        offset += 1
+        character = shown[offset]
+        said = step(("Right",), "", budget=None)
+        if character not in [u if not u.strip() else u.strip() for u in said]:
+            raise e2e.Failure(f"Right: Orca did not say the character {character!r} alone: {said!r}")
+    # Shift+End selects the rest, and says so
+    said = step(("shift", "End"), "10V", budget=None)
+    if not any("kijelölve" in u for u in said):
+        orca.expect("shift+End", "kijelölve")
+    step(("shift", "Tab"), "Kód A 4 7 5, 10 volt, kész.")
+    step(("ctrl", "c"), "", budget=None)  # copied: nothing refused
+    step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
+    step(("Escape",), "Kód üres, következik az 1. karakter")
+    step(("BackSpace",), "Nincs mit törölni, következik az 1. karakter.")
+    step(("ctrl", "c"), "Nincs mit másolni, következik az 1. karakter.")
+    # the two e rows are told apart as people say them
+    step(("shift", "e"), "Kód nagy E, 25 volt")
+    step(("BackSpace",), "Kód üres")
+    step(("e",), "Kód kis e, 2,5 volt")
+    step(("Tab",), "Érték még nincs.")
+    step(("Tab",), "Magyarázó táblázat")
+    # the chart line by line, each as it offers it
+    lines = accessible_text("chart").split("\n")
+    for line in lines[1:]:
+        step(("Down",), line, budget=None)
     said = " ".join(orca.spoken())
-    for part in ("1 = 1F = Farad", "kis e 2,5V", "nagy E 25V", "H 50V", "0,000000001 = 1nF 20V"):
+    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "1 nanofarad, 20 volt"):
         if part not in said:
-            raise e2e.Failure(f"the chart's text was not spoken in full: {part!r} missing")
+            raise e2e.Failure(f"the chart's line {part!r} was not said")
+    step(("Up",), lines[-2], budget=None)
+    step(("Tab",), "Kód kis e, 2,5 volt")
+    # Törlés from its menu: the focus comes back from the menu to the code box
+    step(("alt", "m"), "Törlés", budget=None)
+    step(("t",), "Kód üres, következik az 1. karakter")
+    # a disabled menu's key is refused, and said so
+    step(("alt", "3"), "Ez a menü tiltva, következik az 1. karakter.")
     if os.environ.get("PELVORA_SHOW_SPEECH"):
-        print("\n".join(orca.spoken()))
-    print("orca: start-up, each typed and picked character, the result, Backspace, Escape, Törlés "
-          "and the chart were spoken")
+        for keys, count, said, _ in counts:
+            print(f"{keys}\t{count}\t{' | '.join(said)}")
+    longest = max(count for _, count, _, budget in counts if budget)
+    print(f"orca: every step said, in {longest} words at most (key echo included); the value line by character, "
+          f"the chart line by line, refused keys, Backspace, Escape and Törlés")
 
 
 if __name__ == "__main__":

@@ -30,34 +30,32 @@ def run(session):
 
     app = wait_for("the program on the accessibility bus", e2e.accessible_application)
 
+    # found afresh each time: a control that speaks again is a new object
     def code_box():
-        # "Kód: A47 (10V); következik ...": the code, without what follows it
-        node = e2e.named(app, "Kód:")
-        return node.name.split(";")[0].split(" (")[0] if node else None
+        return e2e.shown_text(e2e.readable_controls(app)["code box"])
 
     def value_line():
-        node = e2e.named(app, "Érték:")
-        return node.name if node else None
+        return e2e.shown_text(e2e.readable_controls(app)["value line"])
 
     def expect(what, probe, wanted):
         wait_for(f"{what} = {wanted!r}", lambda: probe() == wanted)
 
-    expect("code box", code_box, "Kód: üres")
+    expect("code box", code_box, "")
 
     # the keyboard: Alt + the menu's access key, then the item's key
     session.keys("alt+1", "a")
-    expect("code box", code_box, "Kód: A")
+    expect("code box", code_box, "A")
     session.keys("alt+2", "4", "alt+3", "7", "alt+4", "5")
-    expect("code box", code_box, "Kód: A475")
+    expect("code box", code_box, "A475")
     expect("value line", value_line, "Érték: 4,70 uF  10V")
 
     session.keys("alt+m", "t")
-    expect("code box", code_box, "Kód: üres")
-    expect("value line", value_line, "Érték: még nincs")
+    expect("code box", code_box, "")
+    expect("value line", value_line, "")
 
     # "2" in the first menu is the 25 V row, whose own key E is taken by "e"
     session.keys("alt+1", "2")
-    expect("code box", code_box, "Kód: E")
+    expect("code box", code_box, "E")
 
     # the mouse: click the menu's title, then the item
     def click(node):
@@ -77,7 +75,7 @@ def run(session):
     for title, digit, code in (("2.karakter", "4", "E4"), ("3.karakter", "7", "E47"), ("4.karakter", "5", "E475")):
         click(menu_item(title, pyatspi.ROLE_MENU_ITEM))
         click(menu_item(digit, pyatspi.ROLE_MENU_ITEM))
-        expect("code box", code_box, f"Kód: {code}")
+        expect("code box", code_box, code)
     expect("value line", value_line, "Érték: 4,70 uF  25V")
 
     session.keys("alt+m", "k")

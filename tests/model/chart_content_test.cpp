@@ -8,20 +8,32 @@
 
 namespace {
 
-// What a screen reader has said for the chart since it first had a text; the
-// picture is checked against the generator in the window's resource tests.
-TEST(ChartContent, DescriptionSaysThePicturesLinesInOrder)
+// The lines a screen reader moves through: one fact each, in the picture's
+// order, units and codes as they are said, no punctuation read out.
+TEST(ChartContent, LinesSayThePictureOneFactEach)
 {
-    EXPECT_EQ(chartDescription(),
-              "Pelvora kód. "
-              "Mértékegységek: 1 = 1F = Farad; 0,001 = 1mF; 0,000001 = 1uF; "
-              "0,000000001 = 1nF; 0,000000000001 = 1pF. "
-              "Az 1. karakter a feszültség betűje: kis e 2,5V, G 4V, J 6,3V, A 10V, C 16V, D 20V, nagy E 25V, "
-              "V 35V, H 50V. "
-              "Példák: "
-              "A475: A-4-7-5 = 47*-10 az 5. hatványon, 0,0000047 = 4,7uF 10V. "
-              "C223: C-2-2-3 = 22*-10 a 3. hatványon, 0,00022 = 220uF 16V. "
-              "D108: D-1-0-8 = 10*-10 a 8. hatványon, 0,000000001 = 1nF 20V.");
+    const std::vector<std::string> expected{
+        "Pelvora kód",
+        "1 egyenlő 1 farad",
+        "0,001 egyenlő 1 millifarad",
+        "0,000001 egyenlő 1 mikrofarad",
+        "0,000000001 egyenlő 1 nanofarad",
+        "0,000000000001 egyenlő 1 pikofarad",
+        "Az 1. karakter a feszültség betűje",
+        "kis e, 2,5 volt",
+        "G, 4 volt",
+        "J, 6,3 volt",
+        "A, 10 volt",
+        "C, 16 volt",
+        "D, 20 volt",
+        "nagy E, 25 volt",
+        "V, 35 volt",
+        "H, 50 volt",
+        "A 4 7 5, 47 szor mínusz 10 az 5. hatványon, 0,0000047 farad, azaz 4,7 mikrofarad, 10 volt",
+        "C 2 2 3, 22 szor mínusz 10 a 3. hatványon, 0,00022 farad, azaz 220 mikrofarad, 16 volt",
+        "D 1 0 8, 10 szor mínusz 10 a 8. hatványon, 0,000000001 farad, azaz 1 nanofarad, 20 volt",
+    };
+    EXPECT_EQ(chartLines(), expected);
 }
 
 // The worked examples teach the code: each must be what the decoder makes

@@ -5,6 +5,7 @@
 #include "window_model.h"
 
 #include <bit>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ Did classify(const Response &r)
     EXPECT_LE(flags, 1 + int(r.repeatFocused)) << "a response that says two things";
     EXPECT_EQ(r.focus.has_value(), r.changed) << "a change without a focus, or a focus without a change";
     EXPECT_TRUE(!r.repeatFocused || r.beep);
+    EXPECT_EQ(r.beep, !r.announcement.empty()) << "a refusal not said, or said without a refusal";
     if (!r.handled)
         return Did::passedOn;
     if (r.repeatFocused)
@@ -164,7 +166,7 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
         {"paste one character too many",
          [](WindowModel &m) { return m.paste("A4755"); },
          {{beep, beep, beep, beep, beep}}},
-        {"copy", [](WindowModel &m) { return m.copy(false); }, {{same, same, same, same, {nullptr, Did::copied}}}},
+        {"copy", [](WindowModel &m) { return m.copy(false); }, {{beep, beep, beep, beep, {nullptr, Did::copied}}}},
         {"copy of the user's own selection",
          [](WindowModel &m) { return m.copy(true); },
          {{passed, passed, passed, passed, passed}}},
@@ -252,7 +254,7 @@ TEST(WindowModelState, OneCharacterMenuEnabledTheNext)
 }
 
 // What a screen reader says for the code box and the value line, stage by
-// stage, as the screen reader's own run expects it.
+// stage: the code spelled, e and E told apart, units and volts in words.
 TEST(WindowModelState, SpokenNamesInEachStage)
 {
     const struct {
@@ -260,25 +262,165 @@ TEST(WindowModelState, SpokenNamesInEachStage)
         const char *codeName;
         const char *lineName;
     } rows[] = {
-        {"", "Kód: üres; következik az 1.karakter, Alt+1", "Érték: még nincs"},
-        {"A", "Kód: A (10V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
-        {"A4", "Kód: A4 (10V); következik a 3.karakter, Alt+3", "Érték: még nincs"},
-        {"A47", "Kód: A47 (10V); következik a 4.karakter, Alt+4", "Érték: még nincs"},
-        {"A475", "Kód: A475 (10V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 4,70 uF  10V"},
-        {"e", "Kód: e (2,5V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
-        {"E", "Kód: E (25V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
-        {"D108", "Kód: D108 (20V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 1,00 nF  20V"},
+        {"", "Kód üres, következik az 1. karakter, a feszültség betűje.", "Érték még nincs."},
+        {"A", "Kód A, 10 volt, következik a 2. karakter.", "Érték még nincs."},
+        {"A4", "Kód A 4, 10 volt, következik a 3. karakter.", "Érték még nincs."},
+        {"A47", "Kód A 4 7, 10 volt, következik a 4. karakter.", "Érték még nincs."},
+        {"A475", "Kód A 4 7 5, 10 volt, kész.", "Érték 4,70 mikrofarad, 10 volt, kész."},
+        {"e", "Kód kis e, 2,5 volt, következik a 2. karakter.", "Érték még nincs."},
+        {"E", "Kód nagy E, 25 volt, következik a 2. karakter.", "Érték még nincs."},
+        {"D108", "Kód D 1 0 8, 20 volt, kész.", "Érték 1,00 nanofarad, 20 volt, kész."},
+        {"C111", "Kód C 1 1 1, 16 volt, kész.", "Érték 11,00 millifarad, azaz 11000,00 mikrofarad, 16 volt, kész."},
+        {"H109", "Kód H 1 0 9, 50 volt, kész.", "Érték 100,00 pikofarad, 50 volt, kész."},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.code);
         const WindowModel model = modelAt(row.code);
         EXPECT_EQ(model.accessibleName(Control::codeBox), row.codeName);
         EXPECT_EQ(model.accessibleName(Control::valueLine), row.lineName);
+        // the shown texts stay as they are
+        EXPECT_EQ(model.text(Control::codeBox), row.code);
     }
     // after a clear the voltage of the last row is kept, and not spoken
     WindowModel cleared = modelAt("H47");
     cleared.escape();
-    EXPECT_EQ(cleared.accessibleName(Control::codeBox), "Kód: üres; következik az 1.karakter, Alt+1");
+    EXPECT_EQ(cleared.accessibleName(Control::codeBox), rows[0].codeName);
+    EXPECT_EQ(cleared.accessibleName(Control::valueLine), rows[0].lineName);
+}
+
+// Words a synthesizer is sent, and whether it would read punctuation out:
+// at Orca's default level colons, brackets, dashes, "+", "/", "=" and the
+// like are spoken as words; commas and full stops are pauses.
+std::size_t wordCount(std::string_view said)
+{
+    std::size_t words = 0;
+    bool inWord = false;
+    for (const char c : said) {
+        const bool blank = c == ' ';
+        words += !blank && !inWord;
+        inWord = !blank;
+    }
+    return words;
+}
+
+bool onlyPausingPunctuation(std::string_view said)
+{
+    for (const char c : said) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80 && !std::isalnum(u) && c != ' ' && c != ',' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+// Orca says the key it heard (one or two words: "bal shift", "E") and then
+// the focused control's name: eleven words or fewer leave a dozen in all.
+constexpr std::size_t spokenBudget = 11;
+
+// Every marking, in every stage it passes: what is said after each step.
+TEST(WindowModelSpeech, EveryStepOfEveryMarkingIsShortAndPlain)
+{
+    WindowModel model(",");
+    std::size_t longest = 0;
+    for (const TVoltageCode &row : VoltageCodes) {
+        for (int m = 10; m <= 99; ++m) {
+            for (int d = 0; d <= 9; ++d) {
+                const std::string marking = row.letter + std::to_string(m) + std::to_string(d);
+                model.escape();
+                for (const char c : marking) {
+                    model.typed(std::string_view(&c, 1));
+                    for (const Control control : {Control::codeBox, Control::valueLine}) {
+                        const std::string said = model.accessibleName(control);
+                        longest = std::max(longest, wordCount(said));
+                        if (wordCount(said) > spokenBudget || !onlyPausingPunctuation(said)) {
+                            ADD_FAILURE() << marking << ": " << said;
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(longest, 8u); // the budget is used, not dodged by saying nothing
+}
+
+// A refused key is said: what was refused and what comes next.
+TEST(WindowModelSpeech, RefusalsSayWhatAndWhatComesNext)
+{
+    const struct {
+        const char *name;
+        const char *code;
+        std::function<Response(WindowModel &)> event;
+        const char *said;
+    } rows[] = {
+        {"a digit where the letter goes", "", [](WindowModel &m) { return m.typed("4"); },
+         "4 nem választható, következik az 1. karakter."},
+        {"0 as first digit", "A", [](WindowModel &m) { return m.typed("0"); },
+         "0 nem választható, következik a 2. karakter."},
+        {"a letter where a digit goes: e, said as kis e", "A4", [](WindowModel &m) { return m.typed("e"); },
+         "kis e nem választható, következik a 3. karakter."},
+        {"a space", "A47", [](WindowModel &m) { return m.typed(" "); },
+         "szóköz nem választható, következik a 4. karakter."},
+        {"an accented letter", "", [](WindowModel &m) { return m.typed("é"); },
+         "é nem választható, következik az 1. karakter."},
+        {"a digit after the fourth", "A475", [](WindowModel &m) { return m.typed("1"); },
+         "1 nem választható, a kód kész, újrakezdés Esc."},
+        {"Backspace on an empty code", "", [](WindowModel &m) { return m.backspace(); },
+         "Nincs mit törölni, következik az 1. karakter."},
+        {"a paste that is no marking", "C2", [](WindowModel &m) { return m.paste("C2x"); },
+         "A vágólapon nincs jelölés, következik a 3. karakter."},
+        {"a paste that is no marking, when done", "C223", [](WindowModel &m) { return m.paste(""); },
+         "A vágólapon nincs jelölés, a kód kész, újrakezdés Esc."},
+        {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(false); },
+         "Nincs mit másolni, következik a 4. karakter."},
+        {"a disabled menu's key", "", [](WindowModel &m) { return m.disabledMenuKey(); },
+         "Ez a menü tiltva, következik az 1. karakter."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowModel model = modelAt(row.code);
+        const Response r = row.event(model);
+        EXPECT_TRUE(r.beep);
+        EXPECT_EQ(r.announcement, row.said);
+        EXPECT_LE(wordCount(r.announcement) + 3, 12u) << "with a chord's echo (\"bal control\", \"v\")";
+        EXPECT_TRUE(onlyPausingPunctuation(r.announcement));
+        EXPECT_EQ(model.text(Control::codeBox), row.code);
+    }
+}
+
+// The focus mark shows in every focus state and covers no other control:
+// the code box's and the value line's lie in their own free space below
+// the text, the chart's in the gap around it.
+TEST(WindowModelState, FocusMarksCoverNoOtherControl)
+{
+    const auto inside = [](const PixelRect &r, const PixelRect &in) {
+        return r.x >= in.x && r.y >= in.y && r.x + r.width <= in.x + in.width && r.y + r.height <= in.y + in.height;
+    };
+    const auto meets = [](const PixelRect &a, const PixelRect &b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const Control all[] = {Control::valueLine, Control::badge, Control::codeBox, Control::chart, Control::credit};
+    for (const Control focused : WindowModel::tabOrder()) {
+        SCOPED_TRACE(std::string(WindowModel::objectName(focused)));
+        const std::vector<PixelRect> mark = WindowModel::focusMark(focused);
+        ASSERT_FALSE(mark.empty());
+        for (const PixelRect &r : mark) {
+            EXPECT_TRUE(inside(r, WindowModel::clientArea()));
+            EXPECT_GE(std::min(r.width, r.height), 2);
+            for (const Control other : all) {
+                if (other == focused || (focused == Control::codeBox && other == Control::badge))
+                    continue; // the code box lies on the badge
+                EXPECT_FALSE(meets(r, WindowModel::geometry(other))) << WindowModel::objectName(other);
+            }
+            // the chart fills its rectangle; the labels have room below their text
+            if (focused == Control::chart) {
+                EXPECT_FALSE(meets(r, WindowModel::geometry(focused)));
+            } else {
+                EXPECT_TRUE(inside(r, WindowModel::geometry(focused)));
+            }
+        }
+    }
+    EXPECT_TRUE(WindowModel::focusMark(Control::badge).empty());
 }
 
 TEST(WindowModelState, FixedNamesAndTexts)
@@ -286,8 +428,10 @@ TEST(WindowModelState, FixedNamesAndTexts)
     const WindowModel model;
     EXPECT_EQ(model.accessibleName(Control::badge), "Kondenzátor");
     EXPECT_EQ(model.accessibleName(Control::chart), "Magyarázó táblázat");
-    EXPECT_EQ(model.accessibleDescription(Control::codeBox), "A kondenzátorra nyomtatott jelölés");
-    EXPECT_EQ(model.accessibleDescription(Control::valueLine), "A megfejtett kapacitás és feszültség");
+    // no description repeated at every step
+    EXPECT_EQ(model.accessibleDescription(Control::codeBox), "");
+    EXPECT_EQ(model.accessibleDescription(Control::valueLine), "");
+    EXPECT_EQ(model.accessibleDescription(Control::chart), "Soronként olvasható, fel és le nyíllal.");
     EXPECT_EQ(model.text(Control::credit), "Kondenzátorjelölés-fejtő");
     EXPECT_EQ(WindowModel::windowTitle(), "Pelvora kódok");
     EXPECT_EQ(WindowModel::chartUnavailableNote(), "A magyarázó táblázat nem jeleníthető meg.");

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
@@ -54,6 +55,12 @@ QObject *namedChild(const QObject &window, const QString &name, const QMetaObjec
             return found;
     }
     qFatal("no %s named %s", type.className(), qPrintable(name));
+}
+
+QString spokenName(const QObject *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QObject *>(control));
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 QLabel *codeBox(const TELEKT &window)

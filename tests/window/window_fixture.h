@@ -48,6 +48,9 @@ template <typename T> T *child(const QObject &window, const QString &name)
     return static_cast<T *>(namedChild(window, name, T::staticMetaObject));
 }
 
+// What a screen reader is told the control is called (its accessible name).
+QString spokenName(const QObject *control);
+
 QLabel *codeBox(const TELEKT &window);
 QLabel *valueLine(const TELEKT &window);
 QMenu *characterMenu(const TELEKT &window, int position);

@@ -42,8 +42,8 @@ Shown shown(TELEKT &window)
     const QLabel *line = valueLine(window);
     s.code = code->text();
     s.line = line->text();
-    s.codeName = code->accessibleName();
-    s.lineName = line->accessibleName();
+    s.codeName = spokenName(code);
+    s.lineName = spokenName(line);
     s.menus = enabledMenus(window);
     s.stage = window.codeEntry().Stage;
     return s;
@@ -104,7 +104,7 @@ private slots:
 
     void focusOrderAndRoles();
     void focusGoesToWhatChanged();
-    void focusPaintsOnlyInsideTheFocusedControl();
+    void readingWithTheCaret();
 
 private:
     void activeWindow(TELEKT &w);
@@ -464,19 +464,23 @@ void WindowKeysTest::focusOrderAndRoles()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
-    for (QLabel *label : {code, line}) {
-        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(label);
+    // read through as text, with no role word said at every step
+    for (QWidget *control : {static_cast<QWidget *>(code), static_cast<QWidget *>(line), chart}) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
         QVERIFY(spoken);
-        QCOMPARE(spoken->role(), QAccessible::StatusBar);
+        QCOMPARE(spoken->role(), QAccessible::Client);
         QVERIFY(spoken->state().focusable);
         QVERIFY(spoken->state().readOnly);
-        QCOMPARE(spoken->text(QAccessible::Name), label->accessibleName());
-        QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(spoken->textInterface());
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
-             QStringLiteral("Magyarázó táblázat"));
+    QCOMPARE(spokenName(chart), QStringLiteral("Magyarázó táblázat"));
     QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description),
-             QString::fromStdString(chartDescription()));
+             QStringLiteral("Soronként olvasható, fel és le nyíllal."));
+    QAccessibleTextInterface *lines = QAccessible::queryAccessibleInterface(chart)->textInterface();
+    QStringList expected;
+    for (const std::string &l : chartLines())
+        expected.append(QString::fromStdString(l));
+    QCOMPARE(lines->text(0, lines->characterCount()), expected.join(u'\n'));
     // each popup is named for its menu's title
     const std::pair<QString, const char *> menus[] = {{names::mainMenu, "MENÜ"},
                                                       {names::characterMenu(1), "1.karakter"},
@@ -511,29 +515,61 @@ void WindowKeysTest::focusGoesToWhatChanged()
     }
 }
 
-// A focused control may mark itself, but only inside its own rectangle: no
-// frame over the badge, the labels or the chart.
-void WindowKeysTest::focusPaintsOnlyInsideTheFocusedControl()
+// The value line and the chart are read with a caret of their own: by
+// character, word and line, Shift selecting what Ctrl+C then copies; a new
+// text puts the caret back at its start.
+void WindowKeysTest::readingWithTheCaret()
 {
     typeString(*window, QStringLiteral("A475"));
-    QApplication::processEvents(); // the focus moves once the entry is done
-    QWidget *client = window->centralWidget();
-    auto grabWithFocusOn = [&](const QString &name) {
-        child<QWidget>(*window, name)->setFocus();
-        QApplication::processEvents();
-        return client->grab().toImage();
+    QLabel *line = valueLine(*window);
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(line)->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Érték: 4,70 uF  10V"));
+    const Qt::KeyboardModifiers none, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const struct {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int caret;
+        const char *selected;
+    } steps[] = {
+        {"a character right", Qt::Key_Right, none, 1, ""},
+        {"to the end of the word", Qt::Key_Right, ctrl, 5, ""},
+        {"4,70 is one word, the colon none", Qt::Key_Right, ctrl, 11, ""},
+        {"Shift selects", Qt::Key_Right, ctrl | shift, 14, " uF"},
+        {"Home ends the selection", Qt::Key_Home, none, 0, ""},
+        {"Shift+End selects the line", Qt::Key_End, shift, 19, "Érték: 4,70 uF  10V"},
+        {"Left ends it again", Qt::Key_Left, none, 18, ""},
+        {"back to the word's start", Qt::Key_Left, ctrl | shift, 16, "10"},
     };
-    const QImage onChart = grabWithFocusOn(names::chart);
-    for (const QString &name : {names::codeBox, names::valueLine}) {
-        const QImage focused = grabWithFocusOn(name);
-        const QRect inside = child<QWidget>(*window, name)->geometry();
-        for (int y = 0; y < focused.height(); ++y) {
-            for (int x = 0; x < focused.width(); ++x) {
-                if (!inside.contains(x, y) && focused.pixel(x, y) != onChart.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("%1 focused changes pixel %2,%3").arg(name).arg(x).arg(y)));
-            }
-        }
+    for (const auto &step : steps) {
+        press(*window, step.key, step.modifiers);
+        QVERIFY2(text->cursorPosition() == step.caret, step.what);
+        QVERIFY2(line->selectedText() == QString::fromUtf8(step.selected), step.what);
+        QVERIFY2(text->selectionCount() == (*step.selected ? 1 : 0), step.what);
     }
+    press(*window, Qt::Key_C, ctrl);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10"));
+    press(*window, Qt::Key_Backspace);
+    typeString(*window, QStringLiteral("5"));
+    QCOMPARE(text->cursorPosition(), 0);
+    QCOMPARE(text->selectionCount(), 0);
+
+    auto *chart = child<QWidget>(*window, names::chart);
+    chart->setFocus();
+    QAccessibleTextInterface *lines = QAccessible::queryAccessibleInterface(chart)->textInterface();
+    const std::vector<std::string> expected = chartLines();
+    int start = 0, end = 0;
+    for (std::size_t i = 1; i < 3; ++i) {
+        press(*window, Qt::Key_Down);
+        QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QString::fromStdString(expected[i]));
+    }
+    press(*window, Qt::Key_End, ctrl);
+    QCOMPARE(lines->cursorPosition(), lines->characterCount());
+    press(*window, Qt::Key_Up);
+    QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+             QString::fromStdString(expected[expected.size() - 2]));
 }
 
 QTEST_MAIN(WindowKeysTest)

@@ -189,6 +189,8 @@ void WindowLookTest::badgeAndBoxUnchangedInTheDefaultScheme()
 {
     open();
     enterA475();
+    // the focus gone on to the value line, as it goes once the menu has closed
+    QTRY_VERIFY(child<QLabel>(names::valueLine)->hasFocus());
     const QImage shown = rendered(window->centralWidget(), QRect(96, 8, 110, 50));
     const QImage expected(QStringLiteral(PELVORA_SOURCE_DIR "/tests/window/data/badge_a475.png"));
     QVERIFY(!expected.isNull());

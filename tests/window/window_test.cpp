@@ -433,34 +433,35 @@ void WindowTest::badgeIgnoresLaterColourChanges()
     QCOMPARE(label(names::badge)->pixmap().toImage(), before);
 }
 
+// What a screen reader is told follows every change, as the model words it.
 void WindowTest::accessibleNames()
 {
-    const QString empty = QStringLiteral("Kód: üres; következik az 1.karakter, Alt+1");
-    QCOMPARE(label(names::codeBox)->accessibleName(), empty);
-    QCOMPARE(label(names::valueLine)->accessibleName(), QStringLiteral("Érték: még nincs"));
+    const QString empty = QStringLiteral("Kód üres, következik az 1. karakter, a feszültség betűje.");
+    QCOMPARE(spokenName(label(names::codeBox)), empty);
+    QCOMPARE(spokenName(label(names::valueLine)), QStringLiteral("Érték még nincs."));
     const struct {
         char character;
         const char *code;
         const char *value;
     } steps[] = {
-        {'e', "Kód: e (2,5V); következik a 2.karakter, Alt+2", "Érték: még nincs"},
-        {'4', "Kód: e4 (2,5V); következik a 3.karakter, Alt+3", "Érték: még nincs"},
-        {'7', "Kód: e47 (2,5V); következik a 4.karakter, Alt+4", "Érték: még nincs"},
-        {'5', "Kód: e475 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc", "Érték: 4,70 uF  2,5V"},
+        {'e', "Kód kis e, 2,5 volt, következik a 2. karakter.", "Érték még nincs."},
+        {'4', "Kód kis e 4, 2,5 volt, következik a 3. karakter.", "Érték még nincs."},
+        {'7', "Kód kis e 4 7, 2,5 volt, következik a 4. karakter.", "Érték még nincs."},
+        {'5', "Kód kis e 4 7 5, 2,5 volt, kész.", "Érték 4,70 mikrofarad, 2,5 volt, kész."},
     };
     int position = 0;
     for (const auto &step : steps) {
         trigger(names::item(++position, QLatin1Char(step.character)));
-        QCOMPARE(label(names::codeBox)->accessibleName(), QString::fromUtf8(step.code));
-        QCOMPARE(label(names::valueLine)->accessibleName(), QString::fromUtf8(step.value));
+        QCOMPARE(spokenName(label(names::codeBox)), QString::fromUtf8(step.code));
+        QCOMPARE(spokenName(label(names::valueLine)), QString::fromUtf8(step.value));
     }
     trigger(names::clearItem);
-    QCOMPARE(label(names::codeBox)->accessibleName(), empty);
+    QCOMPARE(spokenName(label(names::codeBox)), empty);
     // the text is cleared before the names are refreshed from it
-    QCOMPARE(label(names::valueLine)->accessibleName(), QStringLiteral("Érték: még nincs"));
-    // upper-case E is told from lower-case e by its voltage
+    QCOMPARE(spokenName(label(names::valueLine)), QStringLiteral("Érték még nincs."));
+    // upper-case E is told from lower-case e as people say it
     pick(*window, QStringLiteral("E"));
-    QCOMPARE(label(names::codeBox)->accessibleName(), QStringLiteral("Kód: E (25V); következik a 2.karakter, Alt+2"));
+    QCOMPARE(spokenName(label(names::codeBox)), QStringLiteral("Kód nagy E, 25 volt, következik a 2. karakter."));
 }
 
 void WindowTest::localeChangeEventChangesTheNextLine()
