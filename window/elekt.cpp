@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -30,13 +31,30 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The model's face in the window's family. Liberation Sans and Arimo share
-// Arial's metrics, for which the fixed layout is made.
+// The window's family: the first of those with Arial's metrics, for which the
+// fixed layout is made, that the machine has. Named alone, since for a list
+// the toolkit builds a fallback list with every new face; the list only when
+// the machine has none of them.
+const QStringList &uiFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList metricCompatible{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                           QStringLiteral("Arial"), QStringLiteral("Helvetica")};
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &family : metricCompatible) {
+            if (installed.contains(family, Qt::CaseInsensitive))
+                return QStringList{family};
+        }
+        return metricCompatible;
+    }();
+    return families;
+}
+
+// The model's face in the window's family.
 QFont uiFont(const TextFace &face)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                      QStringLiteral("Helvetica")});
+    font.setFamilies(uiFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(face.pixelSize);
     font.setBold(face.bold);
