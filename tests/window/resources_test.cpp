@@ -598,14 +598,17 @@ void ResourcesTest::windowCarriesTheIcon()
         QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
 }
 
-// The window icon is the drawing, sharp at each size a window icon offers.
+// The window icon is the drawing, sharp at each size a window icon offers:
+// those of a frame and of a task bar or switcher, and none larger, since X11
+// draws and sends every size before the window's first paint.
 void ResourcesTest::windowIconSizes()
 {
     const QIcon icon = applicationIcon();
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    QVERIFY2(sizes.size() >= 5, "several sizes");
-    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)) && sizes.contains(QSize(128, 128)));
+    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)) && sizes.contains(QSize(48, 48)));
+    for (const QSize &size : sizes)
+        QVERIFY2(size.width() <= 48, qPrintable(QString::number(size.width())));
     for (const QSize &size : sizes) {
         QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
                  drawIcon(size.width()).convertToFormat(QImage::Format_ARGB32));
