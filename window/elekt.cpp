@@ -62,6 +62,17 @@ QFont uiFont(const TextFace &face)
     return font;
 }
 
+// The face drawn without text shaping. For the menu bar's titles and the
+// credit line it draws the same pixels, since no pair of their letters is
+// kerned, and the first paint then needs no shaping plan for their faces.
+// The menus, the labels that change and the chart's note keep it: "A " and
+// "11" are kerned.
+QFont unshaped(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 QRect toRect(const PixelRect &r)
 {
     return QRect(r.x, r.y, r.width, r.height);
@@ -158,6 +169,7 @@ void TELEKT::createControls()
     chart->setFocusPolicy(Qt::StrongFocus);
 
     credit = fixedLabel(client, Control::credit);
+    credit->setFont(unshaped(credit->font()));
     credit->setText(fromUtf8(model.text(Control::credit)));
     credit->adjustSize();
 
@@ -204,6 +216,8 @@ void TELEKT::createMenus()
     for (std::size_t i = 0; i < ids.size(); ++i)
         characterMenus[i] = addMenu(ids[i]);
     finishMenuBar(menuBar(), [this] { present(model.disabledMenuKey()); });
+    // after the menus have taken the bar's face
+    menuBar()->setFont(unshaped(menuBar()->font()));
 }
 
 void TELEKT::FormCreate()
