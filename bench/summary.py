@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """summary.py WORK ROUNDS OURS THEIRS: the table bench/run prints, from the
 first_frame rows in WORK/pelvora and WORK/baseline, the callgrind profiles
-WORK/callgrind.pelvora.PID.1 and WORK/callgrind.baseline.PID.1 (to the first
-paint), the chart decode times OURS and THEIRS (µs), and WORK/markings,
-WORK/throughput (cat, awk and the decoder side by side, the two kinds of
-request, single calls) and WORK/rss."""
+WORK/callgrind.pelvora.ROUND.PID.1 and WORK/callgrind.baseline.ROUND.PID.1
+(to the first paint), the chart decode times OURS and THEIRS (µs), and
+WORK/markings, WORK/throughput (cat, awk and the decoder side by side, the
+two kinds of request, single calls) and WORK/rss."""
 import glob
 import os
 import re
@@ -39,9 +39,11 @@ for label, x, y, z in zip(labels, p, b, paired):
 
 
 def first_paint_profile(name):
-    # part 1 is the dump after the first paint; a forked child writes no part
-    found = glob.glob(os.path.join(work, f"callgrind.{name}.*.1"))
-    return self_cost_by_object(found[0]) if len(found) == 1 else None
+    """The round with the median count: part 1 of each is the dump after the
+    first paint (a forked child writes no part)."""
+    found = sorted((self_cost_by_object(path) for path in glob.glob(os.path.join(work, f"callgrind.{name}.*.*.1"))),
+                   key=lambda profile: sum(profile.values()))
+    return found[(len(found) - 1) // 2] if found else None
 
 
 def library(path):
@@ -51,7 +53,9 @@ def library(path):
 pc, bc = first_paint_profile("pelvora"), first_paint_profile("baseline")
 if pc and bc:
     pt, bt = sum(pc.values()), sum(bc.values())
-    print(f"{'instructions to first paint (M)':30} {pt / 1e6:10.2f} {bt / 1e6:10.2f} {pt / bt:7.3f}       -")
+    rounds_counted = len(glob.glob(os.path.join(work, "callgrind.pelvora.*.*.1")))
+    print(f"{'instructions to first paint (M)':30} {pt / 1e6:10.2f} {bt / 1e6:10.2f} {pt / bt:7.3f}       -"
+          f"   (callgrind, median of {rounds_counted})")
     by_library = {}
     for name in set(pc) | set(bc):
         ours_theirs = by_library.setdefault(library(name), [0, 0])
