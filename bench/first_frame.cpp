@@ -107,8 +107,9 @@ int main(int argc, char *argv[])
     Window window = 0;
     std::set<Window> created;
     while (painted < 0) {
-        if (now() - start > 20000)
-            fail("no first paint within 20 s", child);
+        // generous: a program under callgrind starts some 50 times slower
+        if (now() - start > 60000)
+            fail("no first paint within 60 s", child);
         if (!XPending(display)) {
             pollfd fd{ConnectionNumber(display), POLLIN, 0};
             poll(&fd, 1, 100);

@@ -1,11 +1,17 @@
 #!/usr/bin/python3
 """summary.py WORK ROUNDS OURS THEIRS: the table bench/run prints, from the
-first_frame rows in WORK/pelvora and WORK/baseline, the chart decode times
-OURS and THEIRS (µs), and WORK/markings, WORK/throughput (cat, awk and the
-decoder side by side, the two kinds of request, single calls) and WORK/rss."""
+first_frame rows in WORK/pelvora and WORK/baseline, the callgrind profiles
+WORK/callgrind.pelvora.ROUND.PID.1 and WORK/callgrind.baseline.ROUND.PID.1
+(to the first paint), the chart decode times OURS and THEIRS (µs), and
+WORK/markings, WORK/throughput (cat, awk and the decoder side by side, the
+two kinds of request, single calls) and WORK/rss."""
+import glob
 import os
+import re
 import statistics
 import sys
+
+from callgrind_objects import self_cost_by_object
 
 work, rounds, ours, theirs = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
 
@@ -30,6 +36,37 @@ for label, x, y, z in zip(labels, p, b, paired):
     ratio = f"{x / y:7.3f}" if y else "      -"
     pair = f"{z:7.3f}" if z else "      -"
     print(f"{label:30} {x:10.2f} {y:10.2f} {ratio} {pair}")
+
+
+def first_paint_profile(name):
+    """The round with the median count: part 1 of each is the dump after the
+    first paint (a forked child writes no part)."""
+    found = sorted((self_cost_by_object(path) for path in glob.glob(os.path.join(work, f"callgrind.{name}.*.*.1"))),
+                   key=lambda profile: sum(profile.values()))
+    return found[(len(found) - 1) // 2] if found else None
+
+
+def library(path):
+    return re.sub(r"\.so(\.[0-9]+)*$", "", os.path.basename(path or "?"))
+
+
+pc, bc = first_paint_profile("pelvora"), first_paint_profile("baseline")
+if pc and bc:
+    pt, bt = sum(pc.values()), sum(bc.values())
+    rounds_counted = len(glob.glob(os.path.join(work, "callgrind.pelvora.*.*.1")))
+    print(f"{'instructions to first paint (M)':30} {pt / 1e6:10.2f} {bt / 1e6:10.2f} {pt / bt:7.3f}       -"
+          f"   (callgrind, median of {rounds_counted})")
+    by_library = {}
+    for name in set(pc) | set(bc):
+        ours_theirs = by_library.setdefault(library(name), [0, 0])
+        ours_theirs[0] += pc.get(name, 0)
+        ours_theirs[1] += bc.get(name, 0)
+    print("  by library, where the two differ by 0.05 M or more:")
+    for name, (x, y) in sorted(by_library.items(), key=lambda item: item[1][1] - item[1][0]):
+        if abs(x - y) >= 50_000:
+            print(f"  {name:28} {x / 1e6:10.2f} {y / 1e6:10.2f} {(x - y) / 1e6:+7.2f}")
+else:
+    print("instructions to first paint: no callgrind profile to the first paint")
 print()
 print(f"chart decode (µs, median)      libjpeg {ours:8.1f}   QImage::loadFromData {theirs:8.1f}   ratio {ours / theirs:.3f}")
 size = os.path.getsize(os.path.join(work, "markings")) / 1e6

@@ -51,6 +51,10 @@ bool decode(Decoding &d, const unsigned char *data, unsigned long size, const st
         return false;
     // straight into the layout the screen takes: 24-bit colour, one padding byte
     d.info.out_color_space = JCS_EXT_BGRX;
+    // Colour planes doubled rather than interpolated, in one pass with the
+    // colour conversion: the same pixels where they are flat, as the chart's
+    // are, for less work at the first paint.
+    d.info.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&d.info);
     if (d.info.output_components != 4)
         return false;

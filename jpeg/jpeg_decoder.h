@@ -16,7 +16,9 @@ inline constexpr int largestJpegSide = 4096;
 
 // Decodes a JPEG stream at full size to 32-bit pixels, bytes B, G, R, 0xFF in
 // memory (QImage::Format_RGB32 on a little-endian machine, which is what the
-// screen takes without conversion). `rows(width, height)` is asked once the
+// screen takes without conversion). Subsampled colour planes are doubled,
+// not interpolated: libjpeg's default pixels where the colour is flat (a grey
+// picture), slightly rougher colour edges elsewhere. `rows(width, height)` is asked once the
 // size is known. Returns false when the stream cannot be decoded completely:
 // corrupt-data warnings count as failures, so a truncated stream gives no half
 // picture, and the rows may then hold anything. A damaged stream never ends

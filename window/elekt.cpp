@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -30,17 +31,45 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The model's face in the window's family. Liberation Sans and Arimo share
-// Arial's metrics, for which the fixed layout is made.
+// The window's family: the first of those with Arial's metrics, for which the
+// fixed layout is made, that the machine has. Named alone, since for a list
+// the toolkit builds a fallback list with every new face; the list only when
+// the machine has none of them.
+const QStringList &uiFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList metricCompatible{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                           QStringLiteral("Arial"), QStringLiteral("Helvetica")};
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &family : metricCompatible) {
+            if (installed.contains(family, Qt::CaseInsensitive))
+                return QStringList{family};
+        }
+        return metricCompatible;
+    }();
+    return families;
+}
+
+// The model's face in the window's family.
 QFont uiFont(const TextFace &face)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                      QStringLiteral("Helvetica")});
+    font.setFamilies(uiFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(face.pixelSize);
     font.setBold(face.bold);
     font.setItalic(face.italic);
+    return font;
+}
+
+// The face drawn without text shaping. For the menu bar's titles and the
+// credit line it draws the same pixels, since no pair of their letters is
+// kerned, and the first paint then needs no shaping plan for their faces.
+// The menus, the labels that change and the chart's note keep it: "A " and
+// "11" are kerned.
+QFont unshaped(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -186,6 +215,7 @@ void TELEKT::createControls()
     client->markFocusOf(chart, focusMark(Control::chart, QPoint()));
 
     credit = fixedLabel<QLabel>(client, Control::credit);
+    credit->setFont(unshaped(credit->font()));
     credit->setText(fromUtf8(model.text(Control::credit)));
     credit->adjustSize();
 
@@ -226,6 +256,8 @@ void TELEKT::createMenus()
     for (std::size_t i = 0; i < ids.size(); ++i)
         characterMenus[i] = addMenu(ids[i]);
     finishMenuBar(menuBar(), [this] { present(model.disabledMenuKey()); });
+    // after the menus have taken the bar's face
+    menuBar()->setFont(unshaped(menuBar()->font()));
 }
 
 void TELEKT::FormCreate()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check_window_class.sh PROGRAM DESKTOP_FILE: under Xvfb, the window's
 # WM_CLASS class is the StartupWMClass of its desktop entry, so that a dock
-# puts the window under the entry's icon; the window icon comes in several
-# sizes; MENÜ → Kilépés ends the program with status 0.
+# puts the window under the entry's icon; the window icon comes in the
+# sizes a frame and a task bar show; MENÜ → Kilépés ends the program with status 0.
 set -uo pipefail
 program=$1 desktop=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -41,7 +41,7 @@ echo "$class; StartupWMClass=$wanted"
 
 sizes=$(xprop -id "$window" _NET_WM_ICON | grep -ao 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 echo "window icon: $sizes"
-for px in 16 32 64; do
+for px in 16 32 48; do
   [[ $sizes == *"Icon ($px x $px)"* ]] || fail "no $px px window icon: $sizes"
 done
 

@@ -13,7 +13,11 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
+
+#include <jpeglib.h>
 
 #include "application.h"
 #include "chart.h"
@@ -58,6 +62,42 @@ QList<std::pair<quint8, qsizetype>> headerMarkers(const QByteArray &stream)
     return markers;
 }
 
+// The stream as libjpeg decodes it with its default settings (colour planes
+// interpolated), to 32-bit pixels like the window's decoder; a null image if
+// libjpeg reports any fault.
+QImage libjpegDefaultDecode(const QByteArray &stream)
+{
+    struct Error {
+        jpeg_error_mgr base;
+        std::jmp_buf jump;
+    };
+    static QImage image; // set before the jump, so that a longjmp skips no destructor
+    image = QImage();
+    jpeg_decompress_struct info{};
+    Error error{};
+    info.err = jpeg_std_error(&error.base);
+    error.base.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<Error *>(c->err)->jump, 1); };
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(stream.constData()),
+                 static_cast<unsigned long>(stream.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    const bool clean = error.base.num_warnings == 0;
+    jpeg_destroy_decompress(&info);
+    return clean ? image : QImage();
+}
+
 // A widget's rendering as the screen would show it.
 QImage rendered(QWidget *widget)
 {
@@ -74,6 +114,8 @@ private slots:
     void chartStreamIsBaselineJfif();
     void chartDecodesAtFullSizeLikeQtsOwnReader_data() { chartStreams(); }
     void chartDecodesAtFullSizeLikeQtsOwnReader();
+    void chartPixelsAreLibjpegsDefault_data() { chartStreams(); }
+    void chartPixelsAreLibjpegsDefault();
     void voltageRowHasEvenMargins();
     void generatorReproducesTheCommittedCharts();
     void damagedStreamsGiveNoPicture_data();
@@ -164,6 +206,17 @@ void ResourcesTest::chartDecodesAtFullSizeLikeQtsOwnReader()
         for (int x = 0; x < side; ++x)
             worst = std::max(worst, std::abs(chart.pixelColor(x, y).lightness() - theirs.pixelColor(x, y).lightness()));
     QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
+}
+
+// The decoder's quicker upsampling gives the chart exactly the pixels of
+// libjpeg's default, at both sizes.
+void ResourcesTest::chartPixelsAreLibjpegsDefault()
+{
+    QFETCH(QString, name);
+    const QByteArray stream = builtInChart(name);
+    const QImage reference = libjpegDefaultDecode(stream);
+    QVERIFY(!reference.isNull());
+    QCOMPARE(decodeJpegImage(stream), reference);
 }
 
 // The voltage table's vertical rules, evenly spaced, with as much room left of
@@ -621,14 +674,17 @@ void ResourcesTest::windowCarriesTheIcon()
         QImage(QStringLiteral(PELVORA_SOURCE_DIR "/resources/pelvora.xpm")).convertToFormat(QImage::Format_ARGB32));
 }
 
-// The window icon is the drawing, sharp at each size a window icon offers.
+// The window icon is the drawing, sharp at each size a window icon offers:
+// those of a frame and of a task bar or switcher, and none larger, since X11
+// draws and sends every size before the window's first paint.
 void ResourcesTest::windowIconSizes()
 {
     const QIcon icon = applicationIcon();
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    QVERIFY2(sizes.size() >= 5, "several sizes");
-    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)) && sizes.contains(QSize(128, 128)));
+    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)) && sizes.contains(QSize(48, 48)));
+    for (const QSize &size : sizes)
+        QVERIFY2(size.width() <= 48, qPrintable(QString::number(size.width())));
     for (const QSize &size : sizes) {
         QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
                  drawIcon(size.width()).convertToFormat(QImage::Format_ARGB32));

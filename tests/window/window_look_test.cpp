@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -60,6 +61,21 @@ QImage rendered(QWidget *widget, const QRect &area = {})
 {
     const QImage image = widget->grab(area.isNull() ? QRect(QPoint(0, 0), widget->size()) : area).toImage();
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A text as a label draws it, in `font` with its shaping as `strategy` says,
+// on a screen of the given pixel ratio.
+QImage drawnText(const QString &text, QFont font, QFont::StyleStrategy strategy, qreal ratio, int flags = 0)
+{
+    font.setStyleStrategy(strategy);
+    QImage image(QSize(400, 40) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(2, 2, 396, 36), Qt::AlignLeft | Qt::AlignTop | flags, text);
+    return image;
 }
 
 // Light text on dark: GNOME's dark theme as Qt's GTK 3 theme reads it, and a
@@ -118,6 +134,8 @@ private slots:
     void everyTextReadable();
     void badgeAndBoxUnchangedInTheDefaultScheme();
     void menusShareTheBarsFace();
+    void unshapedTextsDrawAsShaped_data();
+    void unshapedTextsDrawAsShaped();
     void disabledMenusKeyLeavesTheBarAsItWas();
 
 private:
@@ -215,6 +233,45 @@ void WindowLookTest::menusShareTheBarsFace()
         QCOMPARE(menu.bold(), bar.bold());
     }
     QApplication::setFont(QFont());
+}
+
+void WindowLookTest::unshapedTextsDrawAsShaped_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+}
+
+// The menu bar's titles, with their access keys underlined or not, and the
+// credit line draw the same pixels in their faces without text shaping as
+// with it, and take the same width.
+void WindowLookTest::unshapedTextsDrawAsShaped()
+{
+    QFETCH(qreal, ratio);
+    open();
+    const QFont barFace = window->menuBar()->font();
+    // the comparison tells kerning from none: "A " is kerned
+    const QString kerned = QStringLiteral("A  /10V/");
+    if (drawnText(kerned, barFace, QFont::PreferDefault, ratio) ==
+        drawnText(kerned, barFace, QFont::PreferNoShaping, ratio))
+        QSKIP("the window's family kerns nothing that this comparison could see");
+
+    QList<std::tuple<QString, QFont, int>> texts;
+    for (const QAction *title : window->menuBar()->actions()) {
+        texts.append({title->text(), barFace, Qt::TextShowMnemonic});
+        texts.append({title->text(), barFace, Qt::TextHideMnemonic});
+    }
+    const QLabel *credit = child<QLabel>(names::credit);
+    texts.append({credit->text(), credit->font(), 0});
+    for (const auto &[text, face, flags] : texts) {
+        QVERIFY2(drawnText(text, face, QFont::PreferNoShaping, ratio, flags) ==
+                     drawnText(text, face, QFont::PreferDefault, ratio, flags),
+                 qPrintable(text));
+        QFont shaped = face;
+        shaped.setStyleStrategy(QFont::PreferDefault);
+        QCOMPARE(QFontMetrics(face).horizontalAdvance(text), QFontMetrics(shaped).horizontalAdvance(text));
+    }
 }
 
 // Alt+2 at the start opens nothing and highlights nothing; Alt+1 and the

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -44,6 +45,7 @@ private slots:
     void windowProperties();
     void controls_data();
     void controls();
+    void oneInstalledFamily();
     void longestValueLineFits();
     void menuItems();
     void startState();
@@ -150,6 +152,29 @@ void WindowTest::controls()
         QCOMPARE(text->textFormat(), Qt::PlainText);
         QVERIFY(!text->wordWrap());
     }
+}
+
+// Every face names one family, the first with Arial's metrics that the
+// machine has: for a list of families the toolkit builds a fallback list
+// with each new face, which costs more at start-up than the face itself.
+void WindowTest::oneInstalledFamily()
+{
+    const QStringList installed = QFontDatabase::families();
+    QString first;
+    for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                  QStringLiteral("Helvetica")}) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            first = family;
+            break;
+        }
+    }
+    if (first.isEmpty())
+        QSKIP("none of the families with Arial's metrics is installed");
+    QList<QWidget *> texts{window.get(), window->menuBar()};
+    for (const QString &name : {names::valueLine, names::codeBox, names::credit})
+        texts.append(label(name));
+    for (const QWidget *text : texts)
+        QCOMPARE(text->font().families(), QStringList{first});
 }
 
 void WindowTest::longestValueLineFits()
