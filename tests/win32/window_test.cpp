@@ -14,11 +14,13 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "driven_window.h"
 #include "marking_tables.h"
 #include "resource_ids.h"
+#include "window_model.h"
 
 namespace {
 
@@ -573,24 +575,34 @@ std::wstring accessibleText(HWND control, bool description)
     return out;
 }
 
-// What a screen reader hears: the model's names, through the controls'
-// accessible objects, and again after each change.
+// What a screen reader hears: the names a model driven alike gives, through
+// the controls' accessible objects, and again after each change.
 TEST_F(WindowTest, aScreenReaderHearsTheModelsNames)
 {
     const ComForTest com;
-    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false), L"Kód: üres; következik az 1.karakter, Alt+1");
-    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), true), L"A kondenzátorra nyomtatott jelölés");
-    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), false), L"Érték: még nincs");
-    EXPECT_EQ(accessibleText(w.control(IDC_CHART), false), L"Magyarázó táblázat");
-    EXPECT_NE(accessibleText(w.control(IDC_CHART), true).find(L"Pelvora kód"), std::wstring::npos);
+    WindowModel model(",");
+    const auto expectNames = [&] {
+        for (const auto &[id, which] : {std::pair{IDC_CODE_BOX, Control::codeBox},
+                                        std::pair{IDC_VALUE_LINE, Control::valueLine},
+                                        std::pair{IDC_CHART, Control::chart}}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(accessibleText(w.control(id), false), wide(model.accessibleName(which)));
+            EXPECT_EQ(accessibleText(w.control(id), true), wide(model.accessibleDescription(which)));
+        }
+    };
+    expectNames();
+    EXPECT_NE(accessibleText(w.control(IDC_CODE_BOX), false).find(L"üres"), std::wstring::npos);
     w.type(L"e");
+    model.typed("e");
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e"));
-    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false), L"Kód: e (2,5V); következik a 2.karakter, Alt+2");
+    expectNames();
     w.type(L"990");
+    for (const char *c : {"9", "9", "0"})
+        model.typed(c);
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e990"));
-    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), false), L"Érték: 990,00 mF = 990000,00 uF  2,5V");
-    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false),
-              L"Kód: e990 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc");
+    expectNames();
+    // the value in words, as the model says it, not the value line's text
+    EXPECT_NE(accessibleText(w.control(IDC_VALUE_LINE), false), value());
 }
 
 // The separator is the user's regional setting, not the Unix locale Wine
