@@ -75,6 +75,14 @@ LRESULT CALLBACK readOnlyTextProc(HWND control, UINT message, WPARAM wParam, LPA
     if (message == WM_SETFOCUS) {
         const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
         HideCaret(control);
+        MainWindow::focusMoved(control);
+        return result;
+    }
+    if (message == WM_KILLFOCUS)
+        MainWindow::focusMoved(control);
+    if (message == WM_PAINT) {
+        const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
+        MainWindow::paintFocusMark(control);
         return result;
     }
     if (LRESULT answer = 0; MainWindow::controlMessage(control, message, wParam, lParam, answer))
@@ -168,6 +176,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (HWND focused = GetFocus(); focused && IsChild(window, focused))
             lastFocus = focused;
         break;
+    case WM_PAINT:
+        onPaint();
+        return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
@@ -289,7 +300,8 @@ void MainWindow::applyDpi()
     const PixelRect at = WindowModel::geometry(Control::credit);
     SetWindowPos(credit, nullptr, scaled(at.x, dpi), scaled(at.y, dpi), extent.cx, extent.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(window, nullptr, TRUE);
+    // the focus mark too, at its new place and size
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // The frame around the model's client area at this dpi. The frame's sums
@@ -345,6 +357,16 @@ LRESULT MainWindow::onControlColour(HDC dc, HWND which)
     return reinterpret_cast<LRESULT>(faceBrush.get());
 }
 
+namespace {
+
+MainWindow *ownerOf(HWND control)
+{
+    HWND top = GetParent(control);
+    return top ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(top, GWLP_USERDATA)) : nullptr;
+}
+
+} // namespace
+
 bool MainWindow::controlMessage(HWND which, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result)
 {
     if (message == WM_SYSCOMMAND && (wParam & 0xfff0) == SC_KEYMENU) {
@@ -353,8 +375,7 @@ bool MainWindow::controlMessage(HWND which, UINT message, WPARAM wParam, LPARAM 
     }
     if (message != WM_GETOBJECT || static_cast<LONG>(lParam) != OBJID_CLIENT)
         return false;
-    HWND top = GetParent(which);
-    auto *self = top ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(top, GWLP_USERDATA)) : nullptr;
+    MainWindow *self = ownerOf(which);
     result = self ? self->onGetObject(which, wParam) : 0;
     return result != 0;
 }
@@ -367,6 +388,75 @@ LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
                                    wide(model.accessibleDescription(text)));
     }
     return 0;
+}
+
+std::optional<Control> MainWindow::controlOf(HWND handle) const
+{
+    for (Control which : WindowModel::tabOrder()) {
+        if (handle == control(which))
+            return which;
+    }
+    return std::nullopt;
+}
+
+HWND MainWindow::markedIn(Control which) const
+{
+    return which == Control::chart ? window : control(which);
+}
+
+std::vector<RECT> MainWindow::focusMark(Control which) const
+{
+    const RECT in = which == Control::chart ? RECT{} : scaled(rectOf(WindowModel::geometry(which)), dpi);
+    std::vector<RECT> mark;
+    for (const PixelRect &r : WindowModel::focusMark(which)) {
+        RECT at = scaled(rectOf(r), dpi);
+        OffsetRect(&at, -in.left, -in.top);
+        mark.push_back(at);
+    }
+    return mark;
+}
+
+// the control's own text colour: the code box is black on white in every scheme
+COLORREF MainWindow::markColour(Control which)
+{
+    return which == Control::codeBox ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT);
+}
+
+void MainWindow::drawFocusMark(Control which, HDC dc) const
+{
+    const Brush colour(CreateSolidBrush(markColour(which)));
+    for (const RECT &r : focusMark(which))
+        FillRect(dc, &r, colour.get());
+}
+
+void MainWindow::focusMoved(HWND handle)
+{
+    MainWindow *self = ownerOf(handle);
+    const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
+    if (!which)
+        return;
+    for (const RECT &r : self->focusMark(*which))
+        InvalidateRect(self->markedIn(*which), &r, TRUE);
+}
+
+void MainWindow::paintFocusMark(HWND handle)
+{
+    MainWindow *self = ownerOf(handle);
+    const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
+    if (!which || *which == Control::chart || GetFocus() != handle)
+        return;
+    HDC dc = GetDC(handle);
+    self->drawFocusMark(*which, dc);
+    ReleaseDC(handle, dc);
+}
+
+void MainWindow::onPaint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    if (GetFocus() == control(Control::chart))
+        drawFocusMark(Control::chart, dc);
+    EndPaint(window, &ps);
 }
 
 void MainWindow::onCommand(int id)

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "dpi.h"
 #include "driven_window.h"
 #include "marking_tables.h"
 #include "resource_ids.h"
@@ -317,11 +318,10 @@ TEST_F(WindowTest, theMenusAccessKeys)
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e")) << utf8(code());
 }
 
-// The screen as the window shows it, in 0xRRGGBB.
-std::vector<std::uint32_t> screenPixels(HWND control)
+// The screen as the window shows it, in 0xRRGGBB: a rectangle of it in
+// screen coordinates, and a control's.
+std::vector<std::uint32_t> screenPixels(const RECT &r)
 {
-    RECT r;
-    GetWindowRect(control, &r);
     const int width = r.right - r.left, height = r.bottom - r.top;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -345,6 +345,98 @@ std::vector<std::uint32_t> screenPixels(HWND control)
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return pixels;
+}
+
+std::vector<std::uint32_t> screenPixels(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    return screenPixels(r);
+}
+
+std::uint32_t rgb(COLORREF colour)
+{
+    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+// The focus in each control of the Tab order in turn, the marking decoded
+// so that both texts show: the focused control's mark is drawn in its text
+// colour, each state differs from the others, and only inside the marks of
+// the two (no caret, nothing moved, nothing over a text or the chart).
+void expectFocusMarks(const DrivenWindow &w, UINT dpi)
+{
+    struct State {
+        int id;
+        Control control;
+        std::uint32_t colour;
+        std::vector<std::uint32_t> pixels;
+    };
+    std::vector<State> states = {
+        {IDC_VALUE_LINE, Control::valueLine, rgb(GetSysColor(COLOR_WINDOWTEXT)), {}},
+        {IDC_CHART, Control::chart, rgb(GetSysColor(COLOR_WINDOWTEXT)), {}},
+        {IDC_CODE_BOX, Control::codeBox, 0x000000, {}},
+    };
+    RECT client;
+    GetClientRect(w.handle(), &client);
+    MapWindowPoints(w.handle(), nullptr, reinterpret_cast<POINT *>(&client), 2);
+    const int width = client.right - client.left;
+    const auto inMark = [&](Control which, int x, int y) {
+        for (const PixelRect &r : WindowModel::focusMark(which)) {
+            const RECT at = scaled(RECT{r.x, r.y, r.x + r.width, r.y + r.height}, dpi);
+            if (x >= at.left && x < at.right && y >= at.top && y < at.bottom)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (i > 0)
+            w.press(VK_TAB);
+        for (int wait = 0; wait < 100 && w.focused() != w.control(states[i].id); ++wait)
+            Sleep(20);
+        ASSERT_EQ(w.focused(), w.control(states[i].id));
+        Sleep(300); // the repaint
+        states[i].pixels = screenPixels(client);
+    }
+    const int height = static_cast<int>(states[0].pixels.size()) / width;
+    for (const State &s : states) {
+        SCOPED_TRACE(s.id);
+        int marked = 0, wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!inMark(s.control, x, y))
+                    continue;
+                ++marked;
+                wrong += s.pixels[static_cast<std::size_t>(y * width + x)] != s.colour;
+            }
+        }
+        EXPECT_GT(marked, 0);
+        EXPECT_EQ(wrong, 0) << "of " << marked << " pixels of the mark";
+    }
+    for (std::size_t a = 0; a < states.size(); ++a) {
+        for (std::size_t b = a + 1; b < states.size(); ++b) {
+            SCOPED_TRACE(std::to_string(states[a].id) + " against " + std::to_string(states[b].id));
+            int differing = 0, outside = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const auto at = static_cast<std::size_t>(y * width + x);
+                    if (states[a].pixels[at] == states[b].pixels[at])
+                        continue;
+                    ++differing;
+                    if (!inMark(states[a].control, x, y) && !inMark(states[b].control, x, y) && ++outside <= 5)
+                        ADD_FAILURE() << "pixel " << x << "," << y << " differs outside the marks";
+                }
+            }
+            EXPECT_GT(differing, 0);
+            EXPECT_EQ(outside, 0);
+        }
+    }
+}
+
+TEST_F(WindowTest, theFocusShowsOnlyInItsMark)
+{
+    w.type(L"A475");
+    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    expectFocusMarks(w, 96);
 }
 
 // The chart stream pelvora.exe carries, decoded here by WIC as it decodes it.
@@ -495,6 +587,9 @@ TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
     ASSERT_TRUE(w.started());
     ASSERT_TRUE(w.waitForFocus());
     expectLaidOutAt144Dpi(w);
+    w.type(L"A475");
+    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    expectFocusMarks(w, 144);
     EXPECT_TRUE(w.close());
 }
 
@@ -524,18 +619,19 @@ TEST_F(WindowTest, aNewDpiLaysTheWindowOutAgain)
               0);
     Sleep(300); // the repaint
     expectLaidOutAt144Dpi(w);
-    w.type(L"A475"); // and it goes on working
+    w.type(L"A475"); // and it goes on working, its focus marks at the new scale
     EXPECT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    expectFocusMarks(w, 144);
     VirtualFree(local, 0, MEM_RELEASE);
 }
 
-// The badge's rectangles and the empty white code box on its body.
+// The badge's rectangles and the empty white code box on its body, with the
+// focus mark of the code box, which has the focus.
 TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
 {
     const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_BADGE));
     ASSERT_EQ(shown.size(), 110u * 50u);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const std::uint32_t background = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    const std::uint32_t background = rgb(GetSysColor(COLOR_BTNFACE));
     const std::uint32_t black = 0x000000, white = 0xffffff;
     int wrong = 0;
     for (int y = 0; y < 50; ++y) {
@@ -545,6 +641,8 @@ TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
                 want = background;
             else if (x >= 21 && x <= 38 && y >= 7 && y <= 42)
                 want = white; // the band, inside its outline
+            else if (x >= 47 && x <= 92 && y >= 33 && y <= 34)
+                want = black; // the code box's focus mark
             else if (x >= 46 && x <= 93 && y >= 13 && y <= 36)
                 want = white; // the code box, empty
             if (shown[static_cast<std::size_t>(y * 110 + x)] != want && ++wrong <= 5)
@@ -582,9 +680,9 @@ TEST_F(WindowTest, aScreenReaderHearsTheModelsNames)
     const ComForTest com;
     WindowModel model(",");
     const auto expectNames = [&] {
-        for (const auto &[id, which] : {std::pair{IDC_CODE_BOX, Control::codeBox},
-                                        std::pair{IDC_VALUE_LINE, Control::valueLine},
-                                        std::pair{IDC_CHART, Control::chart}}) {
+        for (const auto &[id, which] :
+             {std::pair{IDC_CODE_BOX, Control::codeBox}, std::pair{IDC_VALUE_LINE, Control::valueLine},
+              std::pair{IDC_CHART, Control::chart}}) {
             SCOPED_TRACE(id);
             EXPECT_EQ(accessibleText(w.control(id), false), wide(model.accessibleName(which)));
             EXPECT_EQ(accessibleText(w.control(id), true), wide(model.accessibleDescription(which)));
