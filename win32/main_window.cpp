@@ -384,7 +384,7 @@ LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
 {
     for (Control text : {Control::codeBox, Control::valueLine, Control::chart}) {
         if (which == control(text))
-            return serveAccessible(which, wParam, wide(model.accessibleName(text)),
+            return serveAccessible(which, wParam, announcedIn == text ? announcement : wide(model.accessibleName(text)),
                                    wide(model.accessibleDescription(text)));
     }
     return 0;
@@ -435,6 +435,8 @@ void MainWindow::focusMoved(HWND handle)
     const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
     if (!which)
         return;
+    if (self->announcedIn == which)
+        self->announcedIn.reset(); // back with the focus, it says its name
     for (const RECT &r : self->focusMark(*which))
         InvalidateRect(self->markedIn(*which), &r, TRUE);
 }
@@ -590,8 +592,16 @@ void MainWindow::focusNext(bool backwards)
 
 void MainWindow::respond(const Response &response)
 {
+    announcedIn.reset();
     if (response.beep)
         MessageBeep(MB_OK);
+    // Windows screen readers speak a name change of the focused object
+    HWND focused = GetFocus();
+    if (const std::optional<Control> at = controlOf(focused); at && !response.announcement.empty()) {
+        announcedIn = at;
+        announcement = wide(response.announcement);
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, focused, OBJID_CLIENT, CHILDID_SELF);
+    }
     if (response.changed)
         show();
     if (response.clipboardText)
@@ -603,8 +613,8 @@ void MainWindow::respond(const Response &response)
         else
             SetFocus(target);
     }
-    if (response.repeatFocused) {
-        if (HWND focused = GetFocus(); focused && IsChild(window, focused))
+    if (response.repeatFocused && !announcedIn) {
+        if (focused && IsChild(window, focused))
             NotifyWinEvent(EVENT_OBJECT_FOCUS, focused, OBJID_CLIENT, CHILDID_SELF);
     }
     if (response.closeWindow)

@@ -83,5 +83,9 @@ private:
     Font valueLineFont, codeBoxFont, creditFont;
     Bitmap badge, chart;
     HWND lastFocus = nullptr;
+    // a refusal said where the focus is: the control's accessible name just
+    // once, until the next event or until the focus leaves it
+    std::optional<Control> announcedIn;
+    std::wstring announcement;
     wchar_t pendingHighSurrogate = 0;
 };

@@ -653,7 +653,10 @@ TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
     EXPECT_EQ(wrong, 0);
 }
 
-std::wstring accessibleText(HWND control, bool description)
+enum class Said { name, description, value };
+
+// What the control's accessible object says, as a screen reader asks it.
+std::wstring accessibleText(HWND control, Said what)
 {
     IAccessible *accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
@@ -665,13 +668,62 @@ std::wstring accessibleText(HWND control, bool description)
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
-    const HRESULT got =
-        description ? accessible->get_accDescription(self, &text) : accessible->get_accName(self, &text);
+    const HRESULT got = what == Said::description ? accessible->get_accDescription(self, &text)
+                        : what == Said::value     ? accessible->get_accValue(self, &text)
+                                                  : accessible->get_accName(self, &text);
     std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
     SysFreeString(text);
     accessible->Release();
     return out;
 }
+
+// The name changes pelvora.exe signals, heard as a screen reader hears them:
+// by an out-of-context event hook, on this thread's message queue.
+class NameChanges {
+public:
+    explicit NameChanges(DWORD process)
+        : hook(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, heard, process, 0,
+                               WINEVENT_OUTOFCONTEXT))
+    {
+        seen().clear();
+    }
+    ~NameChanges()
+    {
+        if (hook)
+            UnhookWinEvent(hook);
+    }
+    NameChanges(const NameChanges &) = delete;
+    NameChanges &operator=(const NameChanges &) = delete;
+    bool hooked() const { return hook != nullptr; }
+    // the signals for `control` heard within `milliseconds`, counted from the last call
+    int heardFor(HWND control, int milliseconds)
+    {
+        const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+        while (GetTickCount() < end) {
+            for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+                DispatchMessageW(&message);
+            Sleep(10);
+        }
+        int count = 0;
+        for (HWND h : seen())
+            count += h == control;
+        seen().clear();
+        return count;
+    }
+
+private:
+    static std::vector<HWND> &seen()
+    {
+        static std::vector<HWND> all;
+        return all;
+    }
+    static void CALLBACK heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF)
+            seen().push_back(window);
+    }
+    HWINEVENTHOOK hook;
+};
 
 // What a screen reader hears: the names a model driven alike gives, through
 // the controls' accessible objects, and again after each change.
@@ -684,12 +736,12 @@ TEST_F(WindowTest, aScreenReaderHearsTheModelsNames)
              {std::pair{IDC_CODE_BOX, Control::codeBox}, std::pair{IDC_VALUE_LINE, Control::valueLine},
               std::pair{IDC_CHART, Control::chart}}) {
             SCOPED_TRACE(id);
-            EXPECT_EQ(accessibleText(w.control(id), false), wide(model.accessibleName(which)));
-            EXPECT_EQ(accessibleText(w.control(id), true), wide(model.accessibleDescription(which)));
+            EXPECT_EQ(accessibleText(w.control(id), Said::name), wide(model.accessibleName(which)));
+            EXPECT_EQ(accessibleText(w.control(id), Said::description), wide(model.accessibleDescription(which)));
         }
     };
     expectNames();
-    EXPECT_NE(accessibleText(w.control(IDC_CODE_BOX), false).find(L"üres"), std::wstring::npos);
+    EXPECT_NE(accessibleText(w.control(IDC_CODE_BOX), Said::name).find(L"üres"), std::wstring::npos);
     w.type(L"e");
     model.typed("e");
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e"));
@@ -700,7 +752,60 @@ TEST_F(WindowTest, aScreenReaderHearsTheModelsNames)
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e990"));
     expectNames();
     // the value in words, as the model says it, not the value line's text
-    EXPECT_NE(accessibleText(w.control(IDC_VALUE_LINE), false), value());
+    EXPECT_NE(accessibleText(w.control(IDC_VALUE_LINE), Said::name), value());
+}
+
+// A refused key is said once, as the focused control's name, with a name
+// change signalled for it; a character accepted, the focus leaving and
+// coming back, the next event: the model's name again. The value is the
+// shown text.
+TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
+{
+    const ComForTest com;
+    NameChanges changes(GetProcessId(w.process()));
+    ASSERT_TRUE(changes.hooked());
+    HWND codeBox = w.control(IDC_CODE_BOX);
+    WindowModel model(",");
+    const auto expectSaid = [&](Control which, const std::string &name) {
+        EXPECT_EQ(accessibleText(w.control(which == Control::codeBox ? IDC_CODE_BOX : IDC_VALUE_LINE), Said::name),
+                  wide(name));
+        EXPECT_EQ(accessibleText(w.control(which == Control::codeBox ? IDC_CODE_BOX : IDC_VALUE_LINE), Said::value),
+                  wide(model.accessibleText(which)));
+    };
+
+    const std::string refusedX = model.typed("x").announcement;
+    ASSERT_FALSE(refusedX.empty());
+    w.type(L"x");
+    EXPECT_GE(changes.heardFor(codeBox, 500), 1);
+    expectSaid(Control::codeBox, refusedX);
+
+    model.typed("A");
+    w.type(L"A");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A"));
+    EXPECT_GE(changes.heardFor(codeBox, 300), 1);
+    expectSaid(Control::codeBox, model.accessibleName(Control::codeBox));
+
+    const std::string refusedAltTwo = model.disabledMenuKey().announcement;
+    w.chord(VK_MENU, '3');
+    EXPECT_GE(changes.heardFor(codeBox, 500), 1);
+    expectSaid(Control::codeBox, refusedAltTwo);
+    for (int i = 0; i < 3; ++i)
+        w.press(VK_TAB);
+    for (int i = 0; i < 100 && w.focused() != codeBox; ++i)
+        Sleep(20);
+    ASSERT_EQ(w.focused(), codeBox);
+    expectSaid(Control::codeBox, model.accessibleName(Control::codeBox));
+
+    // decoded: the value line has the focus, and hears the refusal
+    for (const char *c : {"4", "7", "5"})
+        model.typed(c);
+    w.type(L"475");
+    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    const std::string refusedFifth = model.typed("9").announcement;
+    w.type(L"9");
+    EXPECT_GE(changes.heardFor(w.control(IDC_VALUE_LINE), 500), 1);
+    expectSaid(Control::valueLine, refusedFifth);
+    EXPECT_EQ(accessibleText(codeBox, Said::name), wide(model.accessibleName(Control::codeBox)));
 }
 
 // The separator is the user's regional setting, not the Unix locale Wine
