@@ -6,6 +6,7 @@
 #include "accessible.h"
 #include "badge.h"
 #include "chart.h"
+#include "chart_content.h"
 #include "clipboard.h"
 #include "decimal_separator_platform.h"
 #include "dpi.h"
@@ -382,12 +383,19 @@ bool MainWindow::controlMessage(HWND which, UINT message, WPARAM wParam, LPARAM 
 
 LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
 {
-    for (Control text : {Control::codeBox, Control::valueLine, Control::chart}) {
-        if (which == control(text))
-            return serveAccessible(which, wParam, announcedIn == text ? announcement : wide(model.accessibleName(text)),
-                                   wide(model.accessibleDescription(text)));
+    const std::optional<Control> text = controlOf(which);
+    if (!text)
+        return 0;
+    Spoken spoken{announcedIn == text ? announcement : wide(model.accessibleName(*text)),
+                  wide(model.accessibleDescription(*text)),
+                  {},
+                  {}};
+    if (*text == Control::chart) {
+        spoken.value = wide(model.accessibleText(*text));
+        for (const std::string &line : chartLines())
+            spoken.lines.push_back(wide(line));
     }
-    return 0;
+    return serveAccessible(which, wParam, std::move(spoken));
 }
 
 std::optional<Control> MainWindow::controlOf(HWND handle) const

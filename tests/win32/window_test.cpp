@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart_content.h"
 #include "dpi.h"
 #include "driven_window.h"
 #include "marking_tables.h"
@@ -806,6 +807,54 @@ TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
     EXPECT_GE(changes.heardFor(w.control(IDC_VALUE_LINE), 500), 1);
     expectSaid(Control::valueLine, refusedFifth);
     EXPECT_EQ(accessibleText(codeBox, Said::name), wide(model.accessibleName(Control::codeBox)));
+}
+
+// The chart's lines, one read-only text child each, in order both by index
+// and by moving from line to line, as a screen reader reads them; all of
+// them as the chart's value.
+TEST_F(WindowTest, theChartIsReadLineByLine)
+{
+    const ComForTest com;
+    const WindowModel model(",");
+    const std::vector<std::string> lines = chartLines();
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(accessibleText(w.control(IDC_CHART), Said::value), wide(model.accessibleText(Control::chart)));
+    IAccessible *chart = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(w.control(IDC_CHART), static_cast<DWORD>(OBJID_CLIENT),
+                                                     __uuidof(IAccessible), reinterpret_cast<void **>(&chart))) &&
+                chart);
+    LONG count = 0;
+    EXPECT_EQ(chart->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, static_cast<LONG>(lines.size()));
+    const auto nameOf = [&](LONG id) {
+        VARIANT child;
+        VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = id;
+        BSTR text = nullptr;
+        std::wstring name = SUCCEEDED(chart->get_accName(child, &text)) && text ? text : L"(none)";
+        SysFreeString(text);
+        VARIANT role;
+        VariantInit(&role);
+        EXPECT_EQ(chart->get_accRole(child, &role), S_OK);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT) << id;
+        return name;
+    };
+    VARIANT at;
+    VariantInit(&at);
+    at.vt = VT_I4;
+    at.lVal = CHILDID_SELF;
+    HRESULT moved = chart->accNavigate(NAVDIR_FIRSTCHILD, at, &at);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        ASSERT_EQ(moved, S_OK);
+        ASSERT_EQ(at.vt, VT_I4);
+        EXPECT_EQ(at.lVal, static_cast<LONG>(i + 1));
+        EXPECT_EQ(nameOf(at.lVal), wide(lines[i]));
+        moved = chart->accNavigate(NAVDIR_NEXT, at, &at);
+    }
+    EXPECT_EQ(moved, S_FALSE) << "a line after the last";
+    chart->Release();
 }
 
 // The separator is the user's regional setting, not the Unix locale Wine
