@@ -58,6 +58,7 @@ private:
     std::vector<RECT> focusMark(Control which) const;
     HWND markedIn(Control which) const;
     static COLORREF markColour(Control which);
+    // which of the controls that take the focus `handle` is
     std::optional<Control> controlOf(HWND handle) const;
     void drawFocusMark(Control which, HDC dc) const;
 
