@@ -7,10 +7,9 @@ namespace {
 // Everything the standard object says, but the name and the description.
 class NamedAccessible final : public IAccessible {
 public:
-    NamedAccessible(IAccessible *standard, std::wstring name, std::wstring description)
+    NamedAccessible(IAccessible *standard, Spoken spoken)
         : inner(standard)
-        , name(std::move(name))
-        , description(std::move(description))
+        , spoken(std::move(spoken))
     {
     }
     NamedAccessible(const NamedAccessible &) = delete;
@@ -55,32 +54,57 @@ public:
         return inner->Invoke(id, iid, lcid, flags, params, result, exception, argument);
     }
 
-    // IAccessible: the two names our own, the rest the standard object's
+    // IAccessible: the names and the lines our own, the rest the standard object's
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *out) override
     {
-        return isSelf(child) ? copied(name, out) : inner->get_accName(child, out);
+        if (const std::wstring *line = lineOf(child))
+            return copied(*line, out);
+        return isSelf(child) ? copied(spoken.name, out) : inner->get_accName(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *out) override
     {
-        return isSelf(child) ? copied(description, out) : inner->get_accDescription(child, out);
+        if (lineOf(child))
+            return nothing(out);
+        return isSelf(child) ? copied(spoken.description, out) : inner->get_accDescription(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **out) override { return inner->get_accParent(out); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG *out) override { return inner->get_accChildCount(out); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG *out) override
+    {
+        if (spoken.lines.empty())
+            return inner->get_accChildCount(out);
+        if (!out)
+            return E_POINTER;
+        *out = static_cast<LONG>(spoken.lines.size());
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **out) override
     {
-        return inner->get_accChild(child, out);
+        if (!lineOf(child))
+            return inner->get_accChild(child, out);
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        return S_FALSE; // a simple element, answered by this object
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *out) override
     {
+        if (lineOf(child))
+            return nothing(out);
+        if (isSelf(child) && !spoken.value.empty())
+            return copied(spoken.value, out);
         return inner->get_accValue(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *out) override
     {
-        return inner->get_accRole(child, out);
+        if (!lineOf(child))
+            return inner->get_accRole(child, out);
+        return number(ROLE_SYSTEM_STATICTEXT, out);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *out) override
     {
-        return inner->get_accState(child, out);
+        if (!lineOf(child))
+            return inner->get_accState(child, out);
+        return number(STATE_SYSTEM_READONLY, out);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *out) override { return inner->get_accHelp(child, out); }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *file, VARIANT child, LONG *topic) override
@@ -98,13 +122,40 @@ public:
         return inner->get_accDefaultAction(child, out);
     }
     HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return inner->accSelect(flags, child); }
+    // a line lies somewhere in the picture: its place is the picture's
     HRESULT STDMETHODCALLTYPE accLocation(LONG *left, LONG *top, LONG *width, LONG *height, VARIANT child) override
     {
+        if (lineOf(child)) {
+            VARIANT self;
+            VariantInit(&self);
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            return inner->accLocation(left, top, width, height, self);
+        }
         return inner->accLocation(left, top, width, height, child);
     }
     HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT *out) override
     {
-        return inner->accNavigate(direction, start, out);
+        const LONG count = static_cast<LONG>(spoken.lines.size());
+        if (count == 0 || !out)
+            return inner->accNavigate(direction, start, out);
+        LONG to = 0;
+        if (isSelf(start) && direction == NAVDIR_FIRSTCHILD)
+            to = 1;
+        else if (isSelf(start) && direction == NAVDIR_LASTCHILD)
+            to = count;
+        else if (lineOf(start) && (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN))
+            to = start.lVal + 1;
+        else if (lineOf(start) && (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP))
+            to = start.lVal - 1;
+        else if (!lineOf(start))
+            return inner->accNavigate(direction, start, out);
+        VariantInit(out);
+        if (to < 1 || to > count)
+            return S_FALSE; // no line that way
+        out->vt = VT_I4;
+        out->lVal = to;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT *out) override { return inner->accHitTest(x, y, out); }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return inner->accDoDefaultAction(child); }
@@ -121,6 +172,28 @@ private:
     ~NamedAccessible() { inner->Release(); }
 
     static bool isSelf(const VARIANT &child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+    const std::wstring *lineOf(const VARIANT &child) const
+    {
+        if (child.vt != VT_I4 || child.lVal < 1 || static_cast<std::size_t>(child.lVal) > spoken.lines.size())
+            return nullptr;
+        return &spoken.lines[static_cast<std::size_t>(child.lVal) - 1];
+    }
+    static HRESULT nothing(BSTR *out)
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    static HRESULT number(LONG value, VARIANT *out)
+    {
+        if (!out)
+            return E_POINTER;
+        VariantInit(out);
+        out->vt = VT_I4;
+        out->lVal = value;
+        return S_OK;
+    }
     static HRESULT copied(const std::wstring &text, BSTR *out)
     {
         if (!out)
@@ -130,21 +203,20 @@ private:
     }
 
     IAccessible *inner;
-    std::wstring name;
-    std::wstring description;
+    Spoken spoken;
     LONG references = 1;
 };
 
 } // namespace
 
-LRESULT serveAccessible(HWND control, WPARAM wParam, std::wstring name, std::wstring description)
+LRESULT serveAccessible(HWND control, WPARAM wParam, Spoken spoken)
 {
     IAccessible *standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void **>(&standard))) ||
         !standard)
         return 0;
-    auto *named = new NamedAccessible(standard, std::move(name), std::move(description));
+    auto *named = new NamedAccessible(standard, std::move(spoken));
     const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
     named->Release(); // LresultFromObject holds its own reference
     return result > 0 ? result : 0;

@@ -6,6 +6,7 @@
 #include "accessible.h"
 #include "badge.h"
 #include "chart.h"
+#include "chart_content.h"
 #include "clipboard.h"
 #include "decimal_separator_platform.h"
 #include "dpi.h"
@@ -75,6 +76,14 @@ LRESULT CALLBACK readOnlyTextProc(HWND control, UINT message, WPARAM wParam, LPA
     if (message == WM_SETFOCUS) {
         const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
         HideCaret(control);
+        MainWindow::focusMoved(control);
+        return result;
+    }
+    if (message == WM_KILLFOCUS)
+        MainWindow::focusMoved(control);
+    if (message == WM_PAINT) {
+        const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
+        MainWindow::paintFocusMark(control);
         return result;
     }
     if (LRESULT answer = 0; MainWindow::controlMessage(control, message, wParam, lParam, answer))
@@ -168,6 +177,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (HWND focused = GetFocus(); focused && IsChild(window, focused))
             lastFocus = focused;
         break;
+    case WM_PAINT:
+        onPaint();
+        return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
@@ -289,7 +301,8 @@ void MainWindow::applyDpi()
     const PixelRect at = WindowModel::geometry(Control::credit);
     SetWindowPos(credit, nullptr, scaled(at.x, dpi), scaled(at.y, dpi), extent.cx, extent.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(window, nullptr, TRUE);
+    // the focus mark too, at its new place and size
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // The frame around the model's client area at this dpi. The frame's sums
@@ -345,6 +358,16 @@ LRESULT MainWindow::onControlColour(HDC dc, HWND which)
     return reinterpret_cast<LRESULT>(faceBrush.get());
 }
 
+namespace {
+
+MainWindow *ownerOf(HWND control)
+{
+    HWND top = GetParent(control);
+    return top ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(top, GWLP_USERDATA)) : nullptr;
+}
+
+} // namespace
+
 bool MainWindow::controlMessage(HWND which, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result)
 {
     if (message == WM_SYSCOMMAND && (wParam & 0xfff0) == SC_KEYMENU) {
@@ -353,20 +376,97 @@ bool MainWindow::controlMessage(HWND which, UINT message, WPARAM wParam, LPARAM 
     }
     if (message != WM_GETOBJECT || static_cast<LONG>(lParam) != OBJID_CLIENT)
         return false;
-    HWND top = GetParent(which);
-    auto *self = top ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(top, GWLP_USERDATA)) : nullptr;
+    MainWindow *self = ownerOf(which);
     result = self ? self->onGetObject(which, wParam) : 0;
     return result != 0;
 }
 
 LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
 {
-    for (Control text : {Control::codeBox, Control::valueLine, Control::chart}) {
-        if (which == control(text))
-            return serveAccessible(which, wParam, wide(model.accessibleName(text)),
-                                   wide(model.accessibleDescription(text)));
+    const std::optional<Control> text = controlOf(which);
+    if (!text)
+        return 0;
+    Spoken spoken{announcedIn == text ? announcement : wide(model.accessibleName(*text)),
+                  wide(model.accessibleDescription(*text)),
+                  {},
+                  {}};
+    if (*text == Control::chart) {
+        spoken.value = wide(model.accessibleText(*text));
+        for (const std::string &line : chartLines())
+            spoken.lines.push_back(wide(line));
     }
-    return 0;
+    return serveAccessible(which, wParam, std::move(spoken));
+}
+
+std::optional<Control> MainWindow::controlOf(HWND handle) const
+{
+    for (Control which : WindowModel::tabOrder()) {
+        if (handle == control(which))
+            return which;
+    }
+    return std::nullopt;
+}
+
+HWND MainWindow::markedIn(Control which) const
+{
+    return which == Control::chart ? window : control(which);
+}
+
+std::vector<RECT> MainWindow::focusMark(Control which) const
+{
+    const RECT in = which == Control::chart ? RECT{} : scaled(rectOf(WindowModel::geometry(which)), dpi);
+    std::vector<RECT> mark;
+    for (const PixelRect &r : WindowModel::focusMark(which)) {
+        RECT at = scaled(rectOf(r), dpi);
+        OffsetRect(&at, -in.left, -in.top);
+        mark.push_back(at);
+    }
+    return mark;
+}
+
+// the control's own text colour: the code box is black on white in every scheme
+COLORREF MainWindow::markColour(Control which)
+{
+    return which == Control::codeBox ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT);
+}
+
+void MainWindow::drawFocusMark(Control which, HDC dc) const
+{
+    const Brush colour(CreateSolidBrush(markColour(which)));
+    for (const RECT &r : focusMark(which))
+        FillRect(dc, &r, colour.get());
+}
+
+void MainWindow::focusMoved(HWND handle)
+{
+    MainWindow *self = ownerOf(handle);
+    const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
+    if (!which)
+        return;
+    if (self->announcedIn == which)
+        self->announcedIn.reset(); // back with the focus, it says its name
+    for (const RECT &r : self->focusMark(*which))
+        InvalidateRect(self->markedIn(*which), &r, TRUE);
+}
+
+void MainWindow::paintFocusMark(HWND handle)
+{
+    MainWindow *self = ownerOf(handle);
+    const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
+    if (!which || *which == Control::chart || GetFocus() != handle)
+        return;
+    HDC dc = GetDC(handle);
+    self->drawFocusMark(*which, dc);
+    ReleaseDC(handle, dc);
+}
+
+void MainWindow::onPaint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    if (GetFocus() == control(Control::chart))
+        drawFocusMark(Control::chart, dc);
+    EndPaint(window, &ps);
 }
 
 void MainWindow::onCommand(int id)
@@ -500,8 +600,16 @@ void MainWindow::focusNext(bool backwards)
 
 void MainWindow::respond(const Response &response)
 {
+    announcedIn.reset();
     if (response.beep)
         MessageBeep(MB_OK);
+    // Windows screen readers speak a name change of the focused object
+    HWND focused = GetFocus();
+    if (const std::optional<Control> at = controlOf(focused); at && !response.announcement.empty()) {
+        announcedIn = at;
+        announcement = wide(response.announcement);
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, focused, OBJID_CLIENT, CHILDID_SELF);
+    }
     if (response.changed)
         show();
     if (response.clipboardText)
@@ -513,8 +621,8 @@ void MainWindow::respond(const Response &response)
         else
             SetFocus(target);
     }
-    if (response.repeatFocused) {
-        if (HWND focused = GetFocus(); focused && IsChild(window, focused))
+    if (response.repeatFocused && !announcedIn) {
+        if (focused && IsChild(window, focused))
             NotifyWinEvent(EVENT_OBJECT_FOCUS, focused, OBJID_CLIENT, CHILDID_SELF);
     }
     if (response.closeWindow)

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "win32_handles.h"
 #include "window_model.h"
@@ -27,6 +29,10 @@ public:
     // menu's access key pressed in the control (its SC_KEYMENU, which the
     // window with the menu bar answers). True when `result` is the answer.
     static bool controlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
+    // The focus came to a control or left it: its focus mark is drawn anew.
+    static void focusMoved(HWND control);
+    // After a control has painted: its focus mark, when it has the focus.
+    static void paintFocusMark(HWND control);
 
 private:
     explicit MainWindow(HINSTANCE instance)
@@ -44,6 +50,17 @@ private:
     LRESULT onControlColour(HDC dc, HWND control);
     LRESULT onGetObject(HWND control, WPARAM wParam);
     bool onKey(const MSG &message);
+    void onPaint();
+
+    // the model's focus mark of `which` at this dpi, in the coordinates of
+    // the window that draws it: the control's own for the code box and the
+    // value line, the client area's for the chart, which it fills
+    std::vector<RECT> focusMark(Control which) const;
+    HWND markedIn(Control which) const;
+    static COLORREF markColour(Control which);
+    // which of the controls that take the focus `handle` is
+    std::optional<Control> controlOf(HWND handle) const;
+    void drawFocusMark(Control which, HDC dc) const;
 
     void createControls();
     void createMenus();
@@ -67,5 +84,9 @@ private:
     Font valueLineFont, codeBoxFont, creditFont;
     Bitmap badge, chart;
     HWND lastFocus = nullptr;
+    // a refusal said where the focus is: the control's accessible name just
+    // once, until the next event or until the focus leaves it
+    std::optional<Control> announcedIn;
+    std::wstring announcement;
     wchar_t pendingHighSurrogate = 0;
 };

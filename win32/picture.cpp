@@ -14,8 +14,6 @@ void paint(HWND control)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(control, &ps);
-    RECT client;
-    GetClientRect(control, &client);
     if (HBITMAP bitmap = shownBitmap(control)) {
         BITMAP info{};
         GetObjectW(bitmap, sizeof info, &info);
@@ -23,8 +21,6 @@ void paint(HWND control)
         const Selected shown(source.get(), bitmap);
         BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
     }
-    if (GetFocus() == control)
-        DrawFocusRect(dc, &client);
     EndPaint(control, &ps);
 }
 
@@ -38,7 +34,7 @@ LRESULT CALLBACK pictureProc(HWND control, UINT message, WPARAM wParam, LPARAM l
         return 1; // the bitmap covers the control
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        InvalidateRect(control, nullptr, FALSE);
+        MainWindow::focusMoved(control);
         break;
     case WM_LBUTTONDOWN:
         if (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP)

@@ -4,8 +4,8 @@
 
 // A child window that paints one bitmap at its top-left corner, unscaled:
 // the badge and the chart. The bitmap stays its owner's; the control only
-// shows it. With WS_TABSTOP it takes the focus and shows it with a focus
-// rectangle; its window text is its accessible name.
+// shows it. With WS_TABSTOP it takes the focus, which its owner shows around
+// it; its window text is its accessible name.
 namespace picture {
 inline constexpr wchar_t className[] = L"PelvoraPicture";
 bool registerClass(HINSTANCE instance);

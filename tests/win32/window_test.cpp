@@ -14,11 +14,15 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "chart_content.h"
+#include "dpi.h"
 #include "driven_window.h"
 #include "marking_tables.h"
 #include "resource_ids.h"
+#include "window_model.h"
 
 namespace {
 
@@ -315,11 +319,10 @@ TEST_F(WindowTest, theMenusAccessKeys)
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e")) << utf8(code());
 }
 
-// The screen as the window shows it, in 0xRRGGBB.
-std::vector<std::uint32_t> screenPixels(HWND control)
+// The screen as the window shows it, in 0xRRGGBB: a rectangle of it in
+// screen coordinates, and a control's.
+std::vector<std::uint32_t> screenPixels(const RECT &r)
 {
-    RECT r;
-    GetWindowRect(control, &r);
     const int width = r.right - r.left, height = r.bottom - r.top;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -343,6 +346,98 @@ std::vector<std::uint32_t> screenPixels(HWND control)
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return pixels;
+}
+
+std::vector<std::uint32_t> screenPixels(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    return screenPixels(r);
+}
+
+std::uint32_t rgb(COLORREF colour)
+{
+    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+// The focus in each control of the Tab order in turn, the marking decoded
+// so that both texts show: the focused control's mark is drawn in its text
+// colour, each state differs from the others, and only inside the marks of
+// the two (no caret, nothing moved, nothing over a text or the chart).
+void expectFocusMarks(const DrivenWindow &w, UINT dpi)
+{
+    struct State {
+        int id;
+        Control control;
+        std::uint32_t colour;
+        std::vector<std::uint32_t> pixels;
+    };
+    std::vector<State> states = {
+        {IDC_VALUE_LINE, Control::valueLine, rgb(GetSysColor(COLOR_WINDOWTEXT)), {}},
+        {IDC_CHART, Control::chart, rgb(GetSysColor(COLOR_WINDOWTEXT)), {}},
+        {IDC_CODE_BOX, Control::codeBox, 0x000000, {}},
+    };
+    RECT client;
+    GetClientRect(w.handle(), &client);
+    MapWindowPoints(w.handle(), nullptr, reinterpret_cast<POINT *>(&client), 2);
+    const int width = client.right - client.left;
+    const auto inMark = [&](Control which, int x, int y) {
+        for (const PixelRect &r : WindowModel::focusMark(which)) {
+            const RECT at = scaled(RECT{r.x, r.y, r.x + r.width, r.y + r.height}, dpi);
+            if (x >= at.left && x < at.right && y >= at.top && y < at.bottom)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (i > 0)
+            w.press(VK_TAB);
+        for (int wait = 0; wait < 100 && w.focused() != w.control(states[i].id); ++wait)
+            Sleep(20);
+        ASSERT_EQ(w.focused(), w.control(states[i].id));
+        Sleep(300); // the repaint
+        states[i].pixels = screenPixels(client);
+    }
+    const int height = static_cast<int>(states[0].pixels.size()) / width;
+    for (const State &s : states) {
+        SCOPED_TRACE(s.id);
+        int marked = 0, wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!inMark(s.control, x, y))
+                    continue;
+                ++marked;
+                wrong += s.pixels[static_cast<std::size_t>(y * width + x)] != s.colour;
+            }
+        }
+        EXPECT_GT(marked, 0);
+        EXPECT_EQ(wrong, 0) << "of " << marked << " pixels of the mark";
+    }
+    for (std::size_t a = 0; a < states.size(); ++a) {
+        for (std::size_t b = a + 1; b < states.size(); ++b) {
+            SCOPED_TRACE(std::to_string(states[a].id) + " against " + std::to_string(states[b].id));
+            int differing = 0, outside = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const auto at = static_cast<std::size_t>(y * width + x);
+                    if (states[a].pixels[at] == states[b].pixels[at])
+                        continue;
+                    ++differing;
+                    if (!inMark(states[a].control, x, y) && !inMark(states[b].control, x, y) && ++outside <= 5)
+                        ADD_FAILURE() << "pixel " << x << "," << y << " differs outside the marks";
+                }
+            }
+            EXPECT_GT(differing, 0);
+            EXPECT_EQ(outside, 0);
+        }
+    }
+}
+
+TEST_F(WindowTest, theFocusShowsOnlyInItsMark)
+{
+    w.type(L"A475");
+    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    expectFocusMarks(w, 96);
 }
 
 // The chart stream pelvora.exe carries, decoded here by WIC as it decodes it.
@@ -493,6 +588,9 @@ TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
     ASSERT_TRUE(w.started());
     ASSERT_TRUE(w.waitForFocus());
     expectLaidOutAt144Dpi(w);
+    w.type(L"A475");
+    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    expectFocusMarks(w, 144);
     EXPECT_TRUE(w.close());
 }
 
@@ -522,18 +620,19 @@ TEST_F(WindowTest, aNewDpiLaysTheWindowOutAgain)
               0);
     Sleep(300); // the repaint
     expectLaidOutAt144Dpi(w);
-    w.type(L"A475"); // and it goes on working
+    w.type(L"A475"); // and it goes on working, its focus marks at the new scale
     EXPECT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    expectFocusMarks(w, 144);
     VirtualFree(local, 0, MEM_RELEASE);
 }
 
-// The badge's rectangles and the empty white code box on its body.
+// The badge's rectangles and the empty white code box on its body, with the
+// focus mark of the code box, which has the focus.
 TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
 {
     const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_BADGE));
     ASSERT_EQ(shown.size(), 110u * 50u);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const std::uint32_t background = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+    const std::uint32_t background = rgb(GetSysColor(COLOR_BTNFACE));
     const std::uint32_t black = 0x000000, white = 0xffffff;
     int wrong = 0;
     for (int y = 0; y < 50; ++y) {
@@ -543,6 +642,8 @@ TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
                 want = background;
             else if (x >= 21 && x <= 38 && y >= 7 && y <= 42)
                 want = white; // the band, inside its outline
+            else if (x >= 47 && x <= 92 && y >= 33 && y <= 34)
+                want = black; // the code box's focus mark
             else if (x >= 46 && x <= 93 && y >= 13 && y <= 36)
                 want = white; // the code box, empty
             if (shown[static_cast<std::size_t>(y * 110 + x)] != want && ++wrong <= 5)
@@ -553,7 +654,10 @@ TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
     EXPECT_EQ(wrong, 0);
 }
 
-std::wstring accessibleText(HWND control, bool description)
+enum class Said { name, description, value };
+
+// What the control's accessible object says, as a screen reader asks it.
+std::wstring accessibleText(HWND control, Said what)
 {
     IAccessible *accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
@@ -565,32 +669,192 @@ std::wstring accessibleText(HWND control, bool description)
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
-    const HRESULT got =
-        description ? accessible->get_accDescription(self, &text) : accessible->get_accName(self, &text);
+    const HRESULT got = what == Said::description ? accessible->get_accDescription(self, &text)
+                        : what == Said::value     ? accessible->get_accValue(self, &text)
+                                                  : accessible->get_accName(self, &text);
     std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
     SysFreeString(text);
     accessible->Release();
     return out;
 }
 
-// What a screen reader hears: the model's names, through the controls'
-// accessible objects, and again after each change.
+// The name changes pelvora.exe signals, heard as a screen reader hears them:
+// by an out-of-context event hook, on this thread's message queue.
+class NameChanges {
+public:
+    explicit NameChanges(DWORD process)
+        : hook(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, heard, process, 0,
+                               WINEVENT_OUTOFCONTEXT))
+    {
+        seen().clear();
+    }
+    ~NameChanges()
+    {
+        if (hook)
+            UnhookWinEvent(hook);
+    }
+    NameChanges(const NameChanges &) = delete;
+    NameChanges &operator=(const NameChanges &) = delete;
+    bool hooked() const { return hook != nullptr; }
+    // the signals for `control` heard within `milliseconds`, counted from the last call
+    int heardFor(HWND control, int milliseconds)
+    {
+        const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+        while (GetTickCount() < end) {
+            for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+                DispatchMessageW(&message);
+            Sleep(10);
+        }
+        int count = 0;
+        for (HWND h : seen())
+            count += h == control;
+        seen().clear();
+        return count;
+    }
+
+private:
+    static std::vector<HWND> &seen()
+    {
+        static std::vector<HWND> all;
+        return all;
+    }
+    static void CALLBACK heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF)
+            seen().push_back(window);
+    }
+    HWINEVENTHOOK hook;
+};
+
+// What a screen reader hears: the names a model driven alike gives, through
+// the controls' accessible objects, and again after each change.
 TEST_F(WindowTest, aScreenReaderHearsTheModelsNames)
 {
     const ComForTest com;
-    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false), L"Kód: üres; következik az 1.karakter, Alt+1");
-    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), true), L"A kondenzátorra nyomtatott jelölés");
-    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), false), L"Érték: még nincs");
-    EXPECT_EQ(accessibleText(w.control(IDC_CHART), false), L"Magyarázó táblázat");
-    EXPECT_NE(accessibleText(w.control(IDC_CHART), true).find(L"Pelvora kód"), std::wstring::npos);
+    WindowModel model(",");
+    const auto expectNames = [&] {
+        for (const auto &[id, which] :
+             {std::pair{IDC_CODE_BOX, Control::codeBox}, std::pair{IDC_VALUE_LINE, Control::valueLine},
+              std::pair{IDC_CHART, Control::chart}}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(accessibleText(w.control(id), Said::name), wide(model.accessibleName(which)));
+            EXPECT_EQ(accessibleText(w.control(id), Said::description), wide(model.accessibleDescription(which)));
+        }
+    };
+    expectNames();
+    EXPECT_NE(accessibleText(w.control(IDC_CODE_BOX), Said::name).find(L"üres"), std::wstring::npos);
     w.type(L"e");
+    model.typed("e");
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e"));
-    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false), L"Kód: e (2,5V); következik a 2.karakter, Alt+2");
+    expectNames();
     w.type(L"990");
+    for (const char *c : {"9", "9", "0"})
+        model.typed(c);
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e990"));
-    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), false), L"Érték: 990,00 mF = 990000,00 uF  2,5V");
-    EXPECT_EQ(accessibleText(w.control(IDC_CODE_BOX), false),
-              L"Kód: e990 (2,5V); kész, a karaktermenük tiltva; újrakezdés: Esc");
+    expectNames();
+    // the value in words, as the model says it, not the value line's text
+    EXPECT_NE(accessibleText(w.control(IDC_VALUE_LINE), Said::name), value());
+}
+
+// A refused key is said once, as the focused control's name, with a name
+// change signalled for it; a character accepted, the focus leaving and
+// coming back, the next event: the model's name again. The value is the
+// shown text.
+TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
+{
+    const ComForTest com;
+    NameChanges changes(GetProcessId(w.process()));
+    ASSERT_TRUE(changes.hooked());
+    HWND codeBox = w.control(IDC_CODE_BOX);
+    WindowModel model(",");
+    const auto expectSaid = [&](Control which, const std::string &name) {
+        EXPECT_EQ(accessibleText(w.control(which == Control::codeBox ? IDC_CODE_BOX : IDC_VALUE_LINE), Said::name),
+                  wide(name));
+        EXPECT_EQ(accessibleText(w.control(which == Control::codeBox ? IDC_CODE_BOX : IDC_VALUE_LINE), Said::value),
+                  wide(model.accessibleText(which)));
+    };
+
+    const std::string refusedX = model.typed("x").announcement;
+    ASSERT_FALSE(refusedX.empty());
+    w.type(L"x");
+    EXPECT_GE(changes.heardFor(codeBox, 500), 1);
+    expectSaid(Control::codeBox, refusedX);
+
+    model.typed("A");
+    w.type(L"A");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A"));
+    EXPECT_GE(changes.heardFor(codeBox, 300), 1);
+    expectSaid(Control::codeBox, model.accessibleName(Control::codeBox));
+
+    const std::string refusedAltTwo = model.disabledMenuKey().announcement;
+    w.chord(VK_MENU, '3');
+    EXPECT_GE(changes.heardFor(codeBox, 500), 1);
+    expectSaid(Control::codeBox, refusedAltTwo);
+    for (int i = 0; i < 3; ++i)
+        w.press(VK_TAB);
+    for (int i = 0; i < 100 && w.focused() != codeBox; ++i)
+        Sleep(20);
+    ASSERT_EQ(w.focused(), codeBox);
+    expectSaid(Control::codeBox, model.accessibleName(Control::codeBox));
+
+    // decoded: the value line has the focus, and hears the refusal
+    for (const char *c : {"4", "7", "5"})
+        model.typed(c);
+    w.type(L"475");
+    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    const std::string refusedFifth = model.typed("9").announcement;
+    w.type(L"9");
+    EXPECT_GE(changes.heardFor(w.control(IDC_VALUE_LINE), 500), 1);
+    expectSaid(Control::valueLine, refusedFifth);
+    EXPECT_EQ(accessibleText(codeBox, Said::name), wide(model.accessibleName(Control::codeBox)));
+}
+
+// The chart's lines, one read-only text child each, in order both by index
+// and by moving from line to line, as a screen reader reads them; all of
+// them as the chart's value.
+TEST_F(WindowTest, theChartIsReadLineByLine)
+{
+    const ComForTest com;
+    const WindowModel model(",");
+    const std::vector<std::string> lines = chartLines();
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(accessibleText(w.control(IDC_CHART), Said::value), wide(model.accessibleText(Control::chart)));
+    IAccessible *chart = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(w.control(IDC_CHART), static_cast<DWORD>(OBJID_CLIENT),
+                                                     __uuidof(IAccessible), reinterpret_cast<void **>(&chart))) &&
+                chart);
+    LONG count = 0;
+    EXPECT_EQ(chart->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, static_cast<LONG>(lines.size()));
+    const auto nameOf = [&](LONG id) {
+        VARIANT child;
+        VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = id;
+        BSTR text = nullptr;
+        std::wstring name = SUCCEEDED(chart->get_accName(child, &text)) && text ? text : L"(none)";
+        SysFreeString(text);
+        VARIANT role;
+        VariantInit(&role);
+        EXPECT_EQ(chart->get_accRole(child, &role), S_OK);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT) << id;
+        return name;
+    };
+    VARIANT at;
+    VariantInit(&at);
+    at.vt = VT_I4;
+    at.lVal = CHILDID_SELF;
+    HRESULT moved = chart->accNavigate(NAVDIR_FIRSTCHILD, at, &at);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        ASSERT_EQ(moved, S_OK);
+        ASSERT_EQ(at.vt, VT_I4);
+        EXPECT_EQ(at.lVal, static_cast<LONG>(i + 1));
+        EXPECT_EQ(nameOf(at.lVal), wide(lines[i]));
+        moved = chart->accNavigate(NAVDIR_NEXT, at, &at);
+    }
+    EXPECT_EQ(moved, S_FALSE) << "a line after the last";
+    chart->Release();
 }
 
 // The separator is the user's regional setting, not the Unix locale Wine
