@@ -1,6 +1,8 @@
 #include "line_reader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 #include "platform.h"
 #include "text_safety.h"
@@ -15,6 +17,20 @@ constexpr std::size_t keptLimit = lineLimit + 4;
 constexpr std::size_t bufferSize = 1 << 16;
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Reads past the stream's own buffer, so that what a pipe has so far is
+// handed over at once; a stream with no descriptor is read with fread.
+std::size_t readSome(std::FILE *in, char *buffer, std::size_t size, int &error)
+{
+    const int descriptor = platform::descriptorOf(in);
+    if (descriptor >= 0)
+        return platform::readAvailable(descriptor, buffer, size, error);
+    errno = 0;
+    const std::size_t got = std::fread(buffer, 1, size, in);
+    if (got == 0 && std::ferror(in))
+        error = errno != 0 ? errno : EIO;
+    return got;
+}
 
 } // namespace
 
@@ -40,7 +56,7 @@ bool LineReader::fill()
         begin = end = 0;
     if (beforeRead)
         beforeRead();
-    const std::size_t got = platform::readAvailable(in, buffer.get() + end, bufferSize - end, error);
+    const std::size_t got = readSome(in, buffer.get() + end, bufferSize - end, error);
     end += got;
     ended = got == 0;
     return got != 0;

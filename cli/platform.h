@@ -13,12 +13,13 @@ namespace platform {
 bool prepareStandardStreams();
 // The program's arguments as UTF-8, whatever form the system hands them in.
 std::vector<std::string> utf8Arguments(int argc, char **argv);
-// Reads at most `size` bytes of what `in` holds, waiting only while it holds
-// nothing, as a pipe or a terminal hands over what was written so far. It
-// reads the stream's descriptor, past the stream's own buffer; a stream with
-// none (fmemopen) is read with fread. Returns the bytes read: 0 at the end,
-// and on an error, which sets `error` to its errno.
-std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &error);
+// The stream's descriptor, -1 for a stream with none (fmemopen).
+int descriptorOf(std::FILE *in);
+// Reads at most `size` bytes of what the descriptor holds, waiting only while
+// it holds nothing, as a pipe or a terminal hands over what was written so
+// far. Returns the bytes read: 0 at the end, and on an error, which sets
+// `error` to its errno.
+std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &error);
 // The grouping character of the locale the environment names for numbers
 // (as environmentDecimalSeparator finds it), "" when it has none.
 std::string environmentGroupingSeparator();

@@ -24,16 +24,13 @@ std::vector<std::string> utf8Arguments(int argc, char **argv)
     return {argv, argv + argc};
 }
 
-std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &error)
+int descriptorOf(std::FILE *in)
 {
-    const int descriptor = fileno(in);
-    errno = 0;
-    if (descriptor < 0) {
-        const std::size_t got = std::fread(buffer, 1, size, in);
-        if (got == 0 && std::ferror(in))
-            error = errno != 0 ? errno : EIO;
-        return got;
-    }
+    return fileno(in);
+}
+
+std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &error)
+{
     for (;;) {
         const ssize_t got = read(descriptor, buffer, size);
         if (got >= 0)

@@ -70,16 +70,14 @@ std::vector<std::string> utf8Arguments(int argc, char **argv)
     return arguments;
 }
 
-std::size_t readAvailable(std::FILE *in, char *buffer, std::size_t size, int &error)
+int descriptorOf(std::FILE *in)
 {
-    const int descriptor = _fileno(in);
+    return _fileno(in);
+}
+
+std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &error)
+{
     errno = 0;
-    if (descriptor < 0) {
-        const std::size_t got = std::fread(buffer, 1, size, in);
-        if (got == 0 && std::ferror(in))
-            error = errno != 0 ? errno : EIO;
-        return got;
-    }
     const int got = _read(descriptor, buffer, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
     if (got >= 0)
         return static_cast<std::size_t>(got);
