@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# check_hardening.sh BUILD_DIR: hardening-check (devscripts) finds every
-# protection Debian expects, in the build's programs and in the packages'.
+# check_hardening.sh BUILD_DIR PACKAGES_DIR: hardening-check (devscripts) finds
+# every protection Debian expects, in the build's programs and in its packages'.
 #
 # Two of its lines can only say "yes" when the machine code shows the
 # protection at work: stack-clash probes appear only in functions with a
@@ -12,12 +12,11 @@
 set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8
-build=$1
+build=$1 packages=$2
 command -v hardening-check >/dev/null || { echo "SKIP: hardening-check (devscripts) is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
-for deb in "$work"/*.deb; do
+for deb in "$packages"/*.deb; do
   dpkg-deb --extract "$deb" "$work/root"
 done
 status=0

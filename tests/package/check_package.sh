@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# check_package.sh BUILD_DIR VERSION WINDOW: builds the Debian packages and
-# checks what each holds and depends on, that their programs are stripped with
-# their symbols in the debug packages, and that `cmake --install --strip`
-# installs the same files.
+# check_package.sh BUILD_DIR VERSION WINDOW [PACKAGES_DIR]: checks what each of
+# the build's Debian packages (in PACKAGES_DIR, or made here) holds and
+# depends on, that their programs are stripped with their symbols in the
+# debug packages, and that `cmake --install --strip` installs the same files.
 set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8
@@ -10,7 +10,11 @@ build=$1 version=$2 window=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
+if [ -n "${4:-}" ]; then
+  cp "$4"/*.deb "$4"/*.ddeb "$work"
+else
+  (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
+fi
 
 # The files of each package, written out on purpose: not the build's lists.
 decode_files=(./usr/bin/pelvora-decode

@@ -1,67 +1,56 @@
 #!/usr/bin/env bash
-# check_reproducible.sh SOURCE_DIR [JOBS]: builds the Debian packages twice from the
-# same commit, in folders of different names and depths, with the time
-# stamps from the commit (SOURCE_DATE_EPOCH), and compares their bytes.
+# check_reproducible.sh BUILD_DIR PACKAGES_DIR [JOBS]: the Debian packages of
+# the build (made by make_packages.sh into PACKAGES_DIR) come out the same byte
+# for byte from a second build of the same tree with the same settings, in
+# folders of other names and depths, at another time, with the time stamps
+# it took (PACKAGES_DIR/source-date-epoch). The second build makes only what
+# the packages hold.
 set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8
-source=$1
-# JOBS in all, shared by the two builds
-jobs=$(( (${2:-$(nproc)} + 1) / 2 ))
+build=$(realpath "$1") packages=$(realpath "$2") jobs=${3:-$(nproc)}
+export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$(cat "$packages/source-date-epoch")
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+source=$(cached CMAKE_HOME_DIRECTORY)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+second=$work/second/tree-of-another-depth
+mkdir -p "$second/src"
+# the tree as the build has it, without its builds; copied, so that every
+# file the second build reads or writes has another time stamp
+tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$second/src" -xf - --touch
 
-if commit_time=$(git -C "$source" log -1 --format=%ct 2>/dev/null) && [ -n "$commit_time" ]; then
-  export SOURCE_DATE_EPOCH=$commit_time
-  # the commit, not the working tree: what a second builder would get
-  for tree in a bb/longer; do
-    mkdir -p "$work/$tree/src"
-    git -C "$source" archive HEAD | tar -x -C "$work/$tree/src"
-  done
-  echo "commit $(git -C "$source" rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
-else
-  export SOURCE_DATE_EPOCH=1798588800 # 2026-12-30, the first release
-  echo "not a git checkout: the tree as it is, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH (fixed)"
-  for tree in a bb/longer; do
-    mkdir -p "$work/$tree"
-    cp -a "$source" "$work/$tree/src"
-    rm -rf "$work/$tree/src/build"
-  done
-fi
-
-build() {
-  local tree=$work/$1
-  cmake -S "$tree/src" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$tree/build" -j "$jobs" >/dev/null
-  (cd "$tree/build" && cpack -G DEB >/dev/null)
-}
+# what decides the bytes, as the first build has it; no tests
+settings=(-G "$(cached CMAKE_GENERATOR)" -DBUILD_TESTING=OFF)
+for name in CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILER CMAKE_C_FLAGS CMAKE_CXX_FLAGS \
+            CMAKE_EXE_LINKER_FLAGS PELVORA_WINDOW PELVORA_WERROR PELVORA_SANITIZE; do
+  if grep -q "^$name:" "$build/CMakeCache.txt"; then settings+=("-D$name=$(cached "$name")"); fi
+done
 start=$(date +%s)
-build a & first=$!
-# later, so that every file the build writes has another time stamp
-sleep 3
-build bb/longer & second=$!
-wait "$first"
-wait "$second"
-echo "two builds in $(( $(date +%s) - start )) s"
+cmake -S "$second/src" -B "$second/build" "${settings[@]}" >/dev/null
+cmake --build "$second/build" -j "$jobs" >/dev/null
+(cd "$second/build" && cpack -G DEB >/dev/null)
+echo "the second build, in $second, in $(( $(date +%s) - start )) s with $jobs jobs; SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
 status=0
 names() { (cd "$1" && ls -1 *.deb *.ddeb); }
-if [ "$(names "$work/a/build")" != "$(names "$work/bb/longer/build")" ]; then
-  echo "FAIL: the two builds made other packages: $(names "$work/a/build" | xargs) and $(names "$work/bb/longer/build" | xargs)" >&2
+if [ "$(names "$packages")" != "$(names "$second/build")" ]; then
+  echo "FAIL: the two builds made other packages: $(names "$packages" | xargs) and $(names "$second/build" | xargs)" >&2
   status=1
 fi
-for package in "$work"/a/build/*.deb "$work"/a/build/*.ddeb; do
+for package in "$packages"/*.deb "$packages"/*.ddeb; do
   name=$(basename "$package")
-  other=$work/bb/longer/build/$name
+  other=$second/build/$name
   if cmp -s "$package" "$other"; then
     echo "$name: identical ($(sha256sum < "$package" | cut -c1-16))"
   else
     echo "FAIL: $name differs between the two builds" >&2
     # what differs, file by file
     for p in "$package" "$other"; do
-      mkdir -p "$p.x" && dpkg-deb -R "$p" "$p.x"
+      mkdir -p "$work/diff/$(dirname "$p")" && dpkg-deb -R "$p" "$work/diff/$p"
     done
-    diff -r "$package.x" "$other.x" >&2 || true
+    diff -r "$work/diff/$package" "$work/diff/$other" >&2 || true
     status=1
   fi
 done

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "resource_ids.h"
+
 namespace {
 
 constexpr wchar_t windowClass[] = PELVORA_WINDOW_CLASS;
@@ -139,6 +141,14 @@ void DrivenWindow::chord(WORD modifier, WORD virtualKey) const
 {
     send(
         {keyInput(modifier, false), keyInput(virtualKey, false), keyInput(virtualKey, true), keyInput(modifier, true)});
+}
+
+bool DrivenWindow::backspace(const std::wstring &rest) const
+{
+    // a key is posted, so the message it sends next may overtake it: it is
+    // done when the code box shows it
+    PostMessageW(window, WM_KEYDOWN, VK_BACK, 1 | (MapVirtualKeyW(VK_BACK, MAPVK_VK_TO_VSC) << 16));
+    return waitForText(IDC_CODE_BOX, rest);
 }
 
 bool DrivenWindow::waitForText(int id, const std::wstring &expected) const

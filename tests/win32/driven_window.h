@@ -35,6 +35,10 @@ public:
     void type(const std::wstring &characters) const;
     void press(WORD virtualKey) const;
     void chord(WORD modifier, WORD virtualKey) const;
+    // Backspace as the window's message loop takes it from the keyboard,
+    // though the window need not be the active one; true once the code box
+    // shows `rest` (at most 5 s)
+    bool backspace(const std::wstring &rest) const;
     // waits (at most 5 s) until the control shows `expected`
     bool waitForText(int id, const std::wstring &expected) const;
     // closes the window; true when the program then ended with status 0

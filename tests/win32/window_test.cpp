@@ -49,12 +49,12 @@ std::string spelled(const Marking &m)
            std::to_string(m.exponent);
 }
 
-void chooseMarking(const DrivenWindow &w, const Marking &m)
+// the first three characters of the marking
+void choosePrefix(const DrivenWindow &w, const Marking &m)
 {
     w.choose(IDM_VOLTAGE + static_cast<int>(m.row));
     w.choose(IDM_FIRST_DIGIT + m.first - FirstDigits.first);
     w.choose(IDM_SECOND_DIGIT + m.second);
-    w.choose(IDM_EXPONENT + m.exponent);
 }
 
 // pelvora-decode.exe from the same folder, the markings one a line on its
@@ -179,7 +179,9 @@ TEST_F(WindowTest, anItemOutsideItsStageChangesNothing)
 
 // Every marking picked from the menus, against pelvora-decode.exe's line for
 // it. A message to another process takes a few milliseconds under Wine:
-// several windows share the markings.
+// several windows share the markings, and each picks the first three
+// characters of a marking once, then steps through its last ones with
+// Backspace.
 TEST(EveryMarking, showsTheLinePelvoraDecodePrints)
 {
     const std::vector<Marking> markings = allMarkings();
@@ -190,6 +192,11 @@ TEST(EveryMarking, showsTheLinePelvoraDecodePrints)
     const std::vector<std::string> expected = decodedByCommandLine(input);
     ASSERT_EQ(expected.size(), markings.size()) << "pelvora-decode.exe did not decode every marking";
 
+    // in the table's order the last character runs fastest: a block of
+    // markings shares its first three
+    constexpr std::size_t lastCharacters = ExponentDigits.last - ExponentDigits.first + 1;
+    for (std::size_t i = 0; i < markings.size(); ++i)
+        ASSERT_EQ(spelled(markings[i]).substr(0, 3), spelled(markings[i - i % lastCharacters]).substr(0, 3));
     constexpr std::size_t windows = 6;
     std::vector<std::unique_ptr<DrivenWindow>> driven;
     for (std::size_t i = 0; i < windows; ++i) {
@@ -197,29 +204,42 @@ TEST(EveryMarking, showsTheLinePelvoraDecodePrints)
         ASSERT_TRUE(driven.back()->started()) << "window " << i;
     }
     std::vector<std::vector<std::string>> differences(windows);
+    std::vector<std::size_t> shownCount(windows);
     std::vector<std::thread> drivers;
     for (std::size_t k = 0; k < windows; ++k) {
         drivers.emplace_back([&, k] {
             const DrivenWindow &w = *driven[k];
-            for (std::size_t i = k; i < markings.size(); i += windows) {
+            for (std::size_t start = k * lastCharacters; start < markings.size(); start += windows * lastCharacters) {
+                const std::wstring prefix = wide(spelled(markings[start]).substr(0, 3));
                 w.choose(IDM_CLEAR);
-                chooseMarking(w, markings[i]);
-                const std::string shown = utf8(w.text(IDC_CODE_BOX)) + '\t' + utf8(w.text(IDC_VALUE_LINE));
-                if (shown != expected[i])
-                    differences[k].push_back("window: " + shown + "\npelvora-decode: " + expected[i]);
+                choosePrefix(w, markings[start]);
+                for (std::size_t i = start; i < start + lastCharacters; ++i) {
+                    if (i > start && !w.backspace(prefix)) {
+                        differences[k].push_back("after Backspace on " + spelled(markings[i - 1]) +
+                                                 ", the code box shows " + utf8(w.text(IDC_CODE_BOX)));
+                        break;
+                    }
+                    w.choose(IDM_EXPONENT + markings[i].exponent);
+                    const std::string shown = utf8(w.text(IDC_CODE_BOX)) + '\t' + utf8(w.text(IDC_VALUE_LINE));
+                    ++shownCount[k];
+                    if (shown != expected[i])
+                        differences[k].push_back("window: " + shown + "\npelvora-decode: " + expected[i]);
+                }
             }
         });
     }
     for (std::thread &t : drivers)
         t.join();
-    std::size_t differing = 0;
-    for (const auto &d : differences) {
-        for (const std::string &line : d) {
+    std::size_t differing = 0, shown = 0;
+    for (std::size_t k = 0; k < windows; ++k) {
+        shown += shownCount[k];
+        for (const std::string &line : differences[k]) {
             if (++differing <= 10)
                 ADD_FAILURE() << line;
         }
     }
     EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(shown, markings.size()) << "markings shown and compared";
     for (auto &w : driven)
         EXPECT_TRUE(w->close());
 }
@@ -601,9 +621,11 @@ TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
 TEST_F(WindowTest, aNewDpiLaysTheWindowOutAgain)
 {
     const ComForTest com;
+    // from the top down: earlier tests of this run took many addresses from
+    // the bottom up here
     void *remote = nullptr, *local = nullptr;
-    for (int attempt = 0; attempt < 16 && !local; ++attempt) {
-        remote = VirtualAllocEx(w.process(), nullptr, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    for (int attempt = 0; attempt < 64 && !local; ++attempt) {
+        remote = VirtualAllocEx(w.process(), nullptr, 4096, MEM_RESERVE | MEM_COMMIT | MEM_TOP_DOWN, PAGE_READWRITE);
         ASSERT_NE(remote, nullptr);
         local = VirtualAlloc(remote, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
     }

@@ -61,6 +61,10 @@ class WindowFocusTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A caret would blink at the style's rate (a second on the desktop); a
+    // short blink lets the samples below cover both of its halves in a
+    // fraction of that.
+    void initTestCase() { QApplication::setCursorFlashTime(caretBlink); }
     void init() { qputenv("LC_ALL", "hu_HU.UTF-8"); }
     void cleanup()
     {
@@ -92,6 +96,8 @@ private:
         image.setDevicePixelRatio(1); // compared as device pixels
         return image;
     }
+
+    static constexpr int caretBlink = 150; // ms, on for half of it and off for half
 
     std::unique_ptr<TELEKT> window;
 };
