@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# check_reproducible.sh BUILD_DIR PACKAGES_DIR [JOBS]: the Debian packages of
-# the build (made by make_packages.sh into PACKAGES_DIR) come out the same byte
-# for byte from a second build of the same tree with the same settings, in
-# folders of other names and depths, at another time, with the time stamps
-# it took (PACKAGES_DIR/source-date-epoch). The second build makes only what
-# the packages hold.
+# check_reproducible.sh BUILD_DIR [JOBS]: the Debian packages of the build
+# (as make_packages.sh makes them) come out the same byte for byte from a
+# second build of the same tree with the same settings, in folders of other
+# names and depths, at another time, with the same time stamps
+# (SOURCE_DATE_EPOCH). The second build makes only what the packages hold.
 set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8
-build=$(realpath "$1") packages=$(realpath "$2") jobs=${3:-$(nproc)}
-export SOURCE_DATE_EPOCH
-SOURCE_DATE_EPOCH=$(cat "$packages/source-date-epoch")
+build=$(realpath "$1") jobs=${2:-$(nproc)}
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 source=$(cached CMAKE_HOME_DIRECTORY)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+packages=$work/first
+"$(dirname "$0")/make_packages.sh" "$source" "$build" "$packages" >/dev/null
+export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$(cat "$packages/source-date-epoch")
 second=$work/second/tree-of-another-depth
 mkdir -p "$second/src"
 # the tree as the build has it, without its builds; copied, so that every
