@@ -202,6 +202,18 @@ const char *pelvora_makeup(void)
             writeEntry(json, item);
         json.endArray().endObject();
     }
+    // the badge's drawing (left, top, right, bottom; outlined in pen, filled
+    // with brush), in badge pixels; "face" is the window's background
+    json.endArray().key("badgeDrawing").beginArray();
+    struct Stroke {
+        int left, top, right, bottom;
+        const char *pen, *brush;
+    };
+    for (const Stroke &s : {Stroke{0, 0, 110, 50, "face", "face"}, Stroke{20, 5, 100, 45, "black", "black"},
+                            Stroke{20, 6, 40, 44, "black", "white"}}) {
+        json.beginObject().key("left").value(s.left).key("top").value(s.top).key("right").value(s.right);
+        json.key("bottom").value(s.bottom).key("pen").value(s.pen).key("brush").value(s.brush).endObject();
+    }
     json.endArray().key("chartLines").beginArray();
     for (const std::string &line : chartLines())
         json.value(line);

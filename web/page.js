@@ -1,0 +1,554 @@
+// The window in a browser: a view of the window model, which the
+// WebAssembly module (pelvora-module.js) holds. The page builds its menus and
+// controls from the model's make-up, turns the browser's events into the
+// model's calls and shows what the model answers; it decides nothing itself.
+'use strict';
+
+(() => {
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  const $ = (id) => document.getElementById(id);
+
+  // ---- the module: one window model behind the export layer (web/exports.h)
+
+  let api = null;
+
+  function moduleBytes() {
+    const text = atob(self.pelvoraModule);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
+  async function loadModule() {
+    const { instance } = await WebAssembly.instantiate(moduleBytes(), {});
+    const ex = instance.exports;
+    ex._initialize();
+    const answer = (pointer) =>
+      JSON.parse(decoder.decode(new Uint8Array(ex.memory.buffer, pointer, ex.pelvora_output_length())));
+    const put = (text) => {
+      const bytes = encoder.encode(text);
+      const pointer = ex.pelvora_input(bytes.length);
+      new Uint8Array(ex.memory.buffer, pointer, bytes.length).set(bytes);
+      return bytes.length;
+    };
+    return {
+      start: (separator) => answer(ex.pelvora_start(put(separator))),
+      makeup: () => answer(ex.pelvora_makeup()),
+      state: () => answer(ex.pelvora_state()),
+      choose: (menu, index) => answer(ex.pelvora_choose(menu, index)),
+      // key: 0 a character, 1 Backspace, 2 Escape, 3 another key
+      key: (key, text, chord) => answer(ex.pelvora_key(key, put(text), chord ? 1 : 0)),
+      paste: (text) => answer(ex.pelvora_paste(put(text))),
+      copy: (selection) => answer(ex.pelvora_copy(selection ? 1 : 0)),
+      disabledMenuKey: () => answer(ex.pelvora_disabled_menu_key()),
+      separatorChanged: (separator) => answer(ex.pelvora_separator_changed(put(separator))),
+    };
+  }
+
+  // ---- the browser's number format: the decimal separator of its first language
+
+  function decimalSeparator() {
+    const language = (navigator.languages && navigator.languages[0]) || navigator.language || undefined;
+    let parts;
+    try {
+      parts = new Intl.NumberFormat(language).formatToParts(1.5);
+    } catch (e) {
+      parts = new Intl.NumberFormat().formatToParts(1.5);
+    }
+    const decimal = parts.find((part) => part.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  }
+
+  // ---- the controls, as the model lays them out
+
+  let makeup = null;
+  let state = null;
+  const controlElements = {};
+  const menus = []; // per menu of the bar: { title, list, items: [element or null] }
+
+  const px = (n) => `calc(var(--u) * ${n})`;
+
+  function place(element, rect) {
+    element.style.left = px(rect.x);
+    element.style.top = px(rect.y);
+    element.style.width = px(rect.width);
+    element.style.height = px(rect.height);
+  }
+
+  function applyFace(element, face) {
+    element.style.fontSize = px(face.pixelSize);
+    element.style.fontWeight = face.bold ? 'bold' : 'normal';
+    element.style.fontStyle = face.italic ? 'italic' : 'normal';
+  }
+
+  // "&" marks the access key, "&&" is a literal "&"
+  function captionNodes(marked) {
+    const nodes = [];
+    let plain = '';
+    for (let i = 0; i < marked.length; ++i) {
+      if (marked[i] === '&' && i + 1 < marked.length) {
+        ++i;
+        if (marked[i] !== '&') {
+          if (plain) nodes.push(document.createTextNode(plain));
+          plain = '';
+          const key = document.createElement('u');
+          key.textContent = marked[i];
+          nodes.push(key);
+          continue;
+        }
+      }
+      plain += marked[i];
+    }
+    if (plain) nodes.push(document.createTextNode(plain));
+    return nodes;
+  }
+
+  function menuEntryElement(entry, tag) {
+    const element = document.createElement(tag);
+    element.className = tag === 'button' && entry.isTitle ? 'menu-title' : 'menu-item';
+    element.setAttribute('role', 'menuitem');
+    element.tabIndex = -1;
+    element.dataset.objectName = entry.objectName;
+    element.setAttribute('aria-label', entry.caption);
+    element.append(...captionNodes(entry.markedCaption || entry.caption));
+    return element;
+  }
+
+  function buildMenus() {
+    const bar = $('menubar');
+    bar.dataset.objectName = makeup.menuBarObjectName;
+    makeup.menus.forEach((menu, m) => {
+      const li = document.createElement('li');
+      li.setAttribute('role', 'none');
+      const title = menuEntryElement({ ...menu.title, isTitle: true }, 'button');
+      title.type = 'button';
+      title.setAttribute('aria-haspopup', 'menu');
+      title.setAttribute('aria-expanded', 'false');
+      if (menu.title.accessKey) title.setAttribute('aria-keyshortcuts', `Alt+${menu.title.accessKey}`);
+      const list = document.createElement('ul');
+      list.className = 'menu';
+      list.setAttribute('role', 'menu');
+      list.setAttribute('aria-label', menu.title.caption);
+      list.id = `menu-${menu.title.objectName}`;
+      title.setAttribute('aria-controls', list.id);
+      list.hidden = true;
+      const items = menu.items.map((item, i) => {
+        const row = document.createElement('li');
+        if (item.separator) {
+          row.setAttribute('role', 'separator');
+          row.className = 'menu-separator';
+          row.dataset.objectName = item.objectName;
+          list.append(row);
+          return null;
+        }
+        row.setAttribute('role', 'none');
+        const button = menuEntryElement(item, 'button');
+        button.type = 'button';
+        if (item.accessKey) button.setAttribute('aria-keyshortcuts', item.accessKey);
+        button.addEventListener('click', (event) => activate(m, i, event));
+        row.append(button);
+        list.append(row);
+        return button;
+      });
+      title.addEventListener('click', (event) => {
+        if (openMenu === m) closeMenus(true);
+        else if (state.menuEnabled[m]) openAt(m, event.detail === 0 ? 'first' : 'none');
+      });
+      title.addEventListener('pointerenter', () => {
+        if (openMenu !== null && openMenu !== m && state.menuEnabled[m]) openAt(m, 'none');
+      });
+      li.append(title, list);
+      bar.append(li);
+      menus.push({ title, list, items });
+    });
+  }
+
+  function drawBadge() {
+    const svg = document.querySelector('.badge-drawing');
+    const colours = { face: 'ButtonFace', black: '#000', white: '#fff' };
+    for (const stroke of makeup.badgeDrawing) {
+      // outlined one pixel wide in the pen, filled with the brush
+      for (const [inset, colour] of [[0, stroke.pen], [1, stroke.brush]]) {
+        const rect = document.createElementNS('http://www.w3.org/2000/svg', 'rect');
+        rect.setAttribute('x', stroke.left + inset);
+        rect.setAttribute('y', stroke.top + inset);
+        rect.setAttribute('width', Math.max(0, stroke.right - stroke.left - 2 * inset));
+        rect.setAttribute('height', Math.max(0, stroke.bottom - stroke.top - 2 * inset));
+        rect.setAttribute('fill', colours[colour]);
+        svg.append(rect);
+      }
+    }
+  }
+
+  function buildControls() {
+    const client = $('client');
+    client.dataset.objectName = 'client';
+    $('window').dataset.objectName = makeup.windowObjectName;
+    for (const [name, control] of Object.entries(makeup.controls)) {
+      const element = $(name);
+      controlElements[name] = element;
+      element.dataset.objectName = control.objectName;
+      place(element, control.geometry);
+      applyFace(element, control.face);
+    }
+    drawBadge();
+    const picture = document.querySelector('.chart-picture');
+    picture.addEventListener('error', () => {
+      const note = document.createElement('div');
+      note.className = 'chart-note';
+      note.textContent = makeup.chartUnavailableNote;
+      picture.replaceWith(note);
+    });
+  }
+
+  // ---- showing the state
+
+  function render() {
+    menus.forEach((menu, m) => {
+      menu.title.setAttribute('aria-disabled', state.menuEnabled[m] ? 'false' : 'true');
+    });
+    for (const [name, element] of Object.entries(controlElements)) {
+      const shown = state.controls[name];
+      if (name === 'codeBox' || name === 'valueLine') {
+        if (element.value !== shown.text) element.value = shown.text;
+      } else if (name === 'credit') {
+        element.textContent = shown.text;
+      } else if (name === 'chart') {
+        const lines = document.querySelector('.chart-lines');
+        const wanted = shown.accessibleText.split('\n');
+        if (lines.childElementCount !== wanted.length) {
+          lines.replaceChildren(
+            ...wanted.map((line) => {
+              const li = document.createElement('li');
+              li.textContent = line;
+              return li;
+            }),
+          );
+        }
+      }
+      if (name !== 'credit') element.setAttribute('aria-label', shown.accessibleName);
+      if (shown.accessibleDescription) element.setAttribute('aria-description', shown.accessibleDescription);
+      else element.removeAttribute('aria-description');
+    }
+  }
+
+  function showFocusMark() {
+    const mark = $('focusMark');
+    mark.replaceChildren();
+    const focused = Object.keys(controlElements).find((name) => controlElements[name] === document.activeElement);
+    if (!focused) return;
+    for (const rect of makeup.controls[focused].focusMark) {
+      const bar = document.createElement('div');
+      place(bar, rect);
+      mark.append(bar);
+    }
+  }
+
+  // Said once: the region is emptied first, so that the same words said
+  // again are news to a screen reader, and emptied at the next event.
+  let announceTimer = 0;
+  function say(text) {
+    const region = $('announcer');
+    region.textContent = '';
+    clearTimeout(announceTimer);
+    if (text) announceTimer = setTimeout(() => (region.textContent = text), 50);
+  }
+
+  let audio = null;
+  function beep() {
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator();
+      const gain = audio.createGain();
+      tone.frequency.value = 880;
+      gain.gain.value = 0.1;
+      tone.connect(gain).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.08);
+    } catch (e) {
+      // no sound device: the spoken refusal stays
+    }
+    if (navigator.vibrate) navigator.vibrate(60);
+  }
+
+  // A tap that moves the focus to the code box should not open the phone's
+  // keyboard over the page; a tap on the code box itself does.
+  let lastPointer = '';
+  document.addEventListener('pointerdown', (event) => (lastPointer = event.pointerType), true);
+  document.addEventListener('keydown', () => (lastPointer = ''), true);
+
+  function focusControl(name) {
+    const element = controlElements[name];
+    if (!element) return;
+    if (element === $('codeBox')) element.inputMode = lastPointer === 'touch' ? 'none' : 'text';
+    element.focus({ preventScroll: lastPointer === 'touch' });
+  }
+
+  function respond(response) {
+    if (response.closeWindow) {
+      restart();
+      return response;
+    }
+    state = response.state;
+    render();
+    say(response.announcement);
+    if (response.beep) beep();
+    if (response.changed && response.focus) {
+      const target = controlElements[response.focus];
+      if (document.activeElement === target) say(state.controls[response.focus].accessibleName);
+      else focusControl(response.focus);
+    }
+    return response;
+  }
+
+  // "Kilépés": a tab cannot close itself, so the window starts afresh, as a
+  // newly opened one would.
+  function restart() {
+    closeMenus(false);
+    state = api.start(decimalSeparator());
+    render();
+    say('');
+    focusControl(makeup.tabOrder[0]);
+  }
+
+  // ---- the menus at work
+
+  let openMenu = null;
+  let focusBeforeMenu = null;
+
+  function enabledItems(m) {
+    return menus[m].items.filter((item) => item !== null);
+  }
+
+  function openAt(m, focusItem) {
+    if (openMenu === null) {
+      focusBeforeMenu = document.activeElement;
+    } else if (openMenu !== m) {
+      closeMenus(false);
+    }
+    openMenu = m;
+    const menu = menus[m];
+    menu.list.hidden = false;
+    menu.title.setAttribute('aria-expanded', 'true');
+    const items = enabledItems(m);
+    if (focusItem === 'first') items[0].focus();
+    else if (focusItem === 'last') items[items.length - 1].focus();
+    else menu.title.focus();
+  }
+
+  function closeMenus(restoreFocus) {
+    for (const menu of menus) {
+      menu.list.hidden = true;
+      menu.title.setAttribute('aria-expanded', 'false');
+    }
+    const was = openMenu;
+    openMenu = null;
+    if (restoreFocus && was !== null) {
+      const back = focusBeforeMenu && Object.values(controlElements).includes(focusBeforeMenu)
+        ? focusBeforeMenu
+        : controlElements[makeup.tabOrder[0]];
+      back.focus();
+    }
+  }
+
+  function activate(m, index, event) {
+    if (event) event.preventDefault();
+    closeMenus(false);
+    const response = respond(api.choose(m, index));
+    if (!response.changed && !response.closeWindow) closeMenus(true);
+    // keep the focus out of the bar when the model moved none
+    if (menus.some((menu) => menu.title === document.activeElement)) focusControl(makeup.tabOrder[0]);
+  }
+
+  // the access key a key press names: letters and digits by their place on
+  // the keyboard, so that Alt or a layout's level does not change them
+  function keyOf(event) {
+    let match = /^Key([A-Z])$/.exec(event.code) || /^(?:Digit|Numpad)([0-9])$/.exec(event.code);
+    if (match) return match[1];
+    return event.key && event.key.length === 1 ? event.key.toUpperCase() : '';
+  }
+
+  function nextEnabledMenu(from, step) {
+    for (let k = 1; k <= menus.length; ++k) {
+      const m = (from + step * k + menus.length * k) % menus.length;
+      if (state.menuEnabled[m]) return m;
+    }
+    return from;
+  }
+
+  function barKey(event) {
+    const key = keyOf(event);
+    const m = makeup.menus.findIndex((menu) => menu.title.accessKey === key);
+    if (m < 0) return false;
+    if (state.menuEnabled[m]) openAt(m, 'first');
+    else {
+      closeMenus(false);
+      respond(api.disabledMenuKey());
+    }
+    return true;
+  }
+
+  function menuKey(event) {
+    const m = openMenu;
+    const items = enabledItems(m);
+    const at = items.indexOf(document.activeElement);
+    switch (event.key) {
+    case 'ArrowDown':
+      items[(at + 1) % items.length].focus();
+      return true;
+    case 'ArrowUp':
+      items[(at - 1 + items.length) % items.length].focus();
+      return true;
+    case 'Home':
+      items[0].focus();
+      return true;
+    case 'End':
+      items[items.length - 1].focus();
+      return true;
+    case 'ArrowRight':
+    case 'ArrowLeft':
+      openAt(nextEnabledMenu(m, event.key === 'ArrowRight' ? 1 : -1), 'first');
+      return true;
+    case 'Escape':
+    case 'Tab':
+      closeMenus(true);
+      return true;
+    case 'Enter':
+    case ' ':
+      if (at >= 0) items[at].click();
+      else openAt(m, 'first');
+      return true;
+    default:
+      break;
+    }
+    if (event.altKey && !event.ctrlKey) return barKey(event);
+    const key = keyOf(event);
+    if (!key || event.ctrlKey || event.metaKey) return false;
+    const index = makeup.menus[m].items.findIndex((item) => item.accessKey === key);
+    if (index >= 0) activate(m, index);
+    return true; // a key no item holds does nothing while the menu is open
+  }
+
+  // F10 or Alt+key reached the bar with no menu open: the bar's own keys
+  function titleKey(event) {
+    const m = menus.findIndex((menu) => menu.title === document.activeElement);
+    if (m < 0) return false;
+    switch (event.key) {
+    case 'ArrowRight':
+    case 'ArrowLeft':
+      menus[nextEnabledMenu(m, event.key === 'ArrowRight' ? 1 : -1)].title.focus();
+      return true;
+    case 'ArrowDown':
+    case 'Enter':
+    case ' ':
+      if (state.menuEnabled[m]) openAt(m, 'first');
+      return true;
+    case 'Escape':
+    case 'Tab':
+      controlElements[makeup.tabOrder[0]].focus();
+      return true;
+    default:
+      return false;
+    }
+  }
+
+  // ---- keys, typing, the clipboard
+
+  const keyKinds = { Backspace: 1, Escape: 2 };
+
+  function onKeyDown(event) {
+    if (!api || event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
+    let taken = false;
+    if (openMenu !== null) taken = menuKey(event);
+    else if (event.key === 'F10' && !event.altKey && !event.ctrlKey) {
+      focusBeforeMenu = document.activeElement;
+      menus[0].title.focus();
+      taken = true;
+    } else if (event.altKey && !event.ctrlKey && !event.metaKey && barKey(event)) taken = true;
+    else if (titleKey(event)) taken = true;
+    else {
+      const single = [...event.key].length === 1;
+      const kind = keyKinds[event.key] ?? (single ? 0 : 3);
+      const chord = event.ctrlKey || event.altKey || event.metaKey;
+      taken = respond(api.key(kind, kind === 0 ? event.key : '', chord)).handled;
+    }
+    if (taken) event.preventDefault();
+  }
+
+  // A phone's keyboard types without key codes: what it left in the code
+  // box is turned back into the keys it stands for, and the box again shows
+  // the model's code.
+  function onCodeBoxInput() {
+    const box = $('codeBox');
+    const typed = box.value;
+    const had = state.controls.codeBox.text;
+    if (typed.startsWith(had)) {
+      for (const character of typed.slice(had.length)) respond(api.key(0, character, false));
+    } else if (had.startsWith(typed)) {
+      for (let n = had.length - typed.length; n > 0; --n) respond(api.key(1, '', false));
+    } else {
+      respond(api.paste(typed));
+    }
+    box.value = state.controls.codeBox.text;
+  }
+
+  function onPaste(event) {
+    if (!api) return;
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    event.preventDefault();
+    closeMenus(false);
+    respond(api.paste(text));
+  }
+
+  function selectionInFocusedControl() {
+    const focused = document.activeElement;
+    if (focused && typeof focused.selectionStart === 'number' && focused.selectionStart !== null)
+      return focused.selectionStart !== focused.selectionEnd;
+    const selection = document.getSelection();
+    return !!selection && !selection.isCollapsed && selection.toString() !== '';
+  }
+
+  function onCopy(event) {
+    if (!api) return;
+    const response = respond(api.copy(selectionInFocusedControl()));
+    if (!response.handled) return; // the user's own selection: the browser copies it
+    event.preventDefault();
+    if (response.clipboardText !== null && event.clipboardData)
+      event.clipboardData.setData('text/plain', response.clipboardText);
+  }
+
+  // ---- start
+
+  async function start() {
+    api = await loadModule();
+    makeup = api.makeup();
+    buildControls();
+    buildMenus();
+    state = api.start(decimalSeparator());
+    render();
+    document.addEventListener('keydown', onKeyDown);
+    document.addEventListener('paste', onPaste);
+    document.addEventListener('copy', onCopy);
+    document.addEventListener('focusin', showFocusMark);
+    document.addEventListener('focusout', () => setTimeout(showFocusMark));
+    document.addEventListener('pointerdown', (event) => {
+      if (openMenu !== null && !$('menubar').contains(event.target)) closeMenus(false);
+    });
+    const box = $('codeBox');
+    box.addEventListener('input', onCodeBoxInput);
+    box.addEventListener('pointerdown', () => (box.inputMode = 'text'));
+    window.addEventListener('languagechange', () => respond(api.separatorChanged(decimalSeparator())));
+    focusControl(makeup.tabOrder[0]);
+    document.documentElement.dataset.modelShown = String(performance.now());
+    performance.mark('pelvora-model-shown');
+  }
+
+  start().catch((error) => {
+    say('Az oldal nem tudott elindulni.');
+    console.error(error);
+  });
+
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
+    navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+})();
