@@ -24,3 +24,5 @@ set(CMAKE_LINKER wasm-ld-14)
 # No Qt, Xvfb or Wine here: the browser's page instead of the windows
 set(PELVORA_WINDOW OFF CACHE BOOL "Build the Qt window")
 set(PELVORA_WEB ON CACHE BOOL "Build the browser page's module")
+# ctest runs the test programs, WASI commands, under Node's WASI
+set(CMAKE_CROSSCOMPILING_EMULATOR node ${CMAKE_CURRENT_LIST_DIR}/../tests/web/run_wasi.mjs)

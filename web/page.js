@@ -5,46 +5,9 @@
 'use strict';
 
 (() => {
-  const encoder = new TextEncoder();
-  const decoder = new TextDecoder();
   const $ = (id) => document.getElementById(id);
 
-  // ---- the module: one window model behind the export layer (web/exports.h)
-
   let api = null;
-
-  function moduleBytes() {
-    const text = atob(self.pelvoraModule);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
-  }
-
-  async function loadModule() {
-    const { instance } = await WebAssembly.instantiate(moduleBytes(), {});
-    const ex = instance.exports;
-    ex._initialize();
-    const answer = (pointer) =>
-      JSON.parse(decoder.decode(new Uint8Array(ex.memory.buffer, pointer, ex.pelvora_output_length())));
-    const put = (text) => {
-      const bytes = encoder.encode(text);
-      const pointer = ex.pelvora_input(bytes.length);
-      new Uint8Array(ex.memory.buffer, pointer, bytes.length).set(bytes);
-      return bytes.length;
-    };
-    return {
-      start: (separator) => answer(ex.pelvora_start(put(separator))),
-      makeup: () => answer(ex.pelvora_makeup()),
-      state: () => answer(ex.pelvora_state()),
-      choose: (menu, index) => answer(ex.pelvora_choose(menu, index)),
-      // key: 0 a character, 1 Backspace, 2 Escape, 3 another key
-      key: (key, text, chord) => answer(ex.pelvora_key(key, put(text), chord ? 1 : 0)),
-      paste: (text) => answer(ex.pelvora_paste(put(text))),
-      copy: (selection) => answer(ex.pelvora_copy(selection ? 1 : 0)),
-      disabledMenuKey: () => answer(ex.pelvora_disabled_menu_key()),
-      separatorChanged: (separator) => answer(ex.pelvora_separator_changed(put(separator))),
-    };
-  }
 
   // ---- the browser's number format: the decimal separator of its first language
 
@@ -521,7 +484,7 @@
   // ---- start
 
   async function start() {
-    api = await loadModule();
+    api = await self.pelvoraModel.load(self.pelvoraModel.embeddedBytes());
     makeup = api.makeup();
     buildControls();
     buildMenus();

@@ -1,0 +1,42 @@
+// The window model in the WebAssembly module, as JavaScript calls: the
+// export layer's functions (web/exports.h) with text in and JSON out. The
+// page and the tests in Node both load the module through it.
+'use strict';
+
+self.pelvoraModel = {
+  // the module's bytes in pelvora-module.js, which carries them as base64
+  embeddedBytes() {
+    const text = atob(self.pelvoraModule);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  },
+
+  async load(bytes) {
+    const { instance } = await WebAssembly.instantiate(bytes, {});
+    const ex = instance.exports;
+    ex._initialize();
+    const encoder = new TextEncoder();
+    const decoder = new TextDecoder();
+    const answer = (pointer) =>
+      JSON.parse(decoder.decode(new Uint8Array(ex.memory.buffer, pointer, ex.pelvora_output_length())));
+    const put = (text) => {
+      const bytes = encoder.encode(text);
+      const pointer = ex.pelvora_input(bytes.length);
+      new Uint8Array(ex.memory.buffer, pointer, bytes.length).set(bytes);
+      return bytes.length;
+    };
+    return {
+      start: (separator) => answer(ex.pelvora_start(put(separator))),
+      makeup: () => answer(ex.pelvora_makeup()),
+      state: () => answer(ex.pelvora_state()),
+      choose: (menu, index) => answer(ex.pelvora_choose(menu, index)),
+      // kind: 0 a character (its text), 1 Backspace, 2 Escape, 3 another key
+      key: (kind, text, chord) => answer(ex.pelvora_key(kind, put(text), chord ? 1 : 0)),
+      paste: (text) => answer(ex.pelvora_paste(put(text))),
+      copy: (selection) => answer(ex.pelvora_copy(selection ? 1 : 0)),
+      disabledMenuKey: () => answer(ex.pelvora_disabled_menu_key()),
+      separatorChanged: (separator) => answer(ex.pelvora_separator_changed(put(separator))),
+    };
+  },
+};
