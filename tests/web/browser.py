@@ -62,7 +62,12 @@ class Session:
 
     async def wait_for(self, expression, timeout=15.0):
         deadline = asyncio.get_running_loop().time() + timeout
-        while not await self.evaluate(expression):
+        while True:
+            try:
+                if await self.evaluate(expression):
+                    return
+            except RuntimeError:
+                pass  # the page is still on its way
             if asyncio.get_running_loop().time() > deadline:
                 raise TimeoutError(f'{expression} not true within {timeout} s')
             await asyncio.sleep(0.02)
