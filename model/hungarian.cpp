@@ -82,7 +82,7 @@ std::string_view unitName(ValueUnit unit)
     return "";
 }
 
-std::string shortNumber(long double x, std::string_view separator)
+std::string shortNumber(const ExtendedValue &x, std::string_view separator)
 {
     std::string number = FormatFixed2(x, separator);
     if (number.find(separator) == std::string::npos)

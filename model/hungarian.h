@@ -27,4 +27,4 @@ std::string_view unitName(ValueUnit unit);
 
 // x with two decimals, as FormatFixed2, without the zeros it ends in ("4,7",
 // "220"), as the chart writes it.
-std::string shortNumber(long double x, std::string_view separator);
+std::string shortNumber(const ExtendedValue &x, std::string_view separator);
