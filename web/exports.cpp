@@ -171,30 +171,30 @@ const char *pelvora_start(size_t separatorLength)
 const char *pelvora_makeup(void)
 {
     JsonWriter json;
-    json.beginObject().key("title").value(WindowModel::windowTitle());
-    json.key("windowObjectName").value(WindowModel::windowObjectName());
-    json.key("menuBarObjectName").value(WindowModel::menuBarObjectName());
+    json.beginObject().key("title").value(makeUp::windowTitle());
+    json.key("windowObjectName").value(makeUp::windowObjectName());
+    json.key("menuBarObjectName").value(makeUp::menuBarObjectName());
     json.key("clientArea");
-    writeRect(json, WindowModel::clientArea());
+    writeRect(json, makeUp::clientArea());
     json.key("windowFace");
-    writeFace(json, WindowModel::windowFace());
+    writeFace(json, makeUp::windowFace());
     json.key("controls").beginObject();
     for (const Control control : allControls) {
-        json.key(controlKey(control)).beginObject().key("objectName").value(WindowModel::objectName(control));
+        json.key(controlKey(control)).beginObject().key("objectName").value(makeUp::objectName(control));
         json.key("geometry");
-        writeRect(json, WindowModel::geometry(control));
+        writeRect(json, makeUp::geometry(control));
         json.key("face");
-        writeFace(json, WindowModel::face(control));
+        writeFace(json, makeUp::face(control));
         json.key("focusMark").beginArray();
-        for (const PixelRect &r : WindowModel::focusMark(control))
+        for (const PixelRect &r : makeUp::focusMark(control))
             writeRect(json, r);
         json.endArray().endObject();
     }
     json.endObject().key("tabOrder").beginArray();
-    for (const Control control : WindowModel::tabOrder())
+    for (const Control control : makeUp::tabOrder())
         json.value(controlKey(control));
     json.endArray().key("menus").beginArray();
-    for (const Menu &menu : WindowModel::menus()) {
+    for (const Menu &menu : makeUp::menus()) {
         json.beginObject().key("title");
         writeEntry(json, menu.title);
         json.key("items").beginArray();
@@ -217,7 +217,7 @@ const char *pelvora_makeup(void)
     json.endArray().key("chartLines").beginArray();
     for (const std::string &line : chartLines())
         json.value(line);
-    json.endArray().key("chartUnavailableNote").value(WindowModel::chartUnavailableNote());
+    json.endArray().key("chartUnavailableNote").value(makeUp::chartUnavailableNote());
     return answer(json.endObject());
 }
 
@@ -232,7 +232,7 @@ const char *pelvora_choose(int menu, int index)
 {
     // the page offers only the model's items; anything else is a stale call
     if (!validMenu(menu) || index < 0 ||
-        static_cast<std::size_t>(index) >= WindowModel::menu(allMenus[menu]).items.size())
+        static_cast<std::size_t>(index) >= makeUp::menu(allMenus[menu]).items.size())
         return respond(Response{});
     return respond(theModel().chooseItem(allMenus[menu], static_cast<std::size_t>(index)));
 }
