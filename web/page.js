@@ -39,79 +39,19 @@
     element.style.height = px(rect.height);
   }
 
-  function applyFace(element, face) {
-    element.style.fontSize = px(face.pixelSize);
-    element.style.fontWeight = face.bold ? 'bold' : 'normal';
-    element.style.fontStyle = face.italic ? 'italic' : 'normal';
-  }
-
-  // "&" marks the access key, "&&" is a literal "&"
-  function captionNodes(marked) {
-    const nodes = [];
-    let plain = '';
-    for (let i = 0; i < marked.length; ++i) {
-      if (marked[i] === '&' && i + 1 < marked.length) {
-        ++i;
-        if (marked[i] !== '&') {
-          if (plain) nodes.push(document.createTextNode(plain));
-          plain = '';
-          const key = document.createElement('u');
-          key.textContent = marked[i];
-          nodes.push(key);
-          continue;
-        }
-      }
-      plain += marked[i];
-    }
-    if (plain) nodes.push(document.createTextNode(plain));
-    return nodes;
-  }
-
-  function menuEntryElement(entry, tag) {
-    const element = document.createElement(tag);
-    element.className = tag === 'button' && entry.isTitle ? 'menu-title' : 'menu-item';
-    element.setAttribute('role', 'menuitem');
-    element.tabIndex = -1;
-    element.dataset.objectName = entry.objectName;
-    element.setAttribute('aria-label', entry.caption);
-    element.append(...captionNodes(entry.markedCaption || entry.caption));
-    return element;
-  }
-
-  function buildMenus() {
-    const bar = $('menubar');
-    bar.dataset.objectName = makeup.menuBarObjectName;
+  // The window's elements are in the page already, made from the model's
+  // make-up when the page was built (prerender.mjs); here they get their
+  // handlers, in the make-up's order.
+  function bindMenus() {
+    const rows = [...$('menubar').children];
     makeup.menus.forEach((menu, m) => {
-      const li = document.createElement('li');
-      li.setAttribute('role', 'none');
-      const title = menuEntryElement({ ...menu.title, isTitle: true }, 'button');
-      title.type = 'button';
-      title.setAttribute('aria-haspopup', 'menu');
-      title.setAttribute('aria-expanded', 'false');
-      if (menu.title.accessKey) title.setAttribute('aria-keyshortcuts', `Alt+${menu.title.accessKey}`);
-      const list = document.createElement('ul');
-      list.className = 'menu';
-      list.setAttribute('role', 'menu');
-      list.setAttribute('aria-label', menu.title.caption);
-      list.id = `menu-${menu.title.objectName}`;
-      title.setAttribute('aria-controls', list.id);
-      list.hidden = true;
+      const title = rows[m].querySelector('.menu-title');
+      const list = rows[m].querySelector('.menu');
+      const entries = [...list.children];
       const items = menu.items.map((item, i) => {
-        const row = document.createElement('li');
-        if (item.separator) {
-          row.setAttribute('role', 'separator');
-          row.className = 'menu-separator';
-          row.dataset.objectName = item.objectName;
-          list.append(row);
-          return null;
-        }
-        row.setAttribute('role', 'none');
-        const button = menuEntryElement(item, 'button');
-        button.type = 'button';
-        if (item.accessKey) button.setAttribute('aria-keyshortcuts', item.accessKey);
+        if (item.separator) return null;
+        const button = entries[i].querySelector('button');
         button.addEventListener('click', (event) => activate(m, i, event));
-        row.append(button);
-        list.append(row);
         return button;
       });
       title.addEventListener('click', (event) => {
@@ -121,48 +61,21 @@
       title.addEventListener('pointerenter', () => {
         if (openMenu !== null && openMenu !== m && state.menuEnabled[m]) openAt(m, 'none');
       });
-      li.append(title, list);
-      bar.append(li);
       menus.push({ title, list, items });
     });
   }
 
-  function drawBadge() {
-    const svg = document.querySelector('.badge-drawing');
-    const colours = { face: 'ButtonFace', black: '#000', white: '#fff' };
-    for (const stroke of makeup.badgeDrawing) {
-      // outlined one pixel wide in the pen, filled with the brush
-      for (const [inset, colour] of [[0, stroke.pen], [1, stroke.brush]]) {
-        const rect = document.createElementNS('http://www.w3.org/2000/svg', 'rect');
-        rect.setAttribute('x', stroke.left + inset);
-        rect.setAttribute('y', stroke.top + inset);
-        rect.setAttribute('width', Math.max(0, stroke.right - stroke.left - 2 * inset));
-        rect.setAttribute('height', Math.max(0, stroke.bottom - stroke.top - 2 * inset));
-        rect.setAttribute('fill', colours[colour]);
-        svg.append(rect);
-      }
-    }
-  }
-
-  function buildControls() {
-    const client = $('client');
-    client.dataset.objectName = 'client';
-    $('window').dataset.objectName = makeup.windowObjectName;
-    for (const [name, control] of Object.entries(makeup.controls)) {
-      const element = $(name);
-      controlElements[name] = element;
-      element.dataset.objectName = control.objectName;
-      place(element, control.geometry);
-      applyFace(element, control.face);
-    }
-    drawBadge();
+  function bindControls() {
+    for (const name of Object.keys(makeup.controls)) controlElements[name] = $(name);
     const picture = document.querySelector('.chart-picture');
-    picture.addEventListener('error', () => {
+    const unavailable = () => {
       const note = document.createElement('div');
       note.className = 'chart-note';
       note.textContent = makeup.chartUnavailableNote;
       picture.replaceWith(note);
-    });
+    };
+    if (picture.complete && picture.naturalWidth === 0) unavailable();
+    else picture.addEventListener('error', unavailable);
   }
 
   // ---- showing the state
@@ -483,13 +396,25 @@
 
   // ---- start
 
+  // Keys pressed before the module is there wait for it, in order.
+  const early = [];
+
+  function onEarlyKey(event) {
+    if (api || event.isComposing || event.key === 'Tab' || event.ctrlKey || event.metaKey) return;
+    const { key, code, altKey, ctrlKey, metaKey, shiftKey } = event;
+    early.push({ key, code, altKey, ctrlKey, metaKey, shiftKey, isComposing: false, preventDefault() {} });
+    event.preventDefault();
+  }
+
   async function start() {
+    document.addEventListener('keydown', onEarlyKey);
     api = await self.pelvoraModel.load(self.pelvoraModel.embeddedBytes());
     makeup = api.makeup();
-    buildControls();
-    buildMenus();
+    bindControls();
+    bindMenus();
     state = api.start(decimalSeparator());
     render();
+    document.removeEventListener('keydown', onEarlyKey);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('paste', onPaste);
     document.addEventListener('copy', onCopy);
@@ -502,9 +427,13 @@
     box.addEventListener('input', onCodeBoxInput);
     box.addEventListener('pointerdown', () => (box.inputMode = 'text'));
     window.addEventListener('languagechange', () => respond(api.separatorChanged(decimalSeparator())));
-    focusControl(makeup.tabOrder[0]);
-    document.documentElement.dataset.modelShown = String(performance.now());
-    performance.mark('pelvora-model-shown');
+    if (!Object.values(controlElements).includes(document.activeElement)) focusControl(makeup.tabOrder[0]);
+    else showFocusMark();
+    // what a phone's keyboard typed meanwhile, then the keys
+    if (box.value !== state.controls.codeBox.text) onCodeBoxInput();
+    for (const event of early.splice(0)) onKeyDown(event);
+    document.documentElement.dataset.modelReady = String(performance.now());
+    performance.mark('pelvora-model-ready');
   }
 
   start().catch((error) => {

@@ -7,6 +7,7 @@ as a web host does."""
 import asyncio
 import gzip
 import http.server
+import io
 import json
 import os
 import pathlib
@@ -163,6 +164,12 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def handle(self):
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser let go of a request it no longer needs
+
     def end_headers(self):
         self.send_header('Cache-Control', 'no-cache')
         super().end_headers()
@@ -180,7 +187,6 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header('Content-Encoding', 'gzip')
         self.send_header('Content-Length', str(len(body)))
         self.end_headers()
-        import io
         return io.BytesIO(body)
 
 

@@ -112,7 +112,7 @@ async def open_page(browser, url, language='en-US'):
     page = await browser.new_page(('Page', 'Runtime', 'Accessibility'))
     await page.send('Emulation.setUserAgentOverride', userAgent='Mozilla/5.0 Chrome', acceptLanguage=language)
     await page.send('Page.navigate', url=url)
-    await page.wait_for('document.documentElement.dataset.modelShown')
+    await page.wait_for('document.documentElement.dataset.modelReady')
     return page
 
 
@@ -294,7 +294,7 @@ async def phone(browser, url):
     await page.send('Emulation.setUserAgentOverride', userAgent='Mozilla/5.0 (Linux; Android 14) Mobile Chrome',
                     acceptLanguage='hu-HU')
     await page.send('Page.navigate', url=url)
-    await page.wait_for('document.documentElement.dataset.modelShown')
+    await page.wait_for('document.documentElement.dataset.modelReady')
 
     width = await page.evaluate('[document.documentElement.scrollWidth, innerWidth]')
     check(width[0] <= width[1] == 360, f'at 360 px nothing is cut or scrolls sideways: {width}')
@@ -353,7 +353,7 @@ async def phone(browser, url):
 async def offline(browser, server):
     page = await browser.new_page(('Page', 'Runtime'))
     await page.send('Page.navigate', url=server.url)
-    await page.wait_for('document.documentElement.dataset.modelShown')
+    await page.wait_for('document.documentElement.dataset.modelReady')
     await page.wait_for('navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)'
                         ' || false', timeout=20)
     await page.wait_for('navigator.serviceWorker.controller !== null', timeout=20)
@@ -365,7 +365,7 @@ async def offline(browser, server):
     check(installable.get('installabilityErrors') == [], f'the page installs: {installable}')
     server.__exit__(None, None, None)
     await page.send('Page.reload', ignoreCache=True)
-    await page.wait_for('document.readyState === "complete" && !!document.documentElement.dataset.modelShown', 20)
+    await page.wait_for('document.readyState === "complete" && !!document.documentElement.dataset.modelReady', 20)
     await type_text(page, 'V108')
     s = await shown(page)
     check(s['line'] == 'Érték: 1.00 nF  35V' and await page.evaluate('!!navigator.serviceWorker.controller'),
