@@ -412,6 +412,8 @@
     makeup = api.makeup();
     bindControls();
     bindMenus();
+    const box = $('codeBox');
+    const typedMeanwhile = box.value;
     state = api.start(decimalSeparator());
     render();
     document.removeEventListener('keydown', onEarlyKey);
@@ -423,14 +425,16 @@
     document.addEventListener('pointerdown', (event) => {
       if (openMenu !== null && !$('menubar').contains(event.target)) closeMenus(false);
     });
-    const box = $('codeBox');
     box.addEventListener('input', onCodeBoxInput);
     box.addEventListener('pointerdown', () => (box.inputMode = 'text'));
     window.addEventListener('languagechange', () => respond(api.separatorChanged(decimalSeparator())));
     if (!Object.values(controlElements).includes(document.activeElement)) focusControl(makeup.tabOrder[0]);
     else showFocusMark();
     // what a phone's keyboard typed meanwhile, then the keys
-    if (box.value !== state.controls.codeBox.text) onCodeBoxInput();
+    if (typedMeanwhile) {
+      box.value = typedMeanwhile;
+      onCodeBoxInput();
+    }
     for (const event of early.splice(0)) onKeyDown(event);
     document.documentElement.dataset.modelReady = String(performance.now());
     performance.mark('pelvora-model-ready');

@@ -148,8 +148,13 @@ class Browser:
             raise RuntimeError(f'{method}: {reply["error"]}')
         return reply['result']
 
-    async def new_page(self, domains=('Page', 'Runtime')):
-        target = await self.send('Target.createTarget', {'url': 'about:blank'})
+    async def new_page(self, domains=('Page', 'Runtime'), isolated=False):
+        """A page; `isolated`: in a browser context of its own, with no cache,
+        storage or service worker of the others."""
+        params = {'url': 'about:blank'}
+        if isolated:
+            params['browserContextId'] = (await self.send('Target.createBrowserContext'))['browserContextId']
+        target = await self.send('Target.createTarget', params)
         attached = await self.send('Target.attachToTarget', {'targetId': target['targetId'], 'flatten': True})
         session = Session(self, attached['sessionId'])
         self.sessions[session.session_id] = session

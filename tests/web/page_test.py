@@ -196,6 +196,23 @@ async def keyboard(browser, url):
     return page
 
 
+async def before_the_module(browser, url):
+    """What is typed while the module is still on its way is not lost."""
+    page = await browser.new_page(('Page', 'Runtime'), isolated=True)
+    await page.send('Fetch.enable', patterns=[{'urlPattern': '*pelvora-module.js*'}])
+    await page.send('Page.navigate', url=url)
+    paused = await page.wait_event('Fetch.requestPaused')
+    await page.wait_for('document.activeElement && document.activeElement.id === "codeBox"')
+    shown_at_once = await page.evaluate('document.querySelectorAll("[role=menuitem]").length')
+    await type_text(page, 'C2')
+    ready = await page.evaluate('!!document.documentElement.dataset.modelReady')
+    await page.send('Fetch.continueRequest', requestId=paused['requestId'])
+    await page.wait_for('document.documentElement.dataset.modelReady')
+    s = await shown(page)
+    check(shown_at_once == 5 + 2 + 9 + 9 + 10 + 10 and not ready and s['code'] == 'C2' and s['enabled'] == ['MEN1', 'ka3'],
+          f'the window is there before the module, and keys typed meanwhile count once it comes: {s}')
+
+
 async def clipboard(browser, url):
     await browser.send('Browser.grantPermissions', {'origin': url.rstrip('/'), 'permissions': [
         'clipboardReadWrite', 'clipboardSanitizedWrite']})
@@ -384,6 +401,7 @@ async def main():
         with Server(SITE) as server:
             page = await keyboard(browser, server.url)
             await accessibility(page)
+            await before_the_module(browser, server.url)
             await clipboard(browser, server.url)
             await phone(browser, server.url)
         await from_file(browser)
