@@ -119,14 +119,8 @@ void writeState(JsonWriter &json)
 const char *respond(const Response &r)
 {
     JsonWriter json;
-    json.beginObject()
-        .key("handled")
-        .value(r.handled)
-        .key("beep")
-        .value(r.beep)
-        .key("changed")
-        .value(r.changed)
-        .key("focus");
+    json.beginObject().key("handled").value(r.handled).key("beep").value(r.beep).key("changed").value(r.changed).key(
+        "focus");
     if (r.focus)
         json.value(controlKey(*r.focus));
     else
@@ -231,8 +225,7 @@ const char *pelvora_state(void)
 const char *pelvora_choose(int menu, int index)
 {
     // the page offers only the model's items; anything else is a stale call
-    if (!validMenu(menu) || index < 0 ||
-        static_cast<std::size_t>(index) >= makeUp::menu(allMenus[menu]).items.size())
+    if (!validMenu(menu) || index < 0 || static_cast<std::size_t>(index) >= makeUp::menu(allMenus[menu]).items.size())
         return respond(Response{});
     return respond(theModel().chooseItem(allMenus[menu], static_cast<std::size_t>(index)));
 }
