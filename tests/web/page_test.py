@@ -6,14 +6,16 @@ tree); a phone's screen (a screenshot at 360 x 740, touch only); the page
 installed and reloaded without a network through its service worker; and
 the page opened from the file system.
 
-    page_test.py SITE_DIR WORK_DIR
+    page_test.py SITE_DIR WORK_DIR PELVORA_DECODE
 
 WORK_DIR (in the build tree) holds the browser's profile while it runs and
 keeps the phone's screenshot, phone.png."""
 
 import asyncio
 import json
+import os
 import pathlib
+import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -21,6 +23,7 @@ from browser import Browser, Server  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1]).resolve()
 WORK = pathlib.Path(sys.argv[2]).resolve()
+DECODE = sys.argv[3]
 failures = []
 
 
@@ -194,6 +197,22 @@ async def keyboard(browser, url):
     s = await shown(page)
     check(s['line'] == 'Érték: 1,00 nF  20V', f'after a languagechange to Hungarian the separator is a comma: {s}')
     return page
+
+
+async def sample_of_markings(page):
+    """Markings typed with real key events give the Linux program's lines."""
+    letters = 'eGJACDEVH'
+    markings = [letters[i % 9] + str(1 + i % 9) + str(i * 7 % 10) + str(i * 3 % 10) for i in range(0, 45, 2)]
+    printed = subprocess.run([DECODE], input='\n'.join(markings) + '\n', capture_output=True, text=True, check=True,
+                             env=dict(os.environ, LC_ALL='hu_HU.UTF-8')).stdout.split('\n')
+    wrong = []
+    for marking, line in zip(markings, printed):
+        await press(page, 'Escape')
+        await type_text(page, marking)
+        s = await shown(page)
+        if f'{s["code"]}\t{s["line"]}' != line:
+            wrong.append((marking, s['line'], line))
+    check(not wrong and len(markings) == 23, f'{len(markings)} markings typed give pelvora-decode\'s lines: {wrong}')
 
 
 async def before_the_module(browser, url):
@@ -401,6 +420,7 @@ async def main():
         with Server(SITE) as server:
             page = await keyboard(browser, server.url)
             await accessibility(page)
+            await sample_of_markings(page)
             await before_the_module(browser, server.url)
             await clipboard(browser, server.url)
             await phone(browser, server.url)
