@@ -25,11 +25,6 @@ def png_from_ico(ico: bytes, size: int) -> bytes:
     sys.exit(f'assemble.py: no {size} px PNG in the icon')
 
 
-def write_if_changed(path: pathlib.Path, data: bytes) -> None:
-    if not path.exists() or path.read_bytes() != data:
-        path.write_bytes(data)
-
-
 def main() -> None:
     module, ico, template, out, *files = sys.argv[1:]
     out = pathlib.Path(out)
@@ -49,7 +44,7 @@ def main() -> None:
     worker = worker.replace('@CACHE_VERSION@', checksum.hexdigest()[:16]).replace('@FILES@', json.dumps(cached))
     made['sw.js'] = worker.encode()
     for name, data in made.items():
-        write_if_changed(out / name, data)
+        (out / name).write_bytes(data)
     for stale in out.iterdir():
         if stale.name not in made:
             shutil.rmtree(stale) if stale.is_dir() else stale.unlink()
