@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Puts the page's folder together: the page's files, the module as a script
-(a page opened from the file system may not fetch a .wasm), the icon taken
+"""Puts the page's folder together: the page's files, the module, and the
+module again as a script (a page opened from the file system may not fetch a
+.wasm), the icon taken
 from the Windows icon's 256 px picture, and the service worker, whose cache
 name is the files' checksum.
 
@@ -34,6 +35,7 @@ def main() -> None:
         source = pathlib.Path(name)
         made[source.name] = source.read_bytes()
     wasm = pathlib.Path(module).read_bytes()
+    made['pelvora.wasm'] = wasm
     made['pelvora-module.js'] = ('self.pelvoraModule = "' + base64.b64encode(wasm).decode('ascii') + '";\n').encode()
     made['icon-256.png'] = png_from_ico(pathlib.Path(ico).read_bytes(), 256)
     checksum = hashlib.sha256()

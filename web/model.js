@@ -4,16 +4,38 @@
 'use strict';
 
 self.pelvoraModel = {
-  // the module's bytes in pelvora-module.js, which carries them as base64
-  embeddedBytes() {
-    const text = atob(self.pelvoraModule);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
+  // The module beside the page: from a web server pelvora.wasm, compiled as
+  // it arrives (the page preloads it); from the file system, where a page
+  // may not fetch a .wasm, the same bytes as base64 in pelvora-module.js.
+  async fetchModule() {
+    if (location.protocol === 'file:') {
+      await new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'pelvora-module.js';
+        script.onload = resolve;
+        script.onerror = () => reject(new Error('pelvora-module.js did not load'));
+        document.head.append(script);
+      });
+      const text = atob(self.pelvoraModule);
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      return bytes;
+    }
+    return fetch('pelvora.wasm', { credentials: 'same-origin' });
   },
 
-  async load(bytes) {
-    const { instance } = await WebAssembly.instantiate(bytes, {});
+  // `source`: the module's bytes, or a fetch of them
+  async load(source) {
+    let instance;
+    if (source instanceof Uint8Array) {
+      ({ instance } = await WebAssembly.instantiate(source, {}));
+    } else {
+      const response = await source;
+      if (!response.ok) throw new Error(`pelvora.wasm: ${response.status}`);
+      // a host that does not call it application/wasm still serves its bytes
+      ({ instance } = await WebAssembly.instantiateStreaming(response.clone(), {})
+        .catch(async () => WebAssembly.instantiate(await response.arrayBuffer(), {})));
+    }
     const ex = instance.exports;
     ex._initialize();
     const encoder = new TextEncoder();

@@ -408,7 +408,7 @@
 
   async function start() {
     document.addEventListener('keydown', onEarlyKey);
-    api = await self.pelvoraModel.load(self.pelvoraModel.embeddedBytes());
+    api = await self.pelvoraModel.load(await self.pelvoraModel.fetchModule());
     makeup = api.makeup();
     bindControls();
     bindMenus();

@@ -218,7 +218,7 @@ async def sample_of_markings(page):
 async def before_the_module(browser, url):
     """What is typed while the module is still on its way is not lost."""
     page = await browser.new_page(('Page', 'Runtime'), isolated=True)
-    await page.send('Fetch.enable', patterns=[{'urlPattern': '*pelvora-module.js*'}])
+    await page.send('Fetch.enable', patterns=[{'urlPattern': '*pelvora.wasm*'}])
     await page.send('Page.navigate', url=url)
     paused = await page.wait_event('Fetch.requestPaused')
     await page.wait_for('document.activeElement && document.activeElement.id === "codeBox"')
