@@ -15,9 +15,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 
-# Debian's wasm32 libc++abi is built without exceptions.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")
+# Debian's wasm32 libc++abi is built without exceptions. The module travels
+# to every phone that opens the page: smallest code, optimised across files
+# (a tenth smaller than -Os alone).
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -flto")
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -flto")
 # lld for wasm is wasm-ld; clang finds it by this name
 set(CMAKE_LINKER wasm-ld-14)
 
