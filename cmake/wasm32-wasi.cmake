@@ -17,10 +17,10 @@ set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 
 # Debian's wasm32 libc++abi is built without exceptions. The module travels
 # to every phone that opens the page: smallest code, optimised across files
-# (a tenth smaller than -Os alone).
+# (a tenth smaller than without).
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -flto")
-set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -flto")
+# the optimisation across files happens at the link
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -flto -Oz")
 # lld for wasm is wasm-ld; clang finds it by this name
 set(CMAKE_LINKER wasm-ld-14)
 
