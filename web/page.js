@@ -58,8 +58,11 @@
         if (openMenu === m) closeMenus(true);
         else if (state.menuEnabled[m]) openAt(m, event.detail === 0 ? 'first' : 'none');
       });
-      title.addEventListener('pointerenter', () => {
-        if (openMenu !== null && openMenu !== m && state.menuEnabled[m]) openAt(m, 'none');
+      // a mouse moving along an open bar opens the menu under it; a finger's
+      // tap on another title comes as the click above
+      title.addEventListener('pointerenter', (event) => {
+        if (event.pointerType === 'mouse' && openMenu !== null && openMenu !== m && state.menuEnabled[m])
+          openAt(m, 'none');
       });
       menus.push({ title, list, items });
     });

@@ -354,6 +354,11 @@ async def phone(browser, url):
     last = (await page.evaluate(TARGETS))
     bottom = max(t[2] + t[4] for t in last)
     check(bottom <= 740, f'the open menu fits on the screen: bottom at {bottom}')
+    await tap(page, 'MEN1')
+    s = await shown(page)
+    check(s['open'] == ['menu-MEN1'], f'a tap on another title while a menu is open opens that one: {s}')
+    await tap(page, 'ka1')
+    await page.wait_for('!document.getElementById("menu-ka1").hidden')
     await tap(page, 'k1C')
     for menu, item in (('ka2', 'k22'), ('ka3', 'k32'), ('ka4', 'k43')):
         await tap(page, menu)
