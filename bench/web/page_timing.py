@@ -15,6 +15,8 @@ import shutil
 import statistics
 import sys
 
+# nothing written into the source tree
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / 'tests' / 'web'))
 from browser import Browser, Server  # noqa: E402
 

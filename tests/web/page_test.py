@@ -18,6 +18,8 @@ import pathlib
 import subprocess
 import sys
 
+# nothing written into the source tree
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Browser, Server  # noqa: E402
 
