@@ -411,13 +411,17 @@
 
   async function start() {
     document.addEventListener('keydown', onEarlyKey);
-    api = await self.pelvoraModel.load(await self.pelvoraModel.fetchModule());
+    const module = self.pelvoraModel.fetchModule();
+    // the browser's number format takes a phone a good part of a second to
+    // load the first time: done while the module is still on its way
+    const separator = decimalSeparator();
+    api = await self.pelvoraModel.load(await module);
     makeup = api.makeup();
     bindControls();
     bindMenus();
     const box = $('codeBox');
     const typedMeanwhile = box.value;
-    state = api.start(decimalSeparator());
+    state = api.start(separator);
     render();
     document.removeEventListener('keydown', onEarlyKey);
     document.addEventListener('keydown', onKeyDown);
