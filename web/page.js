@@ -1,7 +1,8 @@
 // The window in a browser: a view of the window model, which the
-// WebAssembly module (pelvora-module.js) holds. The page builds its menus and
-// controls from the model's make-up, turns the browser's events into the
-// model's calls and shows what the model answers; it decides nothing itself.
+// WebAssembly module holds (model.js loads it). The page's HTML already has
+// the window as the model makes it (prerender.mjs); this binds to it, turns
+// the browser's events into the model's calls and shows what the model
+// answers. It decides nothing itself.
 'use strict';
 
 (() => {
