@@ -146,6 +146,9 @@ async def keyboard(browser, url):
     check(s['code'] == 'E' and not s['open'] and s['focus'] == 'Label4' and s['said'] == '',
           f'in the open menu 2 picks the 25 V row, the refusal is not said again: {s}')
     await type_text(page, '47')
+    s = await settled(page)
+    check(s['said'] == 'Kód nagy E 4 7, 25 volt, következik a 4. karakter.' and s['focus'] == 'Label4',
+          f'a step that leaves the focus in the code box is said once through the live region: {s["said"]!r}')
     await press(page, '4', ALT)
     await press(page, '5')
     s = await settled(page)
