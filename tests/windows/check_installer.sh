@@ -105,10 +105,9 @@ state() {
 state >"$work/running.before"
 "$wine" "$other_unix/pelvora.exe" &
 running=$!
-xdotool search --sync --name '^Pelvora kódok$' >/dev/null & finder=$!
-( sleep 20; kill "$finder" 2>/dev/null ) & watchdog=$!
-wait "$finder" || fail "the installed pelvora.exe showed no window"
-kill "$watchdog" 2>/dev/null || true
+# at most 20 s; timeout leaves nothing behind (a sleeping watchdog would hold
+# the test's output open, and ctest would wait for it)
+timeout 20 xdotool search --sync --name '^Pelvora kódok$' >/dev/null || fail "the installed pelvora.exe showed no window"
 status=0
 "$wine" "$other_unix/uninstall.exe" /S "_?=$other" || status=$?
 ((status == 2)) || fail "the uninstall with the program running ended with status $status"
