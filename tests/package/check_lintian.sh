@@ -6,13 +6,12 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 packages=$1
 command -v lintian >/dev/null || { echo "SKIP: lintian is not installed"; exit 77; }
-status=0
-for package in "$packages"/*.deb "$packages"/*.ddeb; do
-  echo "== $(basename "$package")"
-  # lintian refuses to run as root without this
-  report=$(lintian --pedantic --allow-root --tag-display-limit 0 "$package" 2>&1) || true
-  printf '%s\n' "$report"
-  if grep -Eq '^(E|W): ' <<<"$report"; then status=1; fi
-done
-[ "$status" -eq 0 ] || echo "FAIL: lintian reports errors or warnings" >&2
-exit "$status"
+# one run for all of them: lintian takes seconds to start; each line names
+# its package
+report=$(lintian --pedantic --allow-root --tag-display-limit 0 "$packages"/*.deb "$packages"/*.ddeb 2>&1) || true
+echo "lintian on: $(cd "$packages" && echo *.deb *.ddeb)"
+printf '%s\n' "$report"
+if grep -Eq '^(E|W): ' <<<"$report"; then
+  echo "FAIL: lintian reports errors or warnings" >&2
+  exit 1
+fi
