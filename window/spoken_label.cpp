@@ -6,8 +6,74 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <optional>
+
+#include "text_units.h"
 
 namespace {
+
+// The model counts characters (code points); Qt counts UTF-16 units.
+int toCharacters(const QString &text, int units)
+{
+    return static_cast<int>(QStringView(text).left(units).toUcs4().size());
+}
+
+int toUnits(const QString &text, std::size_t characters)
+{
+    int units = 0;
+    for (std::size_t i = 0; i < characters && units < text.size(); ++i)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return units;
+}
+
+std::optional<TextUnit> unitOf(QAccessible::TextBoundaryType boundary)
+{
+    switch (boundary) {
+    case QAccessible::CharBoundary:
+        return TextUnit::character;
+    case QAccessible::WordBoundary:
+        return TextUnit::word;
+    case QAccessible::SentenceBoundary:
+        return TextUnit::sentence;
+    case QAccessible::ParagraphBoundary:
+    case QAccessible::LineBoundary:
+        return TextUnit::line;
+    case QAccessible::NoBoundary:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Which piece of `text` a screen reader asks for: at, before or after the offset.
+enum class Relative { before, at, after };
+
+// The piece, from the model's boundaries; an empty text at -1 for an offset
+// outside the text. Every question is answered at once, whatever it is.
+QString pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Relative relative,
+                int *startOffset, int *endOffset)
+{
+    *startOffset = *endOffset = -1;
+    if (offset < 0 || offset > text.size())
+        return QString();
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view whole(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const std::size_t count = characterCount(whole);
+    const std::size_t at = static_cast<std::size_t>(toCharacters(text, offset));
+    TextSpan span{0, count};
+    if (const std::optional<TextUnit> unit = unitOf(boundary)) {
+        span = unitAt(whole, *unit, at);
+        if (relative == Relative::before)
+            span = span.start > 0 ? unitAt(whole, *unit, span.start - 1) : TextSpan{0, 0};
+        else if (relative == Relative::after)
+            span = span.end < count ? unitAt(whole, *unit, span.end) : TextSpan{count, count};
+    } else if (relative != Relative::at) {
+        span = relative == Relative::before ? TextSpan{0, 0} : TextSpan{count, count};
+    }
+    *startOffset = toUnits(text, span.start);
+    *endOffset = toUnits(text, span.end);
+    return text.mid(*startOffset, *endOffset - *startOffset);
+}
 
 const char roleProperty[] = "pelvoraReadableRole";
 const char nameProperty[] = "pelvoraSpokenName";
@@ -62,7 +128,27 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return readable()->caret().position; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return readable()->readableText().mid(start, end - start); }
+    QString text(int start, int end) const override
+    {
+        const QString all = readable()->readableText();
+        if (end < 0 || end > all.size())
+            end = static_cast<int>(all.size());
+        start = std::clamp(start, 0, end);
+        return all.mid(start, end - start);
+    }
+    // Qt's own answers to these never return for some offsets; the model's boundaries always do
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return pieceOf(readable()->readableText(), offset, boundary, Relative::at, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return pieceOf(readable()->readableText(), offset, boundary, Relative::before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return pieceOf(readable()->readableText(), offset, boundary, Relative::after, start, end);
+    }
     int characterCount() const override { return static_cast<int>(readable()->readableText().size()); }
     QRect characterRect(int offset) const override
     {
@@ -81,8 +167,9 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int *start, int *end) const override
     {
+        Q_UNUSED(offset);
         *start = 0;
-        *end = std::max(offset, characterCount());
+        *end = characterCount();
         return QString();
     }
 
