@@ -9,23 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "text_units.h"
-
 namespace {
-
-// The model counts characters (code points); Qt counts UTF-16 units.
-int toCharacters(const QString &text, int units)
-{
-    return static_cast<int>(QStringView(text).left(units).toUcs4().size());
-}
-
-int toUnits(const QString &text, std::size_t characters)
-{
-    int units = 0;
-    for (std::size_t i = 0; i < characters && units < text.size(); ++i)
-        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
-    return units;
-}
 
 std::optional<TextUnit> unitOf(QAccessible::TextBoundaryType boundary)
 {
@@ -54,25 +38,22 @@ QString pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType b
                 int *startOffset, int *endOffset)
 {
     *startOffset = *endOffset = -1;
-    if (offset < 0 || offset > text.size())
+    const int size = static_cast<int>(text.size());
+    if (offset < 0 || offset > size)
         return QString();
-    const QByteArray utf8 = text.toUtf8();
-    const std::string_view whole(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const std::size_t count = characterCount(whole);
-    const std::size_t at = static_cast<std::size_t>(toCharacters(text, offset));
-    TextSpan span{0, count};
+    TextPiece piece{0, size};
     if (const std::optional<TextUnit> unit = unitOf(boundary)) {
-        span = unitAt(whole, *unit, at);
+        piece = pieceAt(text, *unit, offset);
         if (relative == Relative::before)
-            span = span.start > 0 ? unitAt(whole, *unit, span.start - 1) : TextSpan{0, 0};
+            piece = piece.start > 0 ? pieceAt(text, *unit, piece.start - 1) : TextPiece{0, 0};
         else if (relative == Relative::after)
-            span = span.end < count ? unitAt(whole, *unit, span.end) : TextSpan{count, count};
+            piece = piece.end < size ? pieceAt(text, *unit, piece.end) : TextPiece{size, size};
     } else if (relative != Relative::at) {
-        span = relative == Relative::before ? TextSpan{0, 0} : TextSpan{count, count};
+        piece = relative == Relative::before ? TextPiece{0, 0} : TextPiece{size, size};
     }
-    *startOffset = toUnits(text, span.start);
-    *endOffset = toUnits(text, span.end);
-    return text.mid(*startOffset, *endOffset - *startOffset);
+    *startOffset = piece.start;
+    *endOffset = piece.end;
+    return text.mid(piece.start, piece.end - piece.start);
 }
 
 const char roleProperty[] = "pelvoraReadableRole";

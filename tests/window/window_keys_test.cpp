@@ -534,9 +534,10 @@ void WindowKeysTest::readingWithTheCaret()
         const char *selected;
     } steps[] = {
         {"a character right", Qt::Key_Right, none, 1, ""},
-        {"to the end of the word", Qt::Key_Right, ctrl, 5, ""},
-        {"4,70 is one word, the colon none", Qt::Key_Right, ctrl, 11, ""},
-        {"Shift selects", Qt::Key_Right, ctrl | shift, 14, " uF"},
+        {"to the next word's start, the colon with the word before", Qt::Key_Right, ctrl, 7, ""},
+        {"4,70 is one word", Qt::Key_Right, ctrl, 12, ""},
+        {"Shift selects", Qt::Key_Right, ctrl | shift, 16, "uF  "},
+        {"after the last word, the text's end", Qt::Key_Right, ctrl, 19, ""},
         {"Home ends the selection", Qt::Key_Home, none, 0, ""},
         {"Shift+End selects the line", Qt::Key_End, shift, 19, "Érték: 4,70 uF  10V"},
         {"Left ends it again", Qt::Key_Left, none, 18, ""},
