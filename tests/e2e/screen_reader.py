@@ -66,6 +66,17 @@ def speech_settings(home, config):
         f.write("pcm.!default { type null }\n")
 
 
+# Orca writes each utterance as SPEECH OUTPUT: '…', then what voice it took,
+# with or without a blank: " voice=NAME", "{…}" or "[{…}]"; the text may
+# hold quotes and newlines.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?(?:voice=\w+)?(?:[\[{]|$))", re.M | re.S)
+
+
+def utterances(log):
+    """Every utterance in Orca's debug log, in order."""
+    return UTTERANCE.findall(log)
+
+
 class Orca:
     def __init__(self, session):
         runtime = session.runtime
@@ -109,7 +120,7 @@ class Orca:
                 text = log.read()
         except FileNotFoundError:
             return []
-        return re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$", text, re.M)
+        return utterances(text)
 
     def wait_ready(self, timeout=30):
         """Orca is ready once it has registered for the toolkit's events."""
@@ -222,7 +233,7 @@ def run(session, orca):
         raise e2e.Failure(f"the value line offers {shown!r}, not its shown text")
     step(("ctrl", "Right"), "Érték", budget=None)
     step(("ctrl", "Right"), "4,70", budget=None)
-    offset = shown.index("4,70") + len("4,70")
+    offset = shown.index("uF")  # the caret is at the next word's start
     for _ in range(3):
         offset += 1
         character = shown[offset]
