@@ -49,6 +49,9 @@ struct MenuEntry {
     std::string markedCaption; // with '&' before the access key and "&&" for a literal '&'
     char accessKey = 0;        // upper-case A-Z or 0-9; 0 for none (and for a separator)
     bool separator = false;
+    // what a screen reader says for it, the caption in words: "kis e, 2,5
+    // volt" for "e   /2,5V/"; for a title what its menu is: "1. karakter menü"
+    std::string spokenName;
 };
 
 struct Menu {

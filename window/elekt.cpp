@@ -18,6 +18,7 @@
 #include "application.h"
 #include "badge.h"
 #include "chart.h"
+#include "menu_accessible.h"
 #include "menu_bar.h"
 #include "object_names.h"
 #include "separator_watch.h"
@@ -239,9 +240,13 @@ QMenu *TELEKT::addMenu(MenuId id)
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     menu->setAccessibleName(fromUtf8(content.title.caption));
+    setSpokenItemName(menu->menuAction(), fromUtf8(content.title.spokenName));
+    sayMenuAsItOpens(menu, fromUtf8(content.title.spokenName));
     for (const MenuEntry &entry : content.items) {
         QAction *item = entry.separator ? menu->addSeparator() : menu->addAction(fromUtf8(entry.markedCaption));
         item->setObjectName(fromUtf8(entry.objectName));
+        if (!entry.separator)
+            setSpokenItemName(item, fromUtf8(entry.spokenName));
         item->setData(QVariant::fromValue(static_cast<qulonglong>(menu->actions().size() - 1)));
     }
     connect(menu, &QMenu::triggered, this, [this, id](QAction *item) { itemChosen(id, item); });

@@ -221,7 +221,13 @@ def run(session, orca):
         return said
 
     # the first character from its menu, the rest typed; a refused key is said
-    step(("alt", "1"), "e   /2,5V/", budget=None)
+    # each menu says what it is as it opens, its items in words
+    step(("alt", "1"), "1. karakter menü, kis e, 2,5 volt")
+    step(("Down",), "G, 4 volt")
+    step(("Up",), "kis e, 2,5 volt")
+    step(("Right",), "Menü, Törlés")
+    step(("Left",), "1. karakter menü, kis e, 2,5 volt")
+    step(("Escape",), "Kód üres")
     step(("a",), "Kód A, 10 volt, következik a 2. karakter.")
     step(("4",), "Kód A 4, 10 volt, következik a 3. karakter.")
     step(("x",), "x nem választható, következik a 3. karakter.")
@@ -267,7 +273,7 @@ def run(session, orca):
     step(("Up",), lines[-2], budget=None)
     step(("Tab",), "Kód kis e, 2,5 volt")
     # Törlés from its menu: the focus comes back from the menu to the code box
-    step(("alt", "m"), "Törlés", budget=None)
+    step(("alt", "m"), "Menü, Törlés")
     step(("t",), "Kód üres, következik az 1. karakter")
     # a disabled menu's key is refused, and said so
     step(("alt", "3"), "Ez a menü tiltva, következik az 1. karakter.")

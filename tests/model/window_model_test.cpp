@@ -491,6 +491,27 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
     EXPECT_EQ(main[2].objectName, objectNames::exitItem);
 }
 
+// What a screen reader says for the menus: each title what its menu is,
+// each voltage item its letter and voltage as people say them (the two e
+// rows apart), digits and plain words as shown; the captions stay as drawn.
+TEST(WindowModelMenus, SpokenNamesSayTheCaptionsInWords)
+{
+    std::vector<std::string> titles;
+    for (const Menu &m : WindowModel::menus())
+        titles.push_back(m.title.spokenName);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Menü", "1. karakter menü", "2. karakter menü", "3. karakter menü",
+                                                "4. karakter menü"}));
+    const std::vector<MenuEntry> &voltages = WindowModel::menu(MenuId::voltage).items;
+    EXPECT_EQ(voltages[0].caption, "e   /2,5V/");
+    EXPECT_EQ(voltages[0].spokenName, "kis e, 2,5 volt");
+    EXPECT_EQ(voltages[2].spokenName, "J, 6,3 volt");
+    EXPECT_EQ(voltages[6].spokenName, "nagy E, 25 volt");
+    for (const MenuEntry &item : voltages)
+        EXPECT_TRUE(item.spokenName.find('/') == std::string::npos) << item.spokenName;
+    EXPECT_EQ(WindowModel::menu(MenuId::exponent).items[0].spokenName, "0");
+    EXPECT_EQ(WindowModel::menu(MenuId::main).items[0].spokenName, "Törlés");
+}
+
 TEST(WindowModelPaste, WhatIsAMarkingOrItsStart)
 {
     const struct {

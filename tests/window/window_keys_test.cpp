@@ -103,6 +103,7 @@ private slots:
     void readmeTableOfTheFirstMenusKeys();
 
     void focusOrderAndRoles();
+    void menusSayWhatTheyAreAsTheyOpen();
     void focusGoesToWhatChanged();
     void readingWithTheCaret();
 
@@ -492,6 +493,45 @@ void WindowKeysTest::focusOrderAndRoles()
         QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), QString::fromUtf8(title));
         QCOMPARE(QAccessible::queryAccessibleInterface(menu)->role(), QAccessible::PopupMenu);
     }
+}
+
+// A screen reader hears which menu opened, and each item in words, with the
+// key that picks it there; the captions stay as drawn.
+void WindowKeysTest::menusSayWhatTheyAreAsTheyOpen()
+{
+    const auto item = [](QMenu *menu, int index) {
+        return QAccessible::queryAccessibleInterface(menu)->child(index);
+    };
+    const auto keysOf = [](QAccessibleInterface *accessible) {
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        return actions->keyBindingsForAction(actions->actionNames().value(0)).join(u' ');
+    };
+    QMenu *voltages = characterMenu(*window, 1);
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), voltages);
+    QTRY_COMPARE(voltages->activeAction(), voltages->actions().value(0));
+    QCOMPARE(item(voltages, 0)->text(QAccessible::Name), QStringLiteral("1. karakter menü, kis e, 2,5 volt"));
+    QCOMPARE(voltages->actions().value(0)->text(), QStringLiteral("&e   /2,5V/"));
+    QCOMPARE(keysOf(item(voltages, 0)), QStringLiteral("E"));
+    QCOMPARE(keysOf(item(voltages, 6)), QStringLiteral("2"));
+    QTest::keyClick(voltages, Qt::Key_Down);
+    QCOMPARE(item(voltages, 1)->text(QAccessible::Name), QStringLiteral("G, 4 volt"));
+    QTest::keyClick(voltages, Qt::Key_Up);
+    QCOMPARE(item(voltages, 0)->text(QAccessible::Name), QStringLiteral("kis e, 2,5 volt"));
+    // the bar's titles: what each menu is, Alt with its key
+    QAccessibleInterface *title = QAccessible::queryAccessibleInterface(voltages->menuAction());
+    QCOMPARE(title->text(QAccessible::Name), QStringLiteral("1. karakter menü"));
+    QCOMPARE(keysOf(title), QStringLiteral("Alt+1"));
+    QTest::keyClick(voltages, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // the next menu opening on the same item says its menu again
+    QMenu *main = child<QMenu>(*window, names::mainMenu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), main);
+    QTRY_COMPARE(main->activeAction(), main->actions().value(0));
+    QCOMPARE(item(main, 0)->text(QAccessible::Name), QStringLiteral("Menü, Törlés"));
+    QTest::keyClick(main, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 // When the menu has closed, the focus is on the control that changed.
