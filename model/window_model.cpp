@@ -556,14 +556,19 @@ Response WindowModel::paste(std::string_view text)
     return replay(marking);
 }
 
-Response WindowModel::copy(bool selectionInFocusedControl)
+Response WindowModel::copy(std::string_view selection)
 {
-    if (selectionInFocusedControl)
-        return notTheWindows();
+    Response response;
+    if (!selection.empty()) {
+        response.clipboardText = std::string(selection);
+        response.announcement = "Kimásolva a kijelölés.";
+        return response;
+    }
     if (codeEntry.Stage != TDecodeStage::dsDone)
         return refusedWith("Nincs mit másolni");
-    Response response;
     response.clipboardText = codeEntry.CodeText + '\t' + valueLine;
+    response.announcement = "Kimásolva, " + spelledCode(codeEntry.CodeText) + ", " + spokenValue + ", " +
+                            spokenVoltage(codeEntry.VoltageText) + '.';
     return response;
 }
 

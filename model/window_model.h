@@ -75,8 +75,9 @@ struct Response {
     std::optional<Control> focus;
     // speak the focused control again, as it is (a disabled menu's key)
     bool repeatFocused = false;
-    // refused: what a screen reader says about it, from the focused control
-    // (what was refused, and what comes next); empty when nothing is said
+    // what a screen reader says about it, from the focused control: for a
+    // refusal what was refused and what comes next, for a copy what was
+    // copied; empty when nothing is said
     std::string announcement;
     // put this on the clipboard
     std::optional<std::string> clipboardText;
@@ -171,11 +172,11 @@ public:
     // start, blanks around it trimmed, replaces what was entered; anything
     // else is refused.
     Response paste(std::string_view text);
-    // Ctrl+C. `selectionInFocusedControl`: the user selected text in the
-    // focused control, which is then what they mean to copy (not handled).
-    // Otherwise a complete marking gives the line the command-line decoder
-    // prints for it; before that it is refused.
-    Response copy(bool selectionInFocusedControl);
+    // Ctrl+C. `selection`: what the user selected in the focused control,
+    // which is then what they mean to copy. Without one a complete marking
+    // gives the line the command-line decoder prints for it; before that it
+    // is refused. A copy is said.
+    Response copy(std::string_view selection = {});
     // The access key of a disabled menu: refused, and the focused control
     // says again which menu comes next.
     Response disabledMenuKey();

@@ -56,14 +56,19 @@ Font makeFont(const TextFace &face, UINT dpi)
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
 
-void setText(HWND control, const std::string &text)
+std::wstring windowText(HWND control)
 {
-    const std::wstring now = wide(text);
     const int length = GetWindowTextLengthW(control);
     std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(control, shown.data(), length + 1);
     shown.resize(static_cast<std::size_t>(length));
-    if (shown != now)
+    return shown;
+}
+
+void setText(HWND control, const std::string &text)
+{
+    const std::wstring now = wide(text);
+    if (windowText(control) != now)
         SetWindowTextW(control, now.c_str());
 }
 
@@ -515,13 +520,14 @@ bool MainWindow::takeKey(const MSG &message)
     return self->onKey(message);
 }
 
-bool MainWindow::hasSelection(HWND focused) const
+std::wstring MainWindow::selectedText(HWND focused) const
 {
     if (focused != control(Control::codeBox) && focused != control(Control::valueLine))
-        return false;
+        return {};
     DWORD start = 0, end = 0;
     SendMessageW(focused, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return start != end;
+    const std::wstring text = windowText(focused);
+    return start < end && end <= text.size() ? text.substr(start, end - start) : std::wstring();
 }
 
 bool MainWindow::onKey(const MSG &message)
@@ -537,10 +543,7 @@ bool MainWindow::onKey(const MSG &message)
             return true;
         }
         if (ctrl && !alt && (key == 'C' || key == VK_INSERT)) {
-            const Response response = model.copy(hasSelection(GetFocus()));
-            if (!response.handled)
-                return false; // the control copies the user's selection
-            respond(response);
+            respond(model.copy(utf8(selectedText(GetFocus()))));
             return true;
         }
         if ((ctrl && !alt && key == 'V') || (shift && !ctrl && !alt && key == VK_INSERT)) {

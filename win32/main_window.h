@@ -68,7 +68,7 @@ private:
     void fitToClientArea();
     HWND control(Control which) const;
     void focusNext(bool backwards);
-    bool hasSelection(HWND focused) const;
+    std::wstring selectedText(HWND focused) const;
 
     // the model's answer to an event, and then what it says, shown
     void respond(const Response &response);

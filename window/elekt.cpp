@@ -372,8 +372,9 @@ bool TELEKT::keyPressed(QKeyEvent *event, QWidget *target)
     if (QApplication::activePopupWidget())
         return false; // the open menu's own keys rule
     if (event->matches(QKeySequence::Copy)) {
-        const auto *label = qobject_cast<QLabel *>(target);
-        return present(model.copy(label && label->hasSelectedText()));
+        // what the user selected in the readable control, with the mouse or the caret
+        const auto *readable = dynamic_cast<const ReadableText *>(target);
+        return present(model.copy(readable ? readable->readableSelection().toStdString() : std::string()));
     }
     if (event->matches(QKeySequence::Paste))
         return present(model.paste(QApplication::clipboard()->text(QClipboard::Clipboard).toStdString()));

@@ -17,6 +17,11 @@ public:
     virtual ~ReadableText() = default;
     virtual QString readableText() const = 0;
     virtual const TextCaret &caret() const = 0;
+    // what the user selected, with the mouse or the caret
+    virtual QString readableSelection() const
+    {
+        return readableText().mid(caret().selectionStart(), caret().selectionEnd() - caret().selectionStart());
+    }
     // where offset's character is drawn, in the widget's coordinates
     virtual QRect characterRect(int offset) const = 0;
 };
@@ -60,6 +65,7 @@ public:
 
     QString readableText() const override { return text(); }
     const TextCaret &caret() const override { return caretState; }
+    QString readableSelection() const override { return selectedText(); }
     QRect characterRect(int offset) const override;
 
 protected:

@@ -251,7 +251,7 @@ def run(session, orca):
     if not any("kijelölve" in u for u in said):
         orca.expect("shift+End", "kijelölve")
     step(("shift", "Tab"), "Kód A 4 7 5, 10 volt, kész.")
-    step(("ctrl", "c"), "", budget=None)  # copied: nothing refused
+    step(("ctrl", "c"), "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.")
     step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
     step(("Escape",), "Kód üres, következik az 1. karakter")
     step(("BackSpace",), "Nincs mit törölni, következik az 1. karakter.")
@@ -271,6 +271,9 @@ def run(session, orca):
         if part not in said:
             raise e2e.Failure(f"the chart's line {part!r} was not said")
     step(("Up",), lines[-2], budget=None)
+    # a selection in the chart is what Ctrl+C copies, and it is said
+    step(("shift", "Down"), "", budget=None)
+    step(("ctrl", "c"), "Kimásolva a kijelölés.")
     step(("Tab",), "Kód kis e, 2,5 volt")
     # Törlés from its menu: the focus comes back from the menu to the code box
     step(("alt", "m"), "Menü, Törlés")

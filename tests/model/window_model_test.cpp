@@ -52,7 +52,8 @@ Did classify(const Response &r)
     EXPECT_LE(flags, 1 + int(r.repeatFocused)) << "a response that says two things";
     EXPECT_EQ(r.focus.has_value(), r.changed) << "a change without a focus, or a focus without a change";
     EXPECT_TRUE(!r.repeatFocused || r.beep);
-    EXPECT_EQ(r.beep, !r.announcement.empty()) << "a refusal not said, or said without a refusal";
+    EXPECT_EQ(r.beep || r.clipboardText, !r.announcement.empty())
+        << "a refusal or a copy not said, or something else said";
     if (!r.handled)
         return Did::passedOn;
     if (r.repeatFocused)
@@ -166,10 +167,7 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
         {"paste one character too many",
          [](WindowModel &m) { return m.paste("A4755"); },
          {{beep, beep, beep, beep, beep}}},
-        {"copy", [](WindowModel &m) { return m.copy(false); }, {{beep, beep, beep, beep, {nullptr, Did::copied}}}},
-        {"copy of the user's own selection",
-         [](WindowModel &m) { return m.copy(true); },
-         {{passed, passed, passed, passed, passed}}},
+        {"copy", [](WindowModel &m) { return m.copy(); }, {{beep, beep, beep, beep, {nullptr, Did::copied}}}},
         {"pick e from 1.karakter",
          [](WindowModel &m) {
              return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, VoltageCodes[0].itemName));
@@ -371,7 +369,7 @@ TEST(WindowModelSpeech, RefusalsSayWhatAndWhatComesNext)
          "A vágólapon nincs jelölés, következik a 3. karakter."},
         {"a paste that is no marking, when done", "C223", [](WindowModel &m) { return m.paste(""); },
          "A vágólapon nincs jelölés, a kód kész, újrakezdés Esc."},
-        {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(false); },
+        {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(); },
          "Nincs mit másolni, következik a 4. karakter."},
         {"a disabled menu's key", "", [](WindowModel &m) { return m.disabledMenuKey(); },
          "Ez a menü tiltva, következik az 1. karakter."},
@@ -386,6 +384,29 @@ TEST(WindowModelSpeech, RefusalsSayWhatAndWhatComesNext)
         EXPECT_TRUE(onlyPausingPunctuation(r.announcement));
         EXPECT_EQ(model.text(Control::codeBox), row.code);
     }
+}
+
+// A copy is said: the marking's line in words, or that the selection went,
+// in any stage; the user's selection is what they mean to copy.
+TEST(WindowModelSpeech, CopiesAreSaid)
+{
+    for (const std::string_view code : stageCodes) {
+        SCOPED_TRACE(code);
+        WindowModel model = modelAt(code);
+        const Response selected = model.copy("uF  10V");
+        EXPECT_TRUE(selected.handled);
+        EXPECT_FALSE(selected.beep);
+        EXPECT_EQ(selected.clipboardText, "uF  10V");
+        EXPECT_EQ(selected.announcement, "Kimásolva a kijelölés.");
+        EXPECT_EQ(model.text(Control::codeBox), code);
+    }
+    WindowModel model = modelAt("A475");
+    const Response line = model.copy();
+    EXPECT_FALSE(line.beep);
+    EXPECT_EQ(line.clipboardText, "A475\tÉrték: 4,70 uF  10V");
+    EXPECT_EQ(line.announcement, "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.");
+    EXPECT_LE(wordCount(line.announcement) + 2, 12u) << "with the chord's echo";
+    EXPECT_TRUE(onlyPausingPunctuation(line.announcement));
 }
 
 // The focus mark shows in every focus state and covers no other control:
@@ -587,7 +608,7 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
                                 std::bit_cast<std::uint32_t>(expected.Capacitance) ||
                             got.CodeText != marking || got.Stage != TDecodeStage::dsDone ||
                             model->text(Control::valueLine) != line ||
-                            model->copy(false).clipboardText != marking + '\t' + line) {
+                            model->copy().clipboardText != marking + '\t' + line) {
                             ADD_FAILURE()
                                 << marking << ": " << model->text(Control::valueLine) << " instead of " << line;
                             return;

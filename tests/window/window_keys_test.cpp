@@ -98,7 +98,7 @@ private slots:
     void paste();
     void copy_data();
     void copy();
-    void copyTakesTheSelectionOfTheValueLine();
+    void copyTakesTheSelectionOfAReadableControl();
     void menuKeysRuleWhileAMenuIsOpen();
     void readmeTableOfTheFirstMenusKeys();
 
@@ -386,7 +386,7 @@ void WindowKeysTest::copy()
     }
 }
 
-void WindowKeysTest::copyTakesTheSelectionOfTheValueLine()
+void WindowKeysTest::copyTakesTheSelectionOfAReadableControl()
 {
     typeString(*window, QStringLiteral("A475"));
     QLabel *line = valueLine(*window);
@@ -399,6 +399,12 @@ void WindowKeysTest::copyTakesTheSelectionOfTheValueLine()
     line->setSelection(0, 0);
     press(*window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A475\tÉrték: 4,70 uF  10V"));
+    // the chart's lines too, selected with the caret
+    auto *chart = child<QWidget>(*window, names::chart);
+    chart->setFocus();
+    press(*window, Qt::Key_Down, Qt::ShiftModifier);
+    press(*window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(chartLines()[0]) + u'\n');
 }
 
 // With a menu open its own keys rule: Backspace and Escape do not reach the code.
@@ -499,9 +505,7 @@ void WindowKeysTest::focusOrderAndRoles()
 // key that picks it there; the captions stay as drawn.
 void WindowKeysTest::menusSayWhatTheyAreAsTheyOpen()
 {
-    const auto item = [](QMenu *menu, int index) {
-        return QAccessible::queryAccessibleInterface(menu)->child(index);
-    };
+    const auto item = [](QMenu *menu, int index) { return QAccessible::queryAccessibleInterface(menu)->child(index); };
     const auto keysOf = [](QAccessibleInterface *accessible) {
         QAccessibleActionInterface *actions = accessible->actionInterface();
         return actions->keyBindingsForAction(actions->actionNames().value(0)).join(u' ');
