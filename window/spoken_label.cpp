@@ -59,6 +59,9 @@ QString pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType b
 const char roleProperty[] = "pelvoraReadableRole";
 const char nameProperty[] = "pelvoraSpokenName";
 const char onceProperty[] = "pelvoraSayOnce";
+// while the label takes a new text: its own text control reports the change
+// twice, the old text as blanks, and the window says it once instead
+const char quietProperty[] = "pelvoraQuiet";
 
 class ReadableAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -70,17 +73,18 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
+            return widget()->property(quietProperty).toBool() ? nullptr : static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
-            if (const QString once = widget()->property(onceProperty).toString(); !once.isEmpty())
-                return once;
-            return widget()->property(nameProperty).toString();
-        }
+        const QString once = widget()->property(onceProperty).toString();
+        if (t == QAccessible::Name)
+            return once.isEmpty() ? widget()->property(nameProperty).toString() : once;
+        if (t == QAccessible::Description && !once.isEmpty())
+            return QString(); // what is said once is all that is said
+
         return QAccessibleWidget::text(t);
     }
 
@@ -226,10 +230,20 @@ ReadableLabel::ReadableLabel(QWidget *parent)
 void ReadableLabel::showText(const QString &shown)
 {
     caretState = {};
-    if (text() != shown)
-        setText(shown);
-    else if (hasSelectedText())
-        setSelection(0, 0);
+    const QString before = text();
+    if (before == shown) {
+        if (hasSelectedText())
+            setSelection(0, 0);
+        return;
+    }
+    setProperty(quietProperty, true);
+    setText(shown);
+    sizeHint(); // the text control takes the text now, not at the next paint
+    setProperty(quietProperty, false);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, before, shown);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QRect ReadableLabel::characterRect(int offset) const
