@@ -206,7 +206,7 @@ def accessible_text(control):
 
 def run(session, orca):
     session.focus_window()
-    orca.expect("start-up", "Kód üres, következik az 1. karakter", timeout=30)
+    orca.expect("start-up", "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.", timeout=30)
     counts = []
 
     def step(keys, wanted, budget=BUDGET):
@@ -230,7 +230,7 @@ def run(session, orca):
     step(("Escape",), "Kód üres")
     step(("a",), "Kód A, 10 volt, következik a 2. karakter.")
     step(("4",), "Kód A 4, 10 volt, következik a 3. karakter.")
-    step(("x",), "x nem választható, következik a 3. karakter.")
+    step(("x",), "x nem választható, a 3. karakter, Alt 3.")
     step(("7",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
     step(("5",), "Érték 4,70 mikrofarad, 10 volt, kész.")
     # the value line read by character and by word, as it is shown
@@ -253,9 +253,9 @@ def run(session, orca):
     step(("shift", "Tab"), "Kód A 4 7 5, 10 volt, kész.")
     step(("ctrl", "c"), "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.")
     step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
-    step(("Escape",), "Kód üres, következik az 1. karakter")
-    step(("BackSpace",), "Nincs mit törölni, következik az 1. karakter.")
-    step(("ctrl", "c"), "Nincs mit másolni, következik az 1. karakter.")
+    step(("Escape",), "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.")
+    step(("BackSpace",), "Nincs mit törölni, az 1. karakter, Alt 1.")
+    step(("ctrl", "c"), "Nincs mit másolni, az 1. karakter, Alt 1.")
     # the two e rows are told apart as people say them
     step(("shift", "e"), "Kód nagy E, 25 volt")
     step(("BackSpace",), "Kód üres")
@@ -277,9 +277,9 @@ def run(session, orca):
     step(("Tab",), "Kód kis e, 2,5 volt")
     # Törlés from its menu: the focus comes back from the menu to the code box
     step(("alt", "m"), "Menü, Törlés")
-    step(("t",), "Kód üres, következik az 1. karakter")
+    step(("t",), "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.")
     # a disabled menu's key is refused, and said so
-    step(("alt", "3"), "Ez a menü tiltva, következik az 1. karakter.")
+    step(("alt", "3"), "Ez a menü tiltva, az 1. karakter, Alt 1.")
     if os.environ.get("PELVORA_SHOW_SPEECH"):
         for keys, count, said, _ in counts:
             print(f"{keys}\t{count}\t{' | '.join(said)}")

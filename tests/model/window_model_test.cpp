@@ -260,7 +260,7 @@ TEST(WindowModelState, SpokenNamesInEachStage)
         const char *codeName;
         const char *lineName;
     } rows[] = {
-        {"", "Kód üres, következik az 1. karakter, a feszültség betűje.", "Érték még nincs."},
+        {"", "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.", "Érték még nincs."},
         {"A", "Kód A, 10 volt, következik a 2. karakter.", "Érték még nincs."},
         {"A4", "Kód A 4, 10 volt, következik a 3. karakter.", "Érték még nincs."},
         {"A47", "Kód A 4 7, 10 volt, következik a 4. karakter.", "Érték még nincs."},
@@ -352,27 +352,27 @@ TEST(WindowModelSpeech, RefusalsSayWhatAndWhatComesNext)
         const char *said;
     } rows[] = {
         {"a digit where the letter goes", "", [](WindowModel &m) { return m.typed("4"); },
-         "4 nem választható, következik az 1. karakter."},
+         "4 nem választható, az 1. karakter, Alt 1."},
         {"0 as first digit", "A", [](WindowModel &m) { return m.typed("0"); },
-         "0 nem választható, következik a 2. karakter."},
+         "0 nem választható, a 2. karakter, Alt 2."},
         {"a letter where a digit goes: e, said as kis e", "A4", [](WindowModel &m) { return m.typed("e"); },
-         "kis e nem választható, következik a 3. karakter."},
+         "kis e nem választható, a 3. karakter, Alt 3."},
         {"a space", "A47", [](WindowModel &m) { return m.typed(" "); },
-         "szóköz nem választható, következik a 4. karakter."},
+         "szóköz nem választható, a 4. karakter, Alt 4."},
         {"an accented letter", "", [](WindowModel &m) { return m.typed("é"); },
-         "é nem választható, következik az 1. karakter."},
+         "é nem választható, az 1. karakter, Alt 1."},
         {"a digit after the fourth", "A475", [](WindowModel &m) { return m.typed("1"); },
-         "1 nem választható, a kód kész, újrakezdés Esc."},
+         "1 nem választható, a kód kész, újrakezdés iszkép."},
         {"Backspace on an empty code", "", [](WindowModel &m) { return m.backspace(); },
-         "Nincs mit törölni, következik az 1. karakter."},
+         "Nincs mit törölni, az 1. karakter, Alt 1."},
         {"a paste that is no marking", "C2", [](WindowModel &m) { return m.paste("C2x"); },
-         "A vágólapon nincs jelölés, következik a 3. karakter."},
+         "A vágólapon nincs jelölés, a 3. karakter, Alt 3."},
         {"a paste that is no marking, when done", "C223", [](WindowModel &m) { return m.paste(""); },
-         "A vágólapon nincs jelölés, a kód kész, újrakezdés Esc."},
+         "A vágólapon nincs jelölés, a kód kész, újrakezdés iszkép."},
         {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(); },
-         "Nincs mit másolni, következik a 4. karakter."},
+         "Nincs mit másolni, a 4. karakter, Alt 4."},
         {"a disabled menu's key", "", [](WindowModel &m) { return m.disabledMenuKey(); },
-         "Ez a menü tiltva, következik az 1. karakter."},
+         "Ez a menü tiltva, az 1. karakter, Alt 1."},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
