@@ -82,6 +82,10 @@ std::array<MenuId, 4> characterMenus();
 // the digits a digit menu offers, its items in order; `id` is one of the
 // three digit menus
 const DigitPosition &digitPosition(MenuId id);
+// the context menu of the code box, the value line and the chart:
+// "Másolás" (Ctrl+C) and "Az összes kijelölése"
+enum class ContextItem { copy, selectAll };
+const std::vector<MenuEntry> &contextMenuItems();
 // what the chart's place says when its picture cannot be shown
 std::string_view chartUnavailableNote();
 

@@ -106,3 +106,10 @@ const DigitPosition &digitPosition(MenuId id)
 }
 
 } // namespace makeUp
+
+const std::vector<MenuEntry> &makeUp::contextMenuItems()
+{
+    static const std::vector<MenuEntry> items =
+        withAccessKeys({plainEntry("copyItem", "Másolás"), plainEntry("selectAllItem", "Az összes kijelölése")});
+    return items;
+}

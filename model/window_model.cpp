@@ -154,6 +154,17 @@ Response WindowModel::keyPressed(const KeyPress &press)
         return escape();
     case Key::backspace:
         return backspace();
+    case Key::menuBar: {
+        // as in GNOME and Windows: the bar's first menu
+        Response response;
+        response.openMenu = MenuId::main;
+        return response;
+    }
+    case Key::contextMenu: {
+        Response response;
+        response.contextMenu = true;
+        return response;
+    }
     case Key::character:
     case Key::other:
         break;

@@ -34,6 +34,10 @@ struct Response {
     // refusal what was refused and what comes next, for a copy what was
     // copied; empty when nothing is said
     std::string announcement;
+    // open this menu of the bar, as its access key would (F10)
+    std::optional<MenuId> openMenu;
+    // open the focused control's context menu (contextMenuItems)
+    bool contextMenu = false;
     // put this on the clipboard
     std::optional<std::string> clipboardText;
     // close the window (and so end the program)
@@ -43,7 +47,8 @@ struct Response {
 // A key press as the front-end sees it. `text` is what the key types (empty
 // for none), `chord` whether Ctrl, Alt, Meta or the like is held (Shift and
 // the keypad are not a chord).
-enum class Key { character, backspace, escape, other };
+// `menuBar` is F10, `contextMenu` Shift+F10 or the Menu key.
+enum class Key { character, backspace, escape, menuBar, contextMenu, other };
 struct KeyPress {
     Key key = Key::other;
     std::string text;

@@ -317,9 +317,56 @@ bool MainWindow::respond(const Response &response)
         focusLater(widget(*response.focus));
     if (response.clipboardText)
         QApplication::clipboard()->setText(fromUtf8(*response.clipboardText));
+    if (response.openMenu)
+        openFromKeyboard(menuBar()->actions().value(static_cast<int>(*response.openMenu))->menu());
+    if (response.contextMenu && focused)
+        showContextMenu(focused);
     if (response.closeWindow)
         close();
     return true;
+}
+
+// Copy and select all for the focused readable control, under its text.
+void MainWindow::showContextMenu(QWidget *control)
+{
+    if (!contextMenu) {
+        contextMenu = new QMenu(this);
+        contextMenu->setObjectName(QStringLiteral("context"));
+        contextMenu->setFont(menuBar()->font());
+        sayMenuAsItOpens(contextMenu, QStringLiteral("Helyi menü"));
+        for (const MenuEntry &entry : makeUp::contextMenuItems()) {
+            QAction *item = contextMenu->addAction(fromUtf8(entry.markedCaption));
+            item->setObjectName(fromUtf8(entry.objectName));
+            setSpokenItemName(item, fromUtf8(entry.spokenName));
+        }
+        const QList<QAction *> items = contextMenu->actions();
+        connect(items.value(static_cast<int>(makeUp::ContextItem::copy)), &QAction::triggered, this, [this] {
+            const auto *readable = dynamic_cast<const ReadableText *>(contextTarget.data());
+            if (readable && contextTarget->hasFocus())
+                respond(model.copy(readable->readableSelection().toStdString()));
+        });
+        connect(items.value(static_cast<int>(makeUp::ContextItem::selectAll)), &QAction::triggered, this, [this] {
+            if (auto *readable = dynamic_cast<ReadableText *>(contextTarget.data()))
+                readable->selectAll();
+        });
+    }
+    contextTarget = control;
+    contextMenu->popup(control->mapToGlobal(QPoint(0, control->height())));
+    contextMenu->setActiveAction(contextMenu->actions().value(0));
+}
+
+// As its access key opens it: shown, its first item chosen, so that a
+// screen reader says the menu and the item.
+void MainWindow::openFromKeyboard(QMenu *menu)
+{
+    menuBar()->setActiveAction(menu->menuAction());
+    QMetaObject::invokeMethod(
+        menu,
+        [menu] {
+            if (menu->isVisible() && !menu->activeAction())
+                menu->setActiveAction(menu->actions().value(0));
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::itemChosen(MenuId menu, const QAction *item)
@@ -379,9 +426,12 @@ bool MainWindow::keyPressed(QKeyEvent *event, QWidget *target)
     if (event->matches(QKeySequence::Paste))
         return respond(model.paste(QApplication::clipboard()->text(QClipboard::Clipboard).toStdString()));
     KeyPress press;
-    press.key = event->key() == Qt::Key_Escape      ? Key::escape
-                : event->key() == Qt::Key_Backspace ? Key::backspace
-                                                    : Key::character;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    press.key = event->key() == Qt::Key_Escape                                ? Key::escape
+                : event->key() == Qt::Key_Backspace                           ? Key::backspace
+                : event->key() == Qt::Key_F10 && !shift                       ? Key::menuBar
+                : event->key() == Qt::Key_F10 || event->key() == Qt::Key_Menu ? Key::contextMenu
+                                                                              : Key::character;
     press.text = event->text().toStdString();
     press.chord =
         (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) != Qt::NoModifier;

@@ -258,6 +258,14 @@ QRect ReadableLabel::characterRect(int offset) const
                  metrics.height());
 }
 
+void ReadableLabel::selectAll()
+{
+    caretState.anchor = 0;
+    caretState.position = static_cast<int>(text().size());
+    setSelection(0, caretState.position);
+    caretMoved(this, true);
+}
+
 void ReadableLabel::keyPressEvent(QKeyEvent *event)
 {
     const bool hadSelection = caretState.hasSelection();

@@ -24,6 +24,8 @@ public:
     }
     // where offset's character is drawn, in the widget's coordinates
     virtual QRect characterRect(int offset) const = 0;
+    // the whole text selected, the caret at its end
+    virtual void selectAll() = 0;
 };
 
 // Makes `widget` (a ReadableText) known to assistive technology with
@@ -67,6 +69,7 @@ public:
     const TextCaret &caret() const override { return caretState; }
     QString readableSelection() const override { return selectedText(); }
     QRect characterRect(int offset) const override;
+    void selectAll() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -228,6 +228,8 @@ def run(session, orca):
     step(("Right",), "Menü, Törlés")
     step(("Left",), "1. karakter menü, kis e, 2,5 volt")
     step(("Escape",), "Kód üres")
+    step(("F10",), "Menü, Törlés")
+    step(("Escape",), "Kód üres")
     step(("a",), "Kód A, 10 volt, következik a 2. karakter.")
     step(("4",), "Kód A 4, 10 volt, következik a 3. karakter.")
     step(("x",), "x nem választható, a 3. karakter, Alt 3.")

@@ -533,6 +533,30 @@ TEST(WindowModelMenus, SpokenNamesSayTheCaptionsInWords)
     EXPECT_EQ(makeUp::menu(MenuId::main).items[0].spokenName, "Törlés");
 }
 
+// F10 opens the bar's first menu, Shift+F10 and the Menu key the focused
+// control's context menu, in every stage, changing nothing; with a chord
+// they are not the window's.
+TEST(WindowModelEvents, MenuKeysOpenMenus)
+{
+    for (const std::string_view code : stageCodes) {
+        SCOPED_TRACE(code);
+        WindowModel model = modelAt(code);
+        const Response bar = model.keyPressed({Key::menuBar, "", false});
+        EXPECT_TRUE(bar.handled);
+        EXPECT_EQ(bar.openMenu, MenuId::main);
+        EXPECT_FALSE(bar.changed || bar.beep || bar.contextMenu);
+        const Response context = model.keyPressed({Key::contextMenu, "", false});
+        EXPECT_TRUE(context.contextMenu);
+        EXPECT_FALSE(context.openMenu || context.changed || context.beep);
+        EXPECT_EQ(model.text(Control::codeBox), code);
+        EXPECT_FALSE(model.keyPressed({Key::menuBar, "", true}).handled);
+    }
+    std::vector<std::string> captions;
+    for (const MenuEntry &item : makeUp::contextMenuItems())
+        captions.push_back(item.markedCaption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"&Másolás", "&Az összes kijelölése"}));
+}
+
 TEST(WindowModelPaste, WhatIsAMarkingOrItsStart)
 {
     const struct {

@@ -104,6 +104,7 @@ private slots:
 
     void focusOrderAndRoles();
     void menusSayWhatTheyAreAsTheyOpen();
+    void menuKeysOfGnomeAndWindows();
     void focusGoesToWhatChanged();
     void readingWithTheCaret();
 
@@ -534,6 +535,46 @@ void WindowKeysTest::menusSayWhatTheyAreAsTheyOpen()
     QTRY_COMPARE(QApplication::activePopupWidget(), main);
     QTRY_COMPARE(main->activeAction(), main->actions().value(0));
     QCOMPARE(item(main, 0)->text(QAccessible::Name), QStringLiteral("Menü, Törlés"));
+    QTest::keyClick(main, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// F10 opens the first menu on its first item; Shift+F10 and the Menu key
+// open the focused control's context menu: copy, and select all.
+void WindowKeysTest::menuKeysOfGnomeAndWindows()
+{
+    typeString(*window, QStringLiteral("A475"));
+    QLabel *line = valueLine(*window);
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        press(*window, key, modifiers);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *context = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(context);
+        QCOMPARE(context->actions().size(), 2);
+        QCOMPARE(context->activeAction(), context->actions().value(0));
+        context->hide();
+    }
+    // select all, then copy: the value line's whole text
+    press(*window, Qt::Key_Menu);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *context = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    context->actions().value(1)->trigger();
+    context->hide();
+    QCOMPARE(line->selectedText(), QStringLiteral("Érték: 4,70 uF  10V"));
+    press(*window, Qt::Key_Menu);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions().value(0)->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Érték: 4,70 uF  10V"));
+    QApplication::activePopupWidget()->hide();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QMenu *main = child<QMenu>(*window, names::mainMenu);
+    press(*window, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), main);
+    QTRY_COMPARE(main->activeAction(), main->actions().value(0));
     QTest::keyClick(main, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
