@@ -333,6 +333,7 @@ void MainWindow::showContextMenu(QWidget *control)
         contextMenu = new QMenu(this);
         contextMenu->setObjectName(QStringLiteral("context"));
         contextMenu->setFont(menuBar()->font());
+        readableHighlight(contextMenu);
         sayMenuAsItOpens(contextMenu, QStringLiteral("Helyi menü"));
         for (const MenuEntry &entry : makeUp::contextMenuItems()) {
             QAction *item = contextMenu->addAction(fromUtf8(entry.markedCaption));
