@@ -82,6 +82,9 @@ std::array<MenuId, 4> characterMenus();
 // the digits a digit menu offers, its items in order; `id` is one of the
 // three digit menus
 const DigitPosition &digitPosition(MenuId id);
+// where line `line` of the chart's `lines` (chartLines) lies, in the
+// chart's own logical pixels: the picture cut into bands, top to bottom
+PixelRect chartLineBand(std::size_t line, std::size_t lines);
 // the context menu of the code box, the value line and the chart:
 // "Másolás" (Ctrl+C) and "Az összes kijelölése"
 enum class ContextItem { copy, selectAll };

@@ -391,14 +391,26 @@ LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
     const std::optional<Control> text = controlOf(which);
     if (!text)
         return 0;
-    Spoken spoken{announcedIn == text ? announcement : wide(model.accessibleName(*text)),
-                  wide(model.accessibleDescription(*text)),
-                  {},
-                  {}};
+    Spoken spoken;
+    spoken.name = announcedIn == text ? announcement : wide(model.accessibleName(*text));
+    spoken.description = announcedIn == text ? std::wstring() : wide(model.accessibleDescription(*text));
+    // said once: read again, the control says its own name
+    announcedIn.reset();
     if (*text == Control::chart) {
         spoken.value = wide(model.accessibleText(*text));
-        for (const std::string &line : chartLines())
-            spoken.lines.push_back(wide(line));
+        const std::vector<std::string> lines = chartLines();
+        RECT client{};
+        GetClientRect(which, &client);
+        MapWindowPoints(which, nullptr, reinterpret_cast<POINT *>(&client), 2);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            spoken.lines.push_back(wide(lines[i]));
+            const PixelRect band = makeUp::chartLineBand(i, lines.size());
+            spoken.lineRects.push_back({client.left + scaled(band.x, dpi), client.top + scaled(band.y, dpi),
+                                        client.left + scaled(band.x + band.width, dpi),
+                                        client.top + scaled(band.y + band.height, dpi)});
+        }
+        if (GetFocus() == which)
+            spoken.focusedLine = static_cast<LONG>(chartLine) + 1;
     }
     return serveAccessible(which, wParam, std::move(spoken));
 }
@@ -542,6 +554,8 @@ bool MainWindow::onKey(const MSG &message)
             focusNext(shift);
             return true;
         }
+        if (!alt && !shift && GetFocus() == control(Control::chart) && onChartKey(key))
+            return true;
         if (ctrl && !alt && (key == 'C' || key == VK_INSERT)) {
             respond(model.copy(utf8(selectedText(GetFocus()))));
             return true;
@@ -601,6 +615,36 @@ void MainWindow::focusNext(bool backwards)
     SetFocus(control(order[next]));
 }
 
+bool MainWindow::onChartKey(int key)
+{
+    const std::size_t last = chartLines().size() - 1;
+    std::size_t to = chartLine;
+    switch (key) {
+    case VK_UP:
+        to = chartLine > 0 ? chartLine - 1 : 0;
+        break;
+    case VK_DOWN:
+        to = std::min(chartLine + 1, last);
+        break;
+    case VK_HOME:
+    case VK_PRIOR:
+        to = 0;
+        break;
+    case VK_END:
+    case VK_NEXT:
+        to = last;
+        break;
+    default:
+        return false;
+    }
+    if (to != chartLine) {
+        chartLine = to;
+        // the line takes the focus inside the chart, and is said
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, control(Control::chart), OBJID_CLIENT, static_cast<LONG>(chartLine) + 1);
+    }
+    return true;
+}
+
 void MainWindow::respond(const Response &response)
 {
     announcedIn.reset();
@@ -614,7 +658,7 @@ void MainWindow::respond(const Response &response)
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, focused, OBJID_CLIENT, CHILDID_SELF);
     }
     if (response.changed)
-        showState();
+        showState(response.focus ? control(*response.focus) : nullptr);
     if (response.clipboardText)
         putOnClipboard(window, wide(*response.clipboardText));
     if (response.focus) {
@@ -632,7 +676,7 @@ void MainWindow::respond(const Response &response)
         DestroyWindow(window);
 }
 
-void MainWindow::showState()
+void MainWindow::showState(HWND focusGoesTo)
 {
     HMENU bar = GetMenu(window);
     for (const Menu &menu : makeUp::menus()) {
@@ -644,6 +688,8 @@ void MainWindow::showState()
     for (Control text : {Control::codeBox, Control::valueLine}) {
         HWND shown = control(text);
         setText(shown, model.text(text));
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, shown, OBJID_CLIENT, CHILDID_SELF);
+        // the focus event says the control that takes it; a name change too would say it twice
+        if (shown != focusGoesTo)
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, shown, OBJID_CLIENT, CHILDID_SELF);
     }
 }
