@@ -1,5 +1,6 @@
 #include "colour_contrast.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
