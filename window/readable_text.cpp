@@ -240,7 +240,9 @@ void ReadableLabel::showText(const QString &shown)
     setText(shown);
     sizeHint(); // the text control takes the text now, not at the next paint
     setProperty(quietProperty, false);
-    if (QAccessible::isActive()) {
+    // a text that goes from the focused control is not read out as deleted:
+    // the focus moves on, and says what changed
+    if (QAccessible::isActive() && !(shown.isEmpty() && hasFocus())) {
         QAccessibleTextUpdateEvent changed(this, 0, before, shown);
         QAccessible::updateAccessibility(&changed);
     }

@@ -161,6 +161,12 @@ class Orca:
         return new
 
 
+def set_clipboard(text):
+    # xclip stays in the background to serve it, until the X server goes
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=e2e.TIMEOUT)
+
+
 def press(session, *keys):
     """Presses a chord the way a person does: each key down, then up, ~80 ms apart."""
     for key in keys:
@@ -282,6 +288,14 @@ def run(session, orca):
     step(("t",), "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.")
     # a disabled menu's key is refused, and said so
     step(("alt", "3"), "Ez a menü tiltva, az 1. karakter, Alt 1.")
+    if shutil.which("xclip"):
+        # a paste is said once; Orca adds its own "A tartalom beillesztve a
+        # vágólapról" (5 words) to whatever follows a paste
+        set_clipboard("C223")
+        said = step(("ctrl", "v"), "Érték 220,00 mikrofarad, 16 volt, kész.", budget=BUDGET + 5)
+        if sum(u.strip() == "C223" for u in said) > 1:
+            raise e2e.Failure(f"the paste was said more than once: {said!r}")
+        step(("BackSpace",), "Kód C 2 2, 16 volt, következik a 4. karakter.")
     if os.environ.get("PELVORA_SHOW_SPEECH"):
         for keys, count, said, _ in counts:
             print(f"{keys}\t{count}\t{' | '.join(said)}")
