@@ -83,6 +83,7 @@ TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
         {"a byte-order mark on a line of its own", "\xEF\xBB\xBF\nA475\n", a475},
         {"lines ended by a lone CR", "A475\rC223\r\rD108\r", a475 + c223 + "D108\tÉrték: 1,00 nF  20V\n"},
         {"no-break, thin and narrow no-break spaces", "\u00A0A475\u2009\n\u202FC223\u00A0\u202F\n", a475 + c223},
+        {"an em space and an ideographic space, as pasted from a page", "A475\u2003\n\u3000C223\n", a475 + c223},
         {"300 spaces after the marking", "A475" + std::string(300, ' ') + "\nC223\n", a475 + c223},
         {"300 spaces before the marking", std::string(300, ' ') + "A475\n", a475},
         {"a long blank line", std::string(100000, ' ') + "\nA475\n", a475},
@@ -232,7 +233,6 @@ TEST(Cli, HostileTextIsEscapedInEveryEchoedPosition)
         {"right-to-left override", "\u202E", "\\u202E"},
         {"first strong isolate", "\u2068", "\\u2068"},
         {"right-to-left mark", "\u200F", "\\u200F"},
-        {"line separator", "\u2028", "\\u2028"},
         {"zero-width no-break space", "\uFEFF", "\\uFEFF"},
     };
     for (const auto &payload : payloads) {

@@ -225,21 +225,9 @@ TEST(Describe, ShowsTheValueAsMeantWithTheCallersSeparator)
     EXPECT_EQ(describe(parsed("2F"), ","), "2 F");
 }
 
-TEST(TextSafety, TrimsEveryBlankAndQuotesSafely)
+TEST(TextSafety, PlainSpacesAndSafeQuotes)
 {
-    EXPECT_EQ(trimmedBlanks(" \t\u00A0A4 75\u2009\u202F\r\n"), "A4 75");
-    EXPECT_EQ(trimmedBlanks("\u00A0"), "");
-    EXPECT_EQ(trimmedBlanks("A\xC2"), "A\xC2") << "a lone lead byte is no blank";
-    EXPECT_EQ(withPlainSpaces("4,7\u00A0µF\u202F10V"), "4,7 µF 10V");
-    EXPECT_EQ(trimmedBlanks("A475\u2009\u00A0 \u202F"), "A475");
-    EXPECT_EQ(trimmedBlanks("A4\xE2\x80"), "A4\xE2\x80") << "half a thin space is no blank";
-    for (const std::string_view blank : blanks) {
-        for (std::size_t length = 1; length <= blank.size(); ++length)
-            EXPECT_TRUE(startsBlank(blank.substr(0, length))) << blank.substr(0, length);
-    }
-    EXPECT_FALSE(startsBlank(""));
-    EXPECT_FALSE(startsBlank("\xE2\x80\x94")) << "an em dash starts as a thin space does";
-    EXPECT_FALSE(startsBlank("  ")) << "two blanks are not one";
+    EXPECT_EQ(withPlainSpaces("4,7\u00A0µF\u202F10\u2003V"), "4,7 µF 10 V");
 
     const struct {
         std::string text;

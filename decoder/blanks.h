@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+// What counts as blank wherever people's text is read (a pasted marking, a
+// line of input, a request): the Unicode White_Space characters, in UTF-8.
+// The window's paste and the command line agree on them, so a marking copied
+// from a web page with an em space after it reads the same in both.
+inline constexpr std::array<std::string_view, 25> blanks{
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+};
+
+// Length of the blank at text[i], or 0 (also for i at or past the end).
+std::size_t blankLengthAt(std::string_view text, std::size_t i);
+
+// Whether `bytes` (not empty) are a blank or the start of one, as where a
+// blank is cut between two reads.
+bool startsBlank(std::string_view bytes);
+
+// `text` without the blanks around it.
+std::string_view trimmedBlanks(std::string_view text);
