@@ -17,15 +17,40 @@ namespace {
 
 enum ExitCode { exitOk = 0, exitInvalid = 1, exitUsage = 2, exitIo = 3 };
 
+// UTF-16 saved without a byte-order mark: every other byte 0, the rest not,
+// as ASCII text is in it ("A\0" "4\0" …, or "\0A" "\04" …).
+bool looksLikeUtf16(std::string_view line)
+{
+    if (line.size() < 2)
+        return false;
+    for (const std::size_t zeros : {0u, 1u}) {
+        bool alike = true;
+        for (std::size_t i = 0; i < line.size() && alike; ++i)
+            alike = (line[i] == '\0') == (i % 2 == zeros);
+        if (alike)
+            return true;
+    }
+    return false;
+}
+
 // Feeds every line of standard input to `handle`, until the input ends or a
-// read or write fails; false if any line was refused.
+// read or write fails; false if any line was refused. Input that looks like
+// UTF-16 without its mark is refused whole at its first line: read as bytes,
+// every line of it would be wrong.
 template <typename Handler> bool eachInputLine(LineReader &reader, Output &output, Handler handle)
 {
     bool allValid = true;
     while (!output.failed() && reader.next()) {
         if (reader.line().empty() && !reader.overlong())
             continue;
-        allValid &= handle(reader.line(), Source{reader.number(), reader.overlong()});
+        const Source source{reader.number(), reader.overlong()};
+        if (source.line == 1 && looksLikeUtf16(reader.line())) {
+            output.complain(messageSubject(reader.line(), source) +
+                            ": a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM); "
+                            "mentse UTF-8 kódolással, vagy UTF-16-ként BOM-mal");
+            return false;
+        }
+        allValid &= handle(reader.line(), source);
     }
     return allValid;
 }

@@ -117,6 +117,67 @@ TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
     EXPECT_EQ(bomInEncode.out, "C474\tÉrték: 47,00 uF  16V\n");
 }
 
+// `text` (ASCII, or code points given as char32_t) as UTF-16 with its mark
+std::string utf16(std::u32string_view text, bool bigEndian, bool mark = true)
+{
+    std::string bytes;
+    const auto unit = [&](char32_t u) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    if (mark)
+        unit(0xFEFF);
+    for (const char32_t c : text) {
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return bytes;
+}
+
+// Windows PowerShell 5.1's > and Out-File, and Notepad's "Unicode", write UTF-16.
+TEST(Cli, Utf16WithItsMarkIsReadAsText)
+{
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big-endian" : "little-endian");
+        const ProgramResult markings = decode({}, utf16(U"A475\r\n\u00C9475\r\n\U0001F600\r\nC223\r\n", big));
+        EXPECT_EQ(markings.exitStatus, 1);
+        EXPECT_EQ(markings.out, "A475\tÉrték: 4,70 uF  10V\nC223\tÉrték: 220,00 uF  16V\n");
+        EXPECT_EQ(markings.err,
+                  "pelvora-decode: 2. sor: „É475”: az 1. karakter („É”) nem feszültségbetű; ezek lehetnek: e G J A "
+                  "C D E V H\n"
+                  "pelvora-decode: 3. sor: „😀”: a jelölés 4 karakteres, ez 1 karakter\n");
+
+        const ProgramResult requests =
+            decode({"--encode", "-"}, utf16(U"4,7\u00A0\u00B5F A\r\n47uF 16V", big));
+        EXPECT_EQ(requests.exitStatus, 0) << requests.err;
+        EXPECT_EQ(requests.out, "A475\tÉrték: 4,70 uF  10V\nC474\tÉrték: 47,00 uF  16V\n");
+
+        // a lone surrogate, and an odd byte at the end
+        const ProgramResult broken = decode({}, utf16(U"A475\n", big) + utf16(U"\xD800" U"475\n", big, false) + "x");
+        EXPECT_EQ(broken.exitStatus, 1);
+        EXPECT_EQ(broken.out, "A475\tÉrték: 4,70 uF  10V\n");
+        EXPECT_NE(broken.err.find("2. sor: „\uFFFD475”: az 1. karakter („\uFFFD”)"), std::string::npos) << broken.err;
+        EXPECT_NE(broken.err.find("3. sor: „\uFFFD”"), std::string::npos) << broken.err;
+
+        const ProgramResult unmarked = decode({}, utf16(U"A475\r\nC223\r\n", big, false));
+        EXPECT_EQ(unmarked.exitStatus, 1);
+        EXPECT_EQ(unmarked.out, "");
+        EXPECT_NE(unmarked.err.find("1. sor: „"), std::string::npos) << unmarked.err;
+        EXPECT_NE(unmarked.err.find("a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM)"),
+                  std::string::npos)
+            << unmarked.err;
+        EXPECT_EQ(lineCount(unmarked.err), 1u) << "one message for the whole input: " << unmarked.err;
+    }
+    const ProgramResult nulInside = decode({}, std::string("A4\0" "5\n", 5));
+    EXPECT_NE(nulInside.err.find("a 3. karakter („\\x00”) nem számjegy"), std::string::npos)
+        << "a NUL byte alone is no UTF-16: " << nulInside.err;
+}
+
 TEST(DecodeCli, LinesPastTheLimitAreTooLongAndDecodingGoesOn)
 {
     std::string cutCharacter(255, 'A');
