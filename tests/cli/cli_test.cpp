@@ -647,6 +647,10 @@ TEST(EncodeCli, NumbersAsTheLocaleWritesThemAndNoGuessAtTheRest)
         {{"--encode", "1 000 µF", "16V"}, "hu_HU.UTF-8", 0, "C102\tÉrték: 1,00 mF = 1000,00 uF  16V\n", ""},
         {{"--encode", "1\u202F000 µF", "16V"}, "en_US.UTF-8", 0, "C102\tÉrték: 1.00 mF = 1000.00 uF  16V\n", ""},
         {{"--encode", "2.200,0 uF", "16V"}, "de_DE.UTF-8", 0, "C222\tÉrték: 2,20 mF = 2200,00 uF  16V\n", ""},
+        // Windows groups hu-HU by U+00A0, the C library by "."; both read this alike
+        {{"--encode", "2.200,0 uF", "16V"}, "hu_HU.UTF-8", 0, "C222\tÉrték: 2,20 mF = 2200,00 uF  16V\n", ""},
+        {{"--encode", "2.200 uF", "16V"}, "hu_HU.UTF-8", 1, "", "„2.200” kétféleképpen érthető"},
+        {{"--encode", ",47uF", "a"}, "hu_HU.UTF-8", 0, "A476\tÉrték: 470,00 nF  10V\n", ""},
         {{"--encode", "2,200.0 uF", "16V"}, "en_US.UTF-8", 0, "C222\tÉrték: 2.20 mF = 2200.00 uF  16V\n", ""},
 #ifndef _WIN32
         // Wine's ps-AF writes ",": only the C library's has its own separator
