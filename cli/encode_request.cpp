@@ -50,8 +50,8 @@ bool isFarad(std::string_view text)
 // people meet, which a number here cannot hold.
 bool isOtherDigit(char32_t c)
 {
-    static constexpr char32_t zeros[] = {0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66,
-                                         0x0BE6, 0x0C66, 0x0CE6, 0x0D66, 0x0E50, 0x0ED0, 0x0F20, 0x1040,
+    static constexpr char32_t zeros[] = {0x0660, 0x06F0, 0x07C0, 0x0966,  0x09E6,  0x0A66,  0x0AE6,  0x0B66,
+                                         0x0BE6, 0x0C66, 0x0CE6, 0x0D66,  0x0E50,  0x0ED0,  0x0F20,  0x1040,
                                          0x17E0, 0x1810, 0xFF10, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6};
     return std::any_of(std::begin(zeros), std::end(zeros), [c](char32_t zero) { return c >= zero && c <= zero + 9; });
 }
@@ -77,7 +77,7 @@ std::string otherDigitsProblem(std::string_view digits)
 // The old way of writing a unit, which a value must not be read as: "mfd"
 // and "MFD" are microfarads (not millifarads), "mmfd" picofarads.
 struct OldUnit {
-    std::string_view text; // lower case
+    std::string_view text;    // lower case
     std::string_view meaning; // what it stands for, as the object of "jelent"
     std::string_view unit;
 };

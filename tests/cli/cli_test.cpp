@@ -152,13 +152,16 @@ TEST(Cli, Utf16WithItsMarkIsReadAsText)
                   "C D E V H\n"
                   "pelvora-decode: 3. sor: „😀”: a jelölés 4 karakteres, ez 1 karakter\n");
 
-        const ProgramResult requests =
-            decode({"--encode", "-"}, utf16(U"4,7\u00A0\u00B5F A\r\n47uF 16V", big));
+        const ProgramResult requests = decode({"--encode", "-"}, utf16(U"4,7\u00A0\u00B5F A\r\n47uF 16V", big));
         EXPECT_EQ(requests.exitStatus, 0) << requests.err;
         EXPECT_EQ(requests.out, "A475\tÉrték: 4,70 uF  10V\nC474\tÉrték: 47,00 uF  16V\n");
 
         // a lone surrogate, and an odd byte at the end
-        const ProgramResult broken = decode({}, utf16(U"A475\n", big) + utf16(U"\xD800" U"475\n", big, false) + "x");
+        const ProgramResult broken = decode({}, utf16(U"A475\n", big) +
+                                                    utf16(U"\xD800"
+                                                          U"475\n",
+                                                          big, false) +
+                                                    "x");
         EXPECT_EQ(broken.exitStatus, 1);
         EXPECT_EQ(broken.out, "A475\tÉrték: 4,70 uF  10V\n");
         EXPECT_NE(broken.err.find("2. sor: „\uFFFD475”: az 1. karakter („\uFFFD”)"), std::string::npos) << broken.err;
@@ -173,7 +176,9 @@ TEST(Cli, Utf16WithItsMarkIsReadAsText)
             << unmarked.err;
         EXPECT_EQ(lineCount(unmarked.err), 1u) << "one message for the whole input: " << unmarked.err;
     }
-    const ProgramResult nulInside = decode({}, std::string("A4\0" "5\n", 5));
+    const ProgramResult nulInside = decode({}, std::string("A4\0"
+                                                           "5\n",
+                                                           5));
     EXPECT_NE(nulInside.err.find("a 3. karakter („\\x00”) nem számjegy"), std::string::npos)
         << "a NUL byte alone is no UTF-16: " << nulInside.err;
 }
