@@ -102,6 +102,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
                 const std::string given =
                     optopt != 0 ? "-" + shortOption(optopt, argv, optind, argc) : last.substr(0, last.find('='));
                 line.error = "ismeretlen vagy nem egyértelmű kapcsoló: " + quotedText(given);
+                // "-4.7uF", "-.5": a value or a marking meant, not an option
+                if (given.size() >= 2 && ((given[1] >= '0' && given[1] <= '9') || given[1] == '.' || given[1] == ','))
+                    line.error +=
+                        "; ha nem kapcsolónak szánta, a -- után írja, mert a -- a kapcsolók végét jelzi "
+                        "(negatív kapacitás viszont nincs)";
             }
             return line;
         }

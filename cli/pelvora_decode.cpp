@@ -1,6 +1,8 @@
 #include "pelvora_decode.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "decimal_separator.h"
@@ -55,11 +57,32 @@ template <typename Handler> bool eachInputLine(LineReader &reader, Output &outpu
     return allValid;
 }
 
-int writeText(Output &output, const std::string &text)
+// Whether an operand that is no marking or request names a file that can be
+// read: its lines were meant, given the wrong way.
+bool namesReadableFile(std::string_view operand)
 {
-    if (output.write(text) && output.flush())
-        return exitOk;
-    output.complain(Output::writeErrorMessage(output.error()));
+    if (operand.empty() || characterCount(operand) == std::string_view::npos)
+        return false;
+    const std::filesystem::path path(std::u8string(reinterpret_cast<const char8_t *>(operand.data()), operand.size()));
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).is_open();
+}
+
+std::string fileOperandMessage(std::string_view operand, bool encode)
+{
+    const std::string program = encode ? "pelvora-decode --encode -" : "pelvora-decode";
+    return quotedText(operand) + ": ez egy fájl neve, nem " + (encode ? "kérés" : "jelölés") +
+           "; a fájl sorait a bemenetről olvassa: " + program + " < FÁJL";
+}
+
+// The status of a run about to end with `status`: what is gathered is
+// written first, and a write that fails makes it a write error.
+int finished(Output &output, int status)
+{
+    if (output.flush())
+        return status;
+    if (output.error() != 0)
+        output.reportWriteError();
     return exitIo;
 }
 
@@ -71,13 +94,15 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
     const CommandLine commandLine = parseCommandLine(args);
     switch (commandLine.action) {
     case CommandLine::Action::help:
-        return writeText(output, helpText());
+        output.write(helpText());
+        return finished(output, exitOk);
     case CommandLine::Action::version:
-        return writeText(output, versionText());
+        output.write(versionText());
+        return finished(output, exitOk);
     case CommandLine::Action::usageError:
         output.complain(commandLine.error);
         output.complain("a használatot a --help írja le");
-        return exitUsage;
+        return finished(output, exitUsage);
     case CommandLine::Action::decode:
     case CommandLine::Action::encode:
         break;
@@ -103,7 +128,15 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
             std::string request;
             for (const std::string &operand : commandLine.operands)
                 request += (request.empty() ? "" : " ") + operand;
-            allValid = encode(trimmedBlanks(request), Source{});
+            EncodeRequest parsed;
+            const std::string_view trimmed = trimmedBlanks(request);
+            if (commandLine.operands.size() == 1 && characterCount(trimmed) != std::string_view::npos &&
+                parseEncodeRequest(trimmed, format, parsed) && namesReadableFile(trimmed)) {
+                output.complain(fileOperandMessage(trimmed, true));
+                allValid = false;
+            } else {
+                allValid = encode(trimmed, Source{});
+            }
         }
     } else {
         const auto decode = [&](std::string_view marking, const Source &source) {
@@ -114,20 +147,21 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         for (const std::string &operand : commandLine.operands) {
             if (output.failed() || reader.readError() != 0)
                 break;
-            allValid &= trimmedBlanks(operand) == "-" ? eachInputLine(reader, output, decode)
-                                                      : decode(trimmedBlanks(operand), Source{});
+            const std::string_view marking = trimmedBlanks(operand);
+            if (marking == "-") {
+                allValid &= eachInputLine(reader, output, decode);
+            } else if (lines.lineFor(marking).empty() && namesReadableFile(marking)) {
+                output.complain(fileOperandMessage(marking, false));
+                allValid = false;
+            } else {
+                allValid &= decode(marking, Source{});
+            }
         }
     }
 
-    if (!output.failed())
-        output.flush();
-    if (output.failed()) {
-        output.complain(Output::writeErrorMessage(output.error()));
-        return exitIo;
-    }
-    if (reader.readError() != 0) {
+    if (!output.failed() && reader.readError() != 0) {
         output.complain(std::string("olvasási hiba a szabványos bemeneten: ") + std::strerror(reader.readError()));
-        return exitIo;
+        return finished(output, exitIo);
     }
-    return allValid ? exitOk : exitInvalid;
+    return finished(output, allValid ? exitOk : exitInvalid);
 }

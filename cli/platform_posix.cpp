@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "decimal_separator.h"
@@ -40,6 +41,15 @@ std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &e
             return 0;
         }
     }
+}
+
+SameFile sameFile(std::FILE *a, std::FILE *b)
+{
+    struct stat first, second;
+    const int one = fileno(a), other = fileno(b);
+    if (one < 0 || other < 0 || fstat(one, &first) != 0 || fstat(other, &second) != 0)
+        return SameFile::unknown;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino ? SameFile::yes : SameFile::no;
 }
 
 std::string environmentGroupingSeparator()

@@ -85,6 +85,32 @@ std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &e
     return 0;
 }
 
+SameFile sameFile(std::FILE *a, std::FILE *b)
+{
+    const int one = _fileno(a), other = _fileno(b);
+    if (one < 0 || other < 0)
+        return SameFile::unknown;
+    const auto first = reinterpret_cast<HANDLE>(_get_osfhandle(one));
+    const auto second = reinterpret_cast<HANDLE>(_get_osfhandle(other));
+    if (first == INVALID_HANDLE_VALUE || second == INVALID_HANDLE_VALUE)
+        return SameFile::unknown;
+    // a process has one console
+    DWORD mode = 0;
+    const bool firstConsole = GetConsoleMode(first, &mode) != 0, secondConsole = GetConsoleMode(second, &mode) != 0;
+    if (firstConsole || secondConsole)
+        return firstConsole && secondConsole ? SameFile::yes : SameFile::no;
+    if (GetFileType(first) != GetFileType(second))
+        return SameFile::no;
+    BY_HANDLE_FILE_INFORMATION firstFile, secondFile;
+    if (!GetFileInformationByHandle(first, &firstFile) || !GetFileInformationByHandle(second, &secondFile))
+        return SameFile::unknown; // pipes, NUL
+    return firstFile.dwVolumeSerialNumber == secondFile.dwVolumeSerialNumber &&
+                   firstFile.nFileIndexHigh == secondFile.nFileIndexHigh &&
+                   firstFile.nFileIndexLow == secondFile.nFileIndexLow
+               ? SameFile::yes
+               : SameFile::no;
+}
+
 namespace {
 
     std::string groupingOf(const wchar_t *locale, LCTYPE flags)

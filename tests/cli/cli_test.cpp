@@ -393,7 +393,10 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
     } culprits[] = {
         {{"--encode=1uF", "-xy"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-x”"},
         {{"-hx"}, "Használat"}, // -h acts before -x is read, as getopt does
-        {{"--encode", "-4.7uF"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-4”"},
+        {{"--encode", "-4.7uF"},
+         "ismeretlen vagy nem egyértelmű kapcsoló: „-4”; ha nem kapcsolónak szánta, a -- után írja, mert a -- a "
+         "kapcsolók végét jelzi"},
+        {{"--encode", "--", "-4.7uF"}, "a kapacitás nem lehet negatív"},
         {{"--foo=bar"}, "ismeretlen vagy nem egyértelmű kapcsoló: „--foo”"},
         {{"--version=2"}, "ennek a kapcsolónak nincs értéke: „--version=2”"},
         {{"-µ"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-µ”"},
@@ -405,6 +408,29 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         const ProgramResult r = decode(c.args);
         EXPECT_NE((r.err + r.out).find(c.message), std::string::npos) << c.args.back() << ": " << r.err;
     }
+}
+
+// A file named where a marking or a request goes: how to read its lines.
+TEST(Cli, AFileNamedAsAnOperandGetsHowToReadIt)
+{
+    const std::string file = testing::TempDir() + "jelolesek-" +
+                             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt";
+    std::ofstream(file, std::ios::binary) << "A475\n";
+    const ProgramResult decoding = decode({"C223", file});
+    const ProgramResult encoding = decode({"--encode", file});
+    std::remove(file.c_str());
+    EXPECT_EQ(decoding.exitStatus, 1);
+    EXPECT_EQ(decoding.out, "C223\tÉrték: 220,00 uF  16V\n");
+    EXPECT_NE(decoding.err.find("ez egy fájl neve, nem jelölés; a fájl sorait a bemenetről olvassa: pelvora-decode "
+                                "< FÁJL"),
+              std::string::npos)
+        << decoding.err;
+    EXPECT_EQ(encoding.exitStatus, 1);
+    EXPECT_NE(encoding.err.find("ez egy fájl neve, nem kérés; a fájl sorait a bemenetről olvassa: pelvora-decode "
+                                "--encode - < FÁJL"),
+              std::string::npos)
+        << encoding.err;
+    EXPECT_NE(decode({file}).err.find("a jelölés 4 karakteres"), std::string::npos) << "once it is gone, no file";
 }
 
 // A failed write stops the program at once, with one message and status 3;
@@ -428,6 +454,13 @@ TEST(Cli, WriteErrorsStopAtOnce)
 
     const ProgramResult fullEncode = decodeInShell("yes 47uF | timeout 20 \"$0\" --encode - >/dev/full");
     EXPECT_EQ(fullEncode.exitStatus, 3) << fullEncode.err;
+
+    // a message that cannot be written is a write error too, and stops the run
+    const ProgramResult message = decodeInShell("exec \"$0\" ZZZZ 2>/dev/full");
+    EXPECT_EQ(message.exitStatus, 3);
+    const ProgramResult messages = decodeInShell("yes ZZZZ | timeout 20 \"$0\" 2>/dev/full");
+    EXPECT_EQ(messages.exitStatus, 3) << "stops at once rather than reading on";
+    EXPECT_EQ(decodeInShell("exec \"$0\" A475 2>/dev/full").exitStatus, 0) << "no message, nothing wrong";
 
     // as under supervisors that ignore SIGPIPE: the write fails with EPIPE
     const ProgramResult pipe =
@@ -512,6 +545,46 @@ TEST(Cli, MessagesKeepTheirPlaceWhenBothStreamsGoToOneFile)
     EXPECT_EQ(encoding.out.substr(0, encoding.out.find("bad")),
               "C474\tÉrték: 47,00 uF  16V\npelvora-decode: 2. sor: „");
     EXPECT_TRUE(encoding.out.ends_with("\nD108\tÉrték: 1,00 nF  20V\n")) << encoding.out;
+}
+
+// A bad line costs no write of its own: messages are gathered as the output
+// lines are, also where both streams go to one file, in their order.
+TEST(Cli, BadLinesCostNoWritesOfTheirOwn)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "counts system calls with strace";
+#endif
+    if (decodeInShell("command -v strace >/dev/null && strace -o /dev/null true").exitStatus != 0)
+        GTEST_SKIP() << "strace cannot run here";
+    std::string input, inOrder;
+    for (int i = 0; i < 20000; ++i) {
+        input += i % 10 == 9 ? "ZZZZ\n" : "A475\n";
+        inOrder += i % 10 == 9 ? "pelvora-decode: " + std::to_string(i + 1) +
+                                     ". sor: „ZZZZ”: az 1. karakter („Z”) nem feszültségbetű; ezek lehetnek: e G J A "
+                                     "C D E V H\n"
+                               : "A475\tÉrték: 4,70 uF  10V\n";
+    }
+    const struct {
+        const char *why;
+        const char *redirection;
+    } cases[] = {
+        {"two files", ">/dev/null 2>/dev/null"},
+        {"one file", ">\"$dir/both\" 2>&1"},
+        {"one pipe", "2>&1 | cat >\"$dir/both\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ProgramResult r = decodeInShell(
+            std::string("dir=$(mktemp -d); trap 'rm -rf \"$dir\"' EXIT; strace -qq -e trace=write -o \"$dir/calls\" "
+                        "\"$0\" ") +
+                c.redirection + "; wc -l <\"$dir/calls\" >&2; [ ! -f \"$dir/both\" ] || cat \"$dir/both\"",
+            input);
+        // 2000 bad lines: two writes each before
+        EXPECT_LT(std::stoi(r.err), 100) << "write calls";
+        if (std::string(c.redirection).find("2>&1") != std::string::npos) {
+            EXPECT_TRUE(r.out == inOrder) << "messages in their place among the lines";
+        }
+    }
 }
 
 TEST(EncodeCli, ValueAndVoltageGiveTheMarkingAsDecodingPrintsIt)
