@@ -60,7 +60,7 @@ bool isOtherDigit(char32_t c)
 std::string_view otherDigitsAt(std::string_view text)
 {
     std::size_t end = 0;
-    while (end < text.size()) {
+    while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
         const std::size_t length = utf8SequenceLengthAt(text, end);
         if (length == 0 || !isOtherDigit(utf8CodePointAt(text, end, length)))
             break;
@@ -93,11 +93,10 @@ constexpr std::array<OldUnit, 6> oldUnits{{
 // The old unit `word` (up to the next space) is, if any.
 const OldUnit *oldUnitOf(std::string_view word)
 {
-    std::string lower;
-    for (const char c : word)
-        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     for (const OldUnit &unit : oldUnits) {
-        if (lower == unit.text)
+        if (std::equal(word.begin(), word.end(), unit.text.begin(), unit.text.end(),
+                       [&](char a, char b) { return lower(a) == b; }))
             return &unit;
     }
     return nullptr;

@@ -78,13 +78,14 @@ bool Output::flush()
     return writeMessages();
 }
 
-bool Output::complain(std::string_view text)
+bool Output::complain(std::initializer_list<std::string_view> pieces)
 {
     if (failed())
         return false;
     std::string &to = messages == Messages::amongOutput ? gathered : gatheredMessages;
     to += messagePrefix;
-    to += text;
+    for (const std::string_view piece : pieces)
+        to += piece;
     to += '\n';
     switch (messages) {
     case Messages::amongOutput:

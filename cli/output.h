@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,9 @@ public:
     bool write(std::string_view text);
     // One line "pelvora-decode: TEXT" for standard error; false once any
     // write has failed.
-    bool complain(std::string_view text);
+    bool complain(std::string_view text) { return complain({text}); }
+    // The same for a line in pieces, which need not be joined first.
+    bool complain(std::initializer_list<std::string_view> pieces);
     // Writes out what is gathered for both streams and flushes them; false
     // once any write has failed.
     bool flush();

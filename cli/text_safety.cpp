@@ -46,8 +46,14 @@ std::string withPlainSpaces(std::string_view text)
 std::string quotedText(std::string_view text)
 {
     std::string out = "„";
+    out.reserve(text.size() + 8);
     std::size_t i = 0;
     for (std::size_t characters = 0; i < text.size() && characters < quotedLimit; ++characters) {
+        // printable ASCII, most of any text, as it is
+        if (const auto byte = static_cast<unsigned char>(text[i]); byte >= 0x20 && byte < 0x7F) {
+            out += text[i++];
+            continue;
+        }
         const std::size_t length = utf8SequenceLengthAt(text, i);
         // a byte that is no character, or a one-byte control: \xNN
         if (length == 0 || (length == 1 && isUnsafe(static_cast<unsigned char>(text[i])))) {

@@ -16,11 +16,13 @@ constexpr std::array<bool, 256> blankLastBytes = blankBytes(true);
 
 } // namespace
 
-std::size_t blankLengthAt(std::string_view text, std::size_t i)
+std::size_t wideBlankLengthAt(std::string_view text, std::size_t i)
 {
     if (i >= text.size() || !blankFirstBytes[static_cast<unsigned char>(text[i])])
         return 0;
     for (const std::string_view blank : blanks) {
+        if (blank.size() == 1)
+            continue;
         if (text.substr(i).starts_with(blank))
             return blank.size();
     }

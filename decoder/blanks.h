@@ -14,8 +14,19 @@ inline constexpr std::array<std::string_view, 25> blanks{
     "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
 };
 
+// Length of the blank of more than one byte at text[i], or 0.
+std::size_t wideBlankLengthAt(std::string_view text, std::size_t i);
+
 // Length of the blank at text[i], or 0 (also for i at or past the end).
-std::size_t blankLengthAt(std::string_view text, std::size_t i);
+// Inline: it is asked of nearly every byte of the input.
+inline std::size_t blankLengthAt(std::string_view text, std::size_t i)
+{
+    if (i >= text.size())
+        return 0;
+    if (const auto c = static_cast<unsigned char>(text[i]); c < 0x80)
+        return c == ' ' || (c >= '\t' && c <= '\r') ? 1 : 0;
+    return wideBlankLengthAt(text, i);
+}
 
 // Whether `bytes` (not empty) are a blank or the start of one, as where a
 // blank is cut between two reads.
