@@ -52,8 +52,8 @@ std::optional<std::string> encodeProblem(std::string_view text, const NumberForm
 
 } // namespace
 
-bool encodeRequest(Output &output, std::string_view text, const Source &source, const NumberFormat &format,
-                   DecodedLines &lines)
+bool encodeValue(Output &output, std::string_view text, const Source &source, const NumberFormat &format,
+                 DecodedLines &lines)
 {
     if (source.overlong) {
         output.complain(messageSubject(text, source) + ": " + overlongLineMessage());

@@ -21,7 +21,3 @@ std::string spokenVoltage(std::string_view voltageText);
 
 // The name of a unit the value line writes: "mikrofarad" for "uF".
 std::string_view unitName(ValueUnit unit);
-
-// x with two decimals, as FormatFixed2, without the zeros it ends in ("4,7",
-// "220"), as the chart writes it.
-std::string shortNumber(long double x, std::string_view separator);

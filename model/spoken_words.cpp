@@ -1,4 +1,4 @@
-#include "hungarian.h"
+#include "spoken_words.h"
 
 #include "blanks.h"
 
@@ -72,16 +72,4 @@ std::string_view unitName(ValueUnit unit)
         return "millifarad";
     }
     return "";
-}
-
-std::string shortNumber(long double x, std::string_view separator)
-{
-    std::string number = FormatFixed2(x, separator);
-    if (number.find(separator) == std::string::npos)
-        return number; // "inf", "nan"
-    while (number.back() == '0')
-        number.pop_back();
-    if (number.ends_with(separator))
-        number.erase(number.size() - separator.size());
-    return number;
 }
