@@ -18,13 +18,52 @@
 
 namespace platform {
 
+namespace {
+
+    // The console's code pages as the program found them, 0 with no console.
+    UINT foundOutputCodePage = 0;
+    UINT foundInputCodePage = 0;
+
+    void restoreCodePages()
+    {
+        if (foundOutputCodePage != 0)
+            SetConsoleOutputCP(foundOutputCodePage);
+        if (foundInputCodePage != 0)
+            SetConsoleCP(foundInputCodePage);
+    }
+
+    // at exit, before which what the streams hold must still show as UTF-8
+    void restoreAtExit()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        restoreCodePages();
+    }
+
+    // Ctrl+C, Ctrl+Break, a closed window, a logoff: the default handler
+    // that runs next ends the process without running atexit.
+    BOOL WINAPI restoreOnSignal(DWORD)
+    {
+        restoreCodePages();
+        return FALSE;
+    }
+
+} // namespace
+
 bool prepareStandardStreams()
 {
     // Text mode would end every line in CRLF and stop reading at a 0x1A byte.
     for (std::FILE *stream : {stdin, stdout, stderr})
         _setmode(_fileno(stream), _O_BINARY);
     // The text is UTF-8 both ways; a console reads and shows it as such only
-    // when told.
+    // when told. The console outlives the program: batch files and programs
+    // run in it later expect the code pages it had, however this one ends.
+    foundOutputCodePage = GetConsoleOutputCP();
+    foundInputCodePage = GetConsoleCP();
+    if (foundOutputCodePage != 0 || foundInputCodePage != 0) {
+        std::atexit(restoreAtExit);
+        SetConsoleCtrlHandler(restoreOnSignal, TRUE);
+    }
     SetConsoleOutputCP(CP_UTF8);
     SetConsoleCP(CP_UTF8);
     // Unbuffered, the C runtime hands a console a line in pieces, and a
