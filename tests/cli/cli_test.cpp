@@ -575,7 +575,9 @@ TEST(Cli, BadLinesCostNoWritesOfTheirOwn)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         const ProgramResult r = decodeInShell(
-            std::string("dir=$(mktemp -d); trap 'rm -rf \"$dir\"' EXIT; strace -qq -e trace=write -o \"$dir/calls\" "
+            // LeakSanitizer cannot run under ptrace, and would end the output with its complaint
+            std::string("dir=$(mktemp -d); trap 'rm -rf \"$dir\"' EXIT; ASAN_OPTIONS=detect_leaks=0 strace -qq -e "
+                        "trace=write -o \"$dir/calls\" "
                         "\"$0\" ") +
                 c.redirection + "; wc -l <\"$dir/calls\" >&2; [ ! -f \"$dir/both\" ] || cat \"$dir/both\"",
             input);

@@ -57,7 +57,8 @@ for line in block.group(1).splitlines():
         examples.append((line[2:], []))
     elif examples:
         examples[-1][1].append(line)
-env = {"PATH": folder + ":/usr/bin:/bin", "LC_ALL": "hu_HU.UTF-8", "LOCPATH": os.environ.get("LOCPATH", "")}
+# the test's own environment (the sanitizers' options among it), the locale set
+env = dict(os.environ, PATH=folder + ":/usr/bin:/bin", LC_ALL="hu_HU.UTF-8")
 for command, shown in examples:
     got = subprocess.run(["sh", "-c", command + " 2>&1"], env=env, capture_output=True, text=True).stdout
     if got.splitlines() != shown:
