@@ -19,16 +19,19 @@ namespace {
 
 enum ExitCode { exitOk = 0, exitInvalid = 1, exitUsage = 2, exitIo = 3 };
 
-// UTF-16 saved without a byte-order mark: every other byte 0, the rest not,
-// as ASCII text is in it ("A\0" "4\0" …, or "\0A" "\04" …).
+// UTF-16 saved without a byte-order mark: two characters or more, every
+// other byte 0 and the rest printable, as Latin text is in it ("A\0" "4\0" …,
+// or "\0A" "\04" …).
 bool looksLikeUtf16(std::string_view line)
 {
-    if (line.size() < 2)
+    if (line.size() < 4)
         return false;
     for (const std::size_t zeros : {0u, 1u}) {
         bool alike = true;
-        for (std::size_t i = 0; i < line.size() && alike; ++i)
-            alike = (line[i] == '\0') == (i % 2 == zeros);
+        for (std::size_t i = 0; i < line.size() && alike; ++i) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            alike = i % 2 == zeros ? byte == 0 : byte >= 0x20 && byte != 0x7F;
+        }
         if (alike)
             return true;
     }
