@@ -1,8 +1,6 @@
 #include "pelvora_decode.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "decimal_separator.h"
@@ -64,11 +62,8 @@ template <typename Handler> bool eachInputLine(LineReader &reader, Output &outpu
 // read: its lines were meant, given the wrong way.
 bool namesReadableFile(std::string_view operand)
 {
-    if (operand.empty() || characterCount(operand) == std::string_view::npos)
-        return false;
-    const std::filesystem::path path(std::u8string(reinterpret_cast<const char8_t *>(operand.data()), operand.size()));
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).is_open();
+    return !operand.empty() && characterCount(operand) != std::string_view::npos &&
+           platform::isReadableFile(std::string(operand));
 }
 
 std::string fileOperandMessage(std::string_view operand, bool encode)

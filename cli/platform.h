@@ -24,6 +24,9 @@ std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &e
 // as the system can tell.
 enum class SameFile { yes, no, unknown };
 SameFile sameFile(std::FILE *a, std::FILE *b);
+// Whether `path` (UTF-8) names a file, not a folder, that can be opened for
+// reading.
+bool isReadableFile(const std::string &path);
 // The grouping character of the locale the environment names for numbers
 // (as environmentDecimalSeparator finds it), "" when it has none.
 std::string environmentGroupingSeparator();
