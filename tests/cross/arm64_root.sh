@@ -6,7 +6,7 @@
 #   create           debootstrap --arch=arm64 --variant=minbase bookworm ROOT
 #   install DEB…     apt installs the packages in ROOT and runs pelvora-decode
 #   window [JOBS]    builds the project from this commit's sources in ROOT,
-#                    window included, its build dependencies installed there
+#                    window included (not the benchmarks), its build dependencies installed there
 #                    with apt, and runs the tests that need no X server
 #   shell            a shell in ROOT
 # The kernel starts ROOT's arm64 programs through qemu-aarch64-static once it
@@ -76,7 +76,7 @@ window)
     mkdir -p "$root/root/pelvora"
     git -C "$source" archive HEAD | tar -x -C "$root/root/pelvora"
     start=$SECONDS
-    in_root sh -c "cd /root/pelvora && cmake --preset default >/dev/null && cmake --build build -j $jobs"
+    in_root sh -c "cd /root/pelvora && cmake --preset default -DPELVORA_BENCH=OFF >/dev/null && cmake --build build -j $jobs"
     echo "built in $((SECONDS - start)) s"
     start=$SECONDS
     in_root sh -c "cd /root/pelvora && ctest --preset default -j $jobs -L 'unit|window'" || status=$?
