@@ -705,9 +705,10 @@ TEST(DecodeCli, StreamsInConstantMemory)
     std::remove(largeInput.c_str());
     ASSERT_EQ(small.exitStatus, 0) << small.err;
     ASSERT_EQ(large.exitStatus, 0) << large.err;
-#ifdef _WIN32
-    // Wine's own working set wanders by a megabyte or two between runs; a
-    // reader that kept its lines would grow by seven
+#if defined(_WIN32) || defined(PELVORA_EMULATED)
+    // Wine's own working set wanders by a megabyte or two between runs, and
+    // qemu-user's (its translated code) grows by two on ppc64el; a reader
+    // that kept its lines would grow by seven
     const long allowedKiB = 4096;
 #else
     const long allowedKiB = 1024;

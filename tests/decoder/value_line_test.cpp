@@ -163,10 +163,9 @@ TEST(FormatFixed2, ExactTiesAndExtremeValues)
         EXPECT_EQ(FormatFixed2(c.x, "."), c.text) << c.text;
 }
 
-// Decimal digits of 2^n.
-std::string powerOfTwo(int n)
+// Decimal digits of digits * 2^n.
+std::string doubled(std::string digits, int n)
 {
-    std::string digits = "1";
     for (; n > 0; --n) {
         int carry = 0;
         for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
@@ -178,6 +177,11 @@ std::string powerOfTwo(int n)
             digits.insert(digits.begin(), '1');
     }
     return digits;
+}
+
+std::string powerOfTwo(int n)
+{
+    return doubled("1", n);
 }
 
 // a - b or a + b for decimal integers, a >= b.
@@ -207,23 +211,27 @@ std::string largestOfFormat(int p, int e)
 // The largest long double, its digits from the type's own limits: an IEEE
 // format's (x87 extended, binary128, double) is 2^e - 2^(e - p); a pair of
 // doubles (ppc64el) is the sum of its two doubles, the larger the largest
-// double, the smaller one as large as fits below its last place.
+// double, each double's digits from its significand. Only a pair
+// of doubles has more digits than a double in a double's range (its
+// is_iec559 says true all the same).
 TEST(FormatFixed2, LargestLongDoubleInFull)
 {
     using limits = std::numeric_limits<long double>;
     const long double largest = limits::max();
     std::string expected;
-    if constexpr (limits::is_iec559) {
+    if constexpr (limits::max_exponent != std::numeric_limits<double>::max_exponent ||
+                  limits::digits == std::numeric_limits<double>::digits) {
         expected = largestOfFormat(limits::digits, limits::max_exponent);
     } else {
         const double high = static_cast<double>(largest);
         const double low = static_cast<double>(largest - static_cast<long double>(high));
         ASSERT_EQ(high, std::numeric_limits<double>::max());
+        // the smaller double's digits: its 53-bit significand times a power of two
         int lowExponent = 0;
-        std::frexp(low, &lowExponent);
-        ASSERT_EQ(low, std::ldexp(1.0, lowExponent) - std::ldexp(1.0, lowExponent - 53));
+        const auto lowSignificand = static_cast<std::uint64_t>(std::ldexp(std::frexp(low, &lowExponent), 53));
+        ASSERT_GT(low, 0.0);
         expected = combined(largestOfFormat(53, std::numeric_limits<double>::max_exponent),
-                            largestOfFormat(53, lowExponent), 1);
+                            doubled(std::to_string(lowSignificand), lowExponent - 53), 1);
     }
     EXPECT_EQ(FormatFixed2(largest, "."), expected + ".00");
     EXPECT_EQ(expected.size(), static_cast<std::size_t>(limits::max_exponent10) + 1);
