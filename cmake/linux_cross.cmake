@@ -1,7 +1,8 @@
 # What the Linux cross-builds share; each toolchain file beside this one sets
 # PELVORA_CROSS_TRIPLE (Debian's name of the compilers and of the folder under
 # /usr that holds the target's C and C++ libraries), PELVORA_CROSS_PROCESSOR
-# and PELVORA_CROSS_QEMU (the qemu-user program for it), then includes this.
+# PELVORA_CROSS_QEMU (the qemu-user program for it) and PELVORA_DEBIAN_ARCH
+# (Debian's name of the architecture, for the packages), then includes this.
 # The tests run under qemu-user with the target's libraries: no binfmt
 # registration is needed.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -4,4 +4,5 @@
 set(PELVORA_CROSS_TRIPLE s390x-linux-gnu)
 set(PELVORA_CROSS_PROCESSOR s390x)
 set(PELVORA_CROSS_QEMU qemu-s390x)
+set(PELVORA_DEBIAN_ARCH s390x)
 include(${CMAKE_CURRENT_LIST_DIR}/linux_cross.cmake)

@@ -38,7 +38,7 @@ def main():
         return request, expected, got
 
     differ = 0
-    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+    with ThreadPoolExecutor(max_workers=int(os.environ.get("PELVORA_JOBS") or os.cpu_count())) as pool:
         for (locale, request_input, args), expected, got in pool.map(compare, requests):
             if expected != got:
                 differ += 1

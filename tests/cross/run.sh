@@ -14,7 +14,8 @@
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$root"
-jobs=${PELVORA_JOBS:-$(nproc)}
+export PELVORA_JOBS=${PELVORA_JOBS:-$(nproc)}
+jobs=$PELVORA_JOBS
 arches=("$@")
 [ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf i386 ppc64el s390x)
 work=$(mktemp -d)
@@ -63,7 +64,7 @@ for arch in "${arches[@]}"; do
     fi
     ctest --preset "$arch" -j "$jobs" >"$work/ctest.log" 2>&1
     status=$?
-    grep -E 'tests passed|tests failed|Failed|\*\*\*' "$work/ctest.log"
+    grep -E 'tests passed|tests failed|\((Failed|Timeout|Not Run|Skipped)\)' "$work/ctest.log"
     # the count of the unit tests, as ctest gives it ("100% tests passed, 0 tests failed out of 115")
     total=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$work/ctest.log")
     bad=$(sed -nE 's/.*tests passed, ([0-9]+) tests failed out of.*/\1/p' "$work/ctest.log")
