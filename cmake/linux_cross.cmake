@@ -2,7 +2,8 @@
 # PELVORA_CROSS_TRIPLE (Debian's name of the compilers and of the folder under
 # /usr that holds the target's C and C++ libraries), PELVORA_CROSS_PROCESSOR
 # PELVORA_CROSS_QEMU (the qemu-user program for it) and PELVORA_DEBIAN_ARCH
-# (Debian's name of the architecture, for the packages), then includes this.
+# (Debian's name of the architecture, for the packages), and may set
+# PELVORA_CROSS_QEMU_OPTIONS, then includes this.
 # The tests run under qemu-user with the target's libraries: no binfmt
 # registration is needed.
 set(CMAKE_SYSTEM_NAME Linux)
@@ -18,4 +19,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Debian has no Qt for the cross compilers: decoder, model and command line
 set(PELVORA_WINDOW OFF CACHE BOOL "Build the Qt window")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/${PELVORA_CROSS_QEMU} -L /usr/${PELVORA_CROSS_TRIPLE})
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/${PELVORA_CROSS_QEMU} ${PELVORA_CROSS_QEMU_OPTIONS} -L /usr/${PELVORA_CROSS_TRIPLE})

@@ -68,10 +68,10 @@ window)
     enter
     in_root apt-get update -qq
     # what scripts/packages-run.txt names, and the tests' GoogleTest, offscreen
-    # platform and locale builder
+    # platform, locale builder and session bus
     packages=$(grep -v '^#' "$source/scripts/packages-run.txt")
     in_root apt-get install -y -qq --no-install-recommends $packages libgtest-dev libgmock-dev \
-        qt6-qpa-plugins locales
+        qt6-qpa-plugins locales dbus
     rm -rf "$root/root/pelvora"
     mkdir -p "$root/root/pelvora"
     git -C "$source" archive HEAD | tar -x -C "$root/root/pelvora"
