@@ -211,8 +211,9 @@ std::string FormatFixed2(const ExtendedValue &x, std::string_view separator)
     // Where long double holds the value exactly (every format for the float
     // values and their products, all but a plain double for the quotients),
     // its quick path applies.
-    constexpr int width = std::numeric_limits<long double>::digits;
-    if (std::bit_width(x.significand) <= width && x.exponent > -1000 && x.exponent < 1000)
+    using limits = std::numeric_limits<long double>;
+    const auto width = static_cast<int>(std::bit_width(x.significand));
+    if (width <= limits::digits && x.exponent >= limits::min_exponent && x.exponent + width <= limits::max_exponent)
         return FormatFixed2(std::ldexp(static_cast<long double>(x.significand), x.exponent), separator);
     std::string text = fixed2FromExactBinary(std::to_string(x.significand), x.exponent);
     text.replace(text.size() - 3, 1, separator);

@@ -271,6 +271,10 @@ TEST(ShownValue, MillifaradsAreTheExtendedQuotient)
 TEST(FormatFixed2, ExtendedValuesOfAnySize)
 {
     EXPECT_EQ(FormatFixed2(ExtendedValue{1, 1100}, ","), powerOfTwo(1100) + ",00");
+    // beyond a plain double's range, within x87's
+    EXPECT_EQ(FormatFixed2(ExtendedValue{1, 1023}, ","), powerOfTwo(1023) + ",00");
+    EXPECT_EQ(FormatFixed2(ExtendedValue{(std::uint64_t{1} << 53) - 1, 980}, ","),
+              combined(powerOfTwo(1033), powerOfTwo(980), -1) + ",00");
     EXPECT_EQ(FormatFixed2(ExtendedValue{3, -1002}, ","), "0,00");
     EXPECT_EQ(FormatFixed2(ExtendedValue{~std::uint64_t{0}, -64}, ","), "1,00");
     EXPECT_EQ(FormatFixed2(ExtendedValue{~std::uint64_t{0}, -70}, ","), "0,02"); // 0,0156
