@@ -9,8 +9,8 @@
 #     C and the Hungarian locale;
 #   - every request the command-line tests make, replayed;
 # the last two compared byte for byte (output, messages and exit status) with
-# the program built for this machine (amd64). Prints "N passed, N failed" of
-# the tests and comparisons together.
+# the program of the default build, for this machine (amd64). Prints
+# "N passed, N failed" of the tests and comparisons together.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$root"
@@ -26,12 +26,12 @@ count() { # STATUS NAME: one comparison's result
     if [ "$1" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $2" >&2; fi
 }
 
-# this machine's program, the reference, with the command-line tests that
-# record their requests
-native=$root/build/cross/amd64
-cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELVORA_WERROR=ON \
-    -DPELVORA_WINDOW=OFF >/dev/null &&
-    cmake --build "$native" -j "$jobs" --target pelvora-decode cli_tests test_locales >/dev/null ||
+# this machine's program, the reference, and the command-line tests that
+# record their requests: those of the default build (which scripts/test has
+# built before this stage), brought up to date
+native=$root/build
+{ cmake --preset default >/dev/null &&
+    cmake --build --preset default -j "$jobs" --target pelvora-decode cli_tests test_locales >/dev/null; } ||
     { echo "the amd64 reference did not build" >&2; exit 1; }
 reference=$native/bin/pelvora-decode
 LOCPATH=$native/locales PELVORA_RECORD_REQUESTS=$work/requests "$native/bin/cli_tests" >"$work/record.log" 2>&1 ||
