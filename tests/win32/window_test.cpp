@@ -287,6 +287,10 @@ TEST_F(WindowTest, pasteAndCopy)
     w.type(L"9");
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e99"));
     EXPECT_EQ(clipboardText(nullptr), L"kept");
+    // the letter read as typed: a is the A row
+    ASSERT_TRUE(putOnClipboard(nullptr, L"a47"));
+    w.chord(VK_CONTROL, 'V');
+    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47")) << utf8(code());
 }
 
 // Windows highlights a disabled menu's title on its key and takes the next
