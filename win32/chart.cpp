@@ -137,3 +137,26 @@ Bitmap decodeChart(HINSTANCE instance, UINT dpi)
     CopyMemory(bits, pixels.data(), pixels.size() * sizeof pixels[0]);
     return bitmap;
 }
+
+Bitmap drawChartNote(HDC compatible, UINT dpi, HFONT font, std::wstring_view note)
+{
+    const int side = scaled(300, dpi);
+    Bitmap bitmap(CreateCompatibleBitmap(compatible, side, side));
+    MemoryDC dc(compatible);
+    const Selected target(dc.get(), bitmap.get());
+    const Selected withFont(dc.get(), font);
+    const RECT whole{0, 0, side, side};
+    const Brush white(CreateSolidBrush(RGB(255, 255, 255)));
+    FillRect(dc.get(), &whole, white.get());
+    // the note sits on white whatever the colour scheme, so it is black
+    SetTextColor(dc.get(), RGB(0, 0, 0));
+    SetBkMode(dc.get(), TRANSPARENT);
+    const int margin = scaled(8, dpi);
+    RECT text{margin, margin, side - margin, side - margin};
+    const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+    RECT measured = text;
+    DrawTextW(dc.get(), note.data(), static_cast<int>(note.size()), &measured, format | DT_CALCRECT);
+    OffsetRect(&text, 0, ((text.bottom - text.top) - (measured.bottom - measured.top)) / 2);
+    DrawTextW(dc.get(), note.data(), static_cast<int>(note.size()), &text, format);
+    return bitmap;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "win32_handles.h"
 
 // The reference chart for a window at `dpi`: 300 × 300 layout pixels made
@@ -8,3 +10,7 @@
 // the two streams' is averaged down from the doubled one, never cropped.
 // A top-down 32-bit bitmap; empty if the stream is missing or does not decode.
 Bitmap decodeChart(HINSTANCE instance, UINT dpi);
+
+// What the chart's place shows when the chart does not decode: `note` in
+// black on white, centred and wrapped, in `font`, at the chart's size.
+Bitmap drawChartNote(HDC compatible, UINT dpi, HFONT font, std::wstring_view note);

@@ -277,8 +277,12 @@ void MainWindow::applyDpi()
 
     HDC screen = GetDC(window);
     badge = drawBadge(screen, face, dpi);
-    ReleaseDC(window, screen);
     chart = decodeChart(instance, dpi);
+    if (!chart) {
+        const Font noteFont = makeFont(WindowModel::windowFace(), dpi);
+        chart = drawChartNote(screen, dpi, noteFont.get(), wide(WindowModel::chartUnavailableNote()));
+    }
+    ReleaseDC(window, screen);
     picture::show(control(Control::badge), badge.get());
     picture::show(control(Control::chart), chart.get());
 

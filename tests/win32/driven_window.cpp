@@ -44,8 +44,13 @@ std::wstring ownFolder()
 }
 
 DrivenWindow::DrivenWindow()
+    : DrivenWindow(ownFolder() + L"pelvora.exe")
 {
-    std::wstring command = L"\"" + ownFolder() + L"pelvora.exe\"";
+}
+
+DrivenWindow::DrivenWindow(const std::wstring &program)
+{
+    std::wstring command = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child))

@@ -502,6 +502,78 @@ TEST_F(WindowTest, theChartIsItsStreamPixelForPixel)
     EXPECT_EQ(differing, 0u) << "of " << shown.size() << " pixels";
 }
 
+// pelvora.exe copied with its 96-dpi chart damaged, as a damaged file
+// would have it; deleted again at the end.
+class DamagedCopy {
+public:
+    DamagedCopy()
+    {
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        folder = std::wstring(temp) + L"pelvora-damaged\\";
+        CreateDirectoryW(folder.c_str(), nullptr);
+        program = folder + L"pelvora.exe";
+        if (!CopyFileW((ownFolder() + L"pelvora.exe").c_str(), program.c_str(), FALSE))
+            return;
+        WORD language = 0;
+        if (HMODULE copy = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
+            EnumResourceLanguagesW(
+                copy, MAKEINTRESOURCEW(10), MAKEINTRESOURCEW(IDR_CHART), // RT_RCDATA
+                [](HMODULE, LPCWSTR, LPCWSTR, WORD found, LONG_PTR into) {
+                    *reinterpret_cast<WORD *>(into) = found;
+                    return FALSE;
+                },
+                reinterpret_cast<LONG_PTR>(&language));
+            FreeLibrary(copy);
+        }
+        HANDLE update = BeginUpdateResourceW(program.c_str(), FALSE);
+        char damaged[] = "no picture here";
+        damagedOk = update && UpdateResourceW(update, MAKEINTRESOURCEW(10), MAKEINTRESOURCEW(IDR_CHART), language,
+                                              damaged, sizeof damaged);
+        if (update)
+            damagedOk = EndUpdateResourceW(update, !damagedOk) && damagedOk;
+    }
+    ~DamagedCopy()
+    {
+        DeleteFileW(program.c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
+    DamagedCopy(const DamagedCopy &) = delete;
+    DamagedCopy &operator=(const DamagedCopy &) = delete;
+
+    std::wstring folder, program;
+    bool damagedOk = false;
+};
+
+TEST(DamagedChart, showsTheModelsNoteInItsPlace)
+{
+    const DamagedCopy copy;
+    ASSERT_TRUE(copy.damagedOk) << "could not damage " << utf8(copy.program);
+    std::vector<std::uint32_t> shown;
+    {
+        DrivenWindow w(copy.program);
+        ASSERT_TRUE(w.started()) << "the damaged copy did not show its window";
+        ASSERT_TRUE(w.waitForFocus());
+        shown = screenPixels(w.control(IDC_CHART));
+        EXPECT_TRUE(w.close());
+    }
+    ASSERT_EQ(shown.size(), 300u * 300u);
+    // white, with the note's black text across the middle and nowhere near the edges
+    std::size_t black = 0, blackAtTheEdges = 0, other = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::size_t x = i % 300, y = i / 300;
+        if (shown[i] == 0x000000) {
+            ++black;
+            blackAtTheEdges += x < 8 || x >= 292 || y < 100 || y >= 200;
+        } else if (shown[i] != 0xffffff) {
+            ++other; // the text's smoothed edges
+        }
+    }
+    EXPECT_GT(black, 100u);
+    EXPECT_EQ(blackAtTheEdges, 0u);
+    EXPECT_LT(black + other, shown.size() / 10);
+}
+
 // The user's display scale as Wine keeps it; pelvora.exe reads it as it
 // starts. Put back as it was when the test ends.
 class DisplayScale {
