@@ -91,6 +91,34 @@ LRESULT CALLBACK readOnlyTextProc(HWND control, UINT message, WPARAM wParam, LPA
     return CallWindowProcW(original, control, message, wParam, lParam);
 }
 
+// Where a new window opens when other copies are open: like windows Windows
+// cascades, one title bar lower and to the right of a copy at the same
+// place, so that every copy's title bar shows; back at the work area's
+// corner when the next step would leave it.
+POINT cascadedFrom(POINT wanted, HWND self, const RECT &work, SIZE size, UINT dpi)
+{
+    const int step = GetSystemMetricsForDpi(SM_CYCAPTION, dpi) + GetSystemMetricsForDpi(SM_CYSIZEFRAME, dpi) +
+                     GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
+    const auto taken = [&](POINT at) {
+        for (HWND other = FindWindowExW(nullptr, nullptr, windowClass, nullptr); other;
+             other = FindWindowExW(nullptr, other, windowClass, nullptr)) {
+            RECT r;
+            if (other != self && IsWindowVisible(other) && GetWindowRect(other, &r) && r.left == at.x &&
+                r.top == at.y)
+                return true;
+        }
+        return false;
+    };
+    POINT at = wanted;
+    for (int tries = 0; tries < 64 && taken(at); ++tries) {
+        at.x += step;
+        at.y += step;
+        if (at.x + size.cx > work.right || at.y + size.cy > work.bottom)
+            at = {work.left, work.top};
+    }
+    return at;
+}
+
 } // namespace
 
 bool MainWindow::registerClass(HINSTANCE instance)
@@ -126,8 +154,10 @@ HWND MainWindow::create(HINSTANCE instance, int show)
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT &work = monitor.rcWork;
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT centre{work.left + (work.right - work.left - width) / 2,
+                       work.top + (work.bottom - work.top - height) / 2};
+    const POINT at = cascadedFrom(centre, window, work, SIZE{width, height}, self->dpi);
+    SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window, show);
     UpdateWindow(window);
     return window;

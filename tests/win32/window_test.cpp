@@ -502,6 +502,34 @@ TEST_F(WindowTest, theChartIsItsStreamPixelForPixel)
     EXPECT_EQ(differing, 0u) << "of " << shown.size() << " pixels";
 }
 
+// A second copy opens one title bar lower and to the right of the first, as
+// Windows cascades windows, and a third one further on: none hides another's
+// title bar.
+TEST(SecondCopy, opensCascadedFromTheFirst)
+{
+    DrivenWindow first;
+    ASSERT_TRUE(first.started());
+    DrivenWindow second;
+    ASSERT_TRUE(second.started());
+    DrivenWindow third;
+    ASSERT_TRUE(third.started());
+    RECT a, b, c;
+    GetWindowRect(first.handle(), &a);
+    GetWindowRect(second.handle(), &b);
+    GetWindowRect(third.handle(), &c);
+    const int step = b.top - a.top;
+    EXPECT_EQ(b.left - a.left, step);
+    EXPECT_GE(step, GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_LT(step, 3 * GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_EQ(c.left - b.left, step);
+    EXPECT_EQ(c.top - b.top, step);
+    EXPECT_EQ(b.right - b.left, a.right - a.left);
+    EXPECT_EQ(b.bottom - b.top, a.bottom - a.top);
+    EXPECT_TRUE(third.close());
+    EXPECT_TRUE(second.close());
+    EXPECT_TRUE(first.close());
+}
+
 // pelvora.exe copied with its 96-dpi chart damaged, as a damaged file
 // would have it; deleted again at the end.
 class DamagedCopy {
