@@ -194,6 +194,18 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+        onMenuLoop(message == WM_ENTERMENULOOP);
+        break;
+    case WM_INITMENUPOPUP:
+        if (!HIWORD(lParam))
+            ++openMenuLists;
+        break;
+    case WM_UNINITMENUPOPUP:
+        if (openMenuLists > 0)
+            --openMenuLists;
+        break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xfff0) == SC_KEYMENU && onMenuKey(static_cast<wchar_t>(lParam)))
             return 0;
@@ -535,6 +547,42 @@ bool MainWindow::onMenuKey(wchar_t key)
         }
     }
     return false;
+}
+
+namespace {
+
+// the window whose menu is tracked: one menu loop at a time on the one thread
+HWND menuLoopWindow = nullptr;
+
+} // namespace
+
+// Windows closes an open menu on Escape but keeps the menu bar active until
+// a second Escape, and the key typed between goes to the bar. One Escape
+// gives the keys back, as the window does on Linux: a menu list open (none
+// of them has a submenu) and Escape ends the menu loop.
+void MainWindow::onMenuLoop(bool entered)
+{
+    openMenuLists = 0;
+    if (menuKeys)
+        UnhookWindowsHookEx(menuKeys);
+    menuKeys = nullptr;
+    menuLoopWindow = entered ? window : nullptr;
+    if (entered)
+        menuKeys = SetWindowsHookExW(WH_MSGFILTER, menuKeyHook, nullptr, GetCurrentThreadId());
+}
+
+LRESULT CALLBACK MainWindow::menuKeyHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto *message = reinterpret_cast<const MSG *>(lParam);
+    auto *self = menuLoopWindow
+                     ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(menuLoopWindow, GWLP_USERDATA))
+                     : nullptr;
+    if (code == MSGF_MENU && self && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE &&
+        self->openMenuLists > 0) {
+        EndMenu();
+        return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 bool MainWindow::takeKey(const MSG &message)

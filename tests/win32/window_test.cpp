@@ -305,6 +305,23 @@ TEST_F(WindowTest, theKeyOfADisabledMenuGivesTheKeysBack)
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4")) << utf8(code());
 }
 
+// Escape closes the open menu and the bar with it: the next key is the
+// window's again, as on Linux.
+TEST_F(WindowTest, escapeInAnOpenMenuGivesTheKeysBack)
+{
+    w.chord(VK_MENU, '1');
+    Sleep(300);
+    w.press(VK_ESCAPE);
+    Sleep(100);
+    w.type(L"A");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A")) << utf8(code());
+    // the menus open as before
+    w.chord(VK_MENU, '2');
+    Sleep(300);
+    w.press('4');
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4")) << utf8(code());
+}
+
 // The menus' own access keys: with "1.karakter" open, 2 is the E row (25V),
 // whose E the e row holds.
 TEST_F(WindowTest, theMenusAccessKeys)
