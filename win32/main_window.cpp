@@ -103,8 +103,7 @@ POINT cascadedFrom(POINT wanted, HWND self, const RECT &work, SIZE size, UINT dp
         for (HWND other = FindWindowExW(nullptr, nullptr, windowClass, nullptr); other;
              other = FindWindowExW(nullptr, other, windowClass, nullptr)) {
             RECT r;
-            if (other != self && IsWindowVisible(other) && GetWindowRect(other, &r) && r.left == at.x &&
-                r.top == at.y)
+            if (other != self && IsWindowVisible(other) && GetWindowRect(other, &r) && r.left == at.x && r.top == at.y)
                 return true;
         }
         return false;
@@ -574,9 +573,8 @@ void MainWindow::onMenuLoop(bool entered)
 LRESULT CALLBACK MainWindow::menuKeyHook(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto *message = reinterpret_cast<const MSG *>(lParam);
-    auto *self = menuLoopWindow
-                     ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(menuLoopWindow, GWLP_USERDATA))
-                     : nullptr;
+    auto *self =
+        menuLoopWindow ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(menuLoopWindow, GWLP_USERDATA)) : nullptr;
     if (code == MSGF_MENU && self && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE &&
         self->openMenuLists > 0) {
         EndMenu();
