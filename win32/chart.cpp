@@ -92,7 +92,17 @@ std::vector<std::uint32_t> averaged(const std::vector<std::uint32_t> &source, in
 Bitmap decodeChart(HINSTANCE instance, UINT dpi)
 {
     const int side = scaled(300, dpi);
-    const Resource stream = findResource(instance, side <= 300 ? IDR_CHART : IDR_CHART_2X);
+    if (side == 300) {
+        // the stream's pixels, decoded when the program was built: no decoder to start
+        Bitmap bitmap(static_cast<HBITMAP>(
+            LoadImageW(instance, MAKEINTRESOURCEW(IDR_CHART), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        BITMAP info{};
+        if (!bitmap || !GetObjectW(bitmap.get(), sizeof info, &info) || info.bmWidth != side ||
+            info.bmHeight != side)
+            return {};
+        return bitmap;
+    }
+    const Resource stream = findResource(instance, IDR_CHART_2X);
     if (!stream.data)
         return {};
     ComPtr<IWICImagingFactory> factory;

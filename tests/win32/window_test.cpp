@@ -462,15 +462,10 @@ TEST_F(WindowTest, theFocusShowsOnlyInItsMark)
 }
 
 // The chart stream pelvora.exe carries, decoded here by WIC as it decodes it.
-std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
+// a JPEG stream decoded by WIC, as 0xRRGGBB
+std::vector<std::uint32_t> decodedByWic(BYTE *data, DWORD size, UINT &width, UINT &height)
 {
     std::vector<std::uint32_t> pixels;
-    HMODULE program = LoadLibraryExW((ownFolder() + L"pelvora.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));
-    if (!found)
-        return pixels;
-    auto *data = static_cast<BYTE *>(LockResource(LoadResource(program, found)));
-    const DWORD size = SizeofResource(program, found);
     IWICImagingFactory *factory = nullptr;
     IWICStream *stream = nullptr;
     IWICBitmapDecoder *decoder = nullptr;
@@ -492,8 +487,36 @@ std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
     for (IUnknown *object : std::initializer_list<IUnknown *>{converter, frame, decoder, stream, factory})
         if (object)
             object->Release();
+    return pixels;
+}
+
+// a chart stream of the program's own
+std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
+{
+    HMODULE program = LoadLibraryExW((ownFolder() + L"pelvora.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    std::vector<std::uint32_t> pixels;
+    if (found)
+        pixels = decodedByWic(static_cast<BYTE *>(LockResource(LoadResource(program, found))),
+                              SizeofResource(program, found), width, height);
     FreeLibrary(program);
     return pixels;
+}
+
+// the source's 96-dpi chart stream, which the program carries decoded
+std::vector<std::uint32_t> chartFromSource(UINT &width, UINT &height)
+{
+    const std::wstring path = L"Z:" + wide(PELVORA_SOURCE_DIR "/resources/chart.jpg");
+    std::vector<BYTE> stream;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    stream.resize(GetFileSize(file, nullptr));
+    DWORD got = 0;
+    ReadFile(file, stream.data(), static_cast<DWORD>(stream.size()), &got, nullptr);
+    CloseHandle(file);
+    stream.resize(got);
+    return decodedByWic(stream.data(), got, width, height);
 }
 
 class ComForTest {
@@ -506,7 +529,7 @@ TEST_F(WindowTest, theChartIsItsStreamPixelForPixel)
 {
     const ComForTest com;
     UINT width = 0, height = 0;
-    const std::vector<std::uint32_t> expected = chartFromProgram(IDR_CHART, width, height);
+    const std::vector<std::uint32_t> expected = chartFromSource(width, height);
     ASSERT_EQ(width, 300u);
     ASSERT_EQ(height, 300u);
     w.type(L"H999"); // the chart stays as it is in every stage
@@ -563,7 +586,7 @@ public:
         WORD language = 0;
         if (HMODULE copy = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
             EnumResourceLanguagesW(
-                copy, MAKEINTRESOURCEW(10), MAKEINTRESOURCEW(IDR_CHART), // RT_RCDATA
+                copy, MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(IDR_CHART), // RT_BITMAP
                 [](HMODULE, LPCWSTR, LPCWSTR, WORD found, LONG_PTR into) {
                     *reinterpret_cast<WORD *>(into) = found;
                     return FALSE;
@@ -573,7 +596,7 @@ public:
         }
         HANDLE update = BeginUpdateResourceW(program.c_str(), FALSE);
         char damaged[] = "no picture here";
-        damagedOk = update && UpdateResourceW(update, MAKEINTRESOURCEW(10), MAKEINTRESOURCEW(IDR_CHART), language,
+        damagedOk = update && UpdateResourceW(update, MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(IDR_CHART), language,
                                               damaged, sizeof damaged);
         if (update)
             damagedOk = EndUpdateResourceW(update, !damagedOk) && damagedOk;
