@@ -97,8 +97,7 @@ Bitmap decodeChart(HINSTANCE instance, UINT dpi)
         Bitmap bitmap(static_cast<HBITMAP>(
             LoadImageW(instance, MAKEINTRESOURCEW(IDR_CHART), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
         BITMAP info{};
-        if (!bitmap || !GetObjectW(bitmap.get(), sizeof info, &info) || info.bmWidth != side ||
-            info.bmHeight != side)
+        if (!bitmap || !GetObjectW(bitmap.get(), sizeof info, &info) || info.bmWidth != side || info.bmHeight != side)
             return {};
         return bitmap;
     }
