@@ -101,6 +101,7 @@ std::string WindowModel::text(Control control) const
 
 Response WindowModel::chooseItem(MenuId id, std::size_t index)
 {
+    announcedIn.reset();
     assert(index < makeUp::menu(id).items.size());
     if (index >= makeUp::menu(id).items.size())
         return Response{};
@@ -147,7 +148,9 @@ Response WindowModel::chooseDigit(MenuId id, int digit)
 
 Response WindowModel::keyPressed(const KeyPress &press)
 {
-    if (press.chord)
+    announcedIn.reset();
+    const Modifiers &held = press.held;
+    if (held.ctrl || held.alt || held.meta)
         return notHandled(); // Alt opens the menus; other chords are not ours
     switch (press.key) {
     case Key::escape:
@@ -155,7 +158,6 @@ Response WindowModel::keyPressed(const KeyPress &press)
     case Key::backspace:
         return backspace();
     case Key::character:
-    case Key::other:
         break;
     }
     return typed(press.text);
@@ -163,6 +165,7 @@ Response WindowModel::keyPressed(const KeyPress &press)
 
 Response WindowModel::typed(std::string_view text)
 {
+    announcedIn.reset();
     const std::optional<char32_t> c = onlyCodePoint(text);
     if (!c || !printable(*c))
         return notHandled(); // Tab, arrows and the like move the focus or the cursor
@@ -185,6 +188,7 @@ Response WindowModel::typed(std::string_view text)
 
 Response WindowModel::backspace()
 {
+    announcedIn.reset();
     if (codeEntry.CodeText.empty())
         return refusedWith("Nincs mit törölni");
     std::string rest = codeEntry.CodeText;
@@ -194,6 +198,7 @@ Response WindowModel::backspace()
 
 Response WindowModel::escape()
 {
+    announcedIn.reset();
     codeEntry.Clear();
     valueLine.clear();
     spokenValue.clear();
@@ -202,6 +207,7 @@ Response WindowModel::escape()
 
 Response WindowModel::paste(std::string_view text)
 {
+    announcedIn.reset();
     const std::string_view marking = trimmedBlanks(text);
     if (!readMarking(marking).isMarkingOrStart())
         return refusedWith("A vágólapon nincs jelölés");
@@ -210,6 +216,7 @@ Response WindowModel::paste(std::string_view text)
 
 Response WindowModel::copy(bool selectionInFocusedControl)
 {
+    announcedIn.reset();
     if (selectionInFocusedControl)
         return notHandled();
     if (codeEntry.Stage != TDecodeStage::dsDone)
@@ -219,15 +226,29 @@ Response WindowModel::copy(bool selectionInFocusedControl)
     return response;
 }
 
-Response WindowModel::disabledMenuKey()
+Response WindowModel::menuAccessKey(char32_t key)
 {
-    Response response = refusedWith("Ez a menü tiltva");
-    response.repeatFocused = true;
-    return response;
+    announcedIn.reset();
+    const char32_t upper = key >= U'a' && key <= U'z' ? key - U'a' + U'A' : key;
+    for (const Menu &menu : makeUp::menus()) {
+        if (menu.title.accessKey == 0 || static_cast<char32_t>(menu.title.accessKey) != upper)
+            continue;
+        const auto id = static_cast<MenuId>(&menu - makeUp::menus().data());
+        return menuEnabled(id) ? notHandled() : refusedWith("Ez a menü tiltva");
+    }
+    return notHandled();
+}
+
+void WindowModel::focusMoved(std::optional<Control> control)
+{
+    if (control != announcedIn)
+        announcedIn.reset();
+    focused = control;
 }
 
 Response WindowModel::decimalSeparatorChanged(std::string decimalSeparator)
 {
+    announcedIn.reset();
     separator = std::move(decimalSeparator);
     return Response{};
 }

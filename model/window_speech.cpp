@@ -40,15 +40,25 @@ std::string WindowModel::accessibleDescription(Control control) const
 
 std::string WindowModel::accessibleText(Control control) const
 {
-    if (control != Control::chart)
-        return text(control);
     std::string joined;
-    for (const std::string &line : chartLines()) {
+    for (const std::string &line : accessibleLines(control)) {
         if (!joined.empty())
             joined += '\n';
         joined += line;
     }
     return joined;
+}
+
+std::vector<std::string> WindowModel::accessibleLines(Control control) const
+{
+    if (control == Control::chart)
+        return chartLines();
+    return {text(control)};
+}
+
+std::string WindowModel::spokenName(Control control) const
+{
+    return announcedIn == control ? announcement : accessibleName(control);
 }
 
 std::string WindowModel::spokenNext() const
@@ -60,12 +70,15 @@ std::string WindowModel::spokenNext() const
     return "kész";
 }
 
-Response WindowModel::refusedWith(std::string said) const
+Response WindowModel::refusedWith(std::string said)
 {
     Response response;
     response.beep = true;
     response.announcement = std::move(said) + ", " +
                             (codeEntry.Stage == TDecodeStage::dsDone ? "a kód kész, újrakezdés Esc" : spokenNext()) +
                             '.';
+    // said where the focus is, when it is on one of the controls
+    announcedIn = focused;
+    announcement = response.announcement;
     return response;
 }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 #include "window_model.h"
 
@@ -24,6 +25,7 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const TCodeEntry &codeEntry() const { return model.entry(); }
     SeparatorWatch *separatorWatch() const { return separatorSource; }
@@ -41,6 +43,7 @@ private:
     void showFirstState();
     void updateActions();
     void showTexts();
+    void showSpokenNames();
 
     // shows what the model did; false when the event was not the window's
     bool respond(const Response &response);
@@ -50,11 +53,12 @@ private:
     bool keyPressed(QKeyEvent *event, QWidget *target);
     bool middleClickPasted(QMouseEvent *event);
     QWidget *widget(Control control) const;
+    std::optional<Control> controlOf(const QWidget *focused) const;
     void focusLater(QWidget *changed);
     void focusChanged();
 
-    WindowModel model;
     SeparatorWatch *separatorSource = nullptr;
+    WindowModel model;
 
     ReadableLabel *valueLine = nullptr;
     QLabel *badge = nullptr;

@@ -11,7 +11,6 @@ namespace {
 
 const char roleProperty[] = "pelvoraReadableRole";
 const char nameProperty[] = "pelvoraSpokenName";
-const char onceProperty[] = "pelvoraSayOnce";
 
 class ReadableAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -29,11 +28,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
-            if (const QString once = widget()->property(onceProperty).toString(); !once.isEmpty())
-                return once;
+        if (t == QAccessible::Name)
             return widget()->property(nameProperty).toString();
-        }
         return QAccessibleWidget::text(t);
     }
 
@@ -114,29 +110,20 @@ void makeReadable(QWidget *widget, int role)
 void setSpokenName(QWidget *widget, const QString &name)
 {
     widget->setProperty(nameProperty, name);
-    widget->setProperty(onceProperty, QString());
 }
 
-void speakAgain(QWidget *widget, const QString &announcement)
+void speakAgain(QWidget *widget)
 {
     if (!QAccessible::isActive() || !widget->hasFocus())
         return;
-    // the name the new object gives when the screen reader asks for it
-    widget->setProperty(onceProperty, announcement);
     if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     QAccessibleEvent focus(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
-void forgetAnnouncement(QWidget *widget)
-{
-    widget->setProperty(onceProperty, QString());
-}
-
 void caretMoved(QWidget *widget, bool selectionChanged)
 {
-    forgetAnnouncement(widget);
     const auto *readable = dynamic_cast<const ReadableText *>(widget);
     if (!readable || !QAccessible::isActive())
         return;
@@ -211,5 +198,5 @@ void ReadableLabel::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     for (const QRect &r : focusMark)
-        painter.fillRect(r, palette().color(foregroundRole()));
+        painter.fillRect(r, focusMarkColour);
 }

@@ -786,7 +786,7 @@ TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
     EXPECT_GE(changes.heardFor(codeBox, 300), 1);
     expectSaid(Control::codeBox, model.accessibleName(Control::codeBox));
 
-    const std::string refusedAltTwo = model.disabledMenuKey().announcement;
+    const std::string refusedAltTwo = model.menuAccessKey(U'3').announcement;
     w.chord(VK_MENU, '3');
     EXPECT_GE(changes.heardFor(codeBox, 500), 1);
     expectSaid(Control::codeBox, refusedAltTwo);
