@@ -405,7 +405,7 @@ TEST(WindowModelState, FocusMarksCoverNoOtherControl)
     for (const Control focused : makeUp::tabOrder()) {
         SCOPED_TRACE(std::string(makeUp::objectName(focused)));
         const std::vector<PixelRect> mark = makeUp::focusMark(focused);
-        ASSERT_FALSE(mark.empty());
+        EXPECT_FALSE(mark.empty());
         for (const PixelRect &r : mark) {
             EXPECT_TRUE(inside(r, makeUp::clientArea()));
             EXPECT_GE(std::min(r.width, r.height), 2);
@@ -622,7 +622,7 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
                                                                    {MenuId::exponent, &ExponentDigits}};
     for (const auto &[id, position] : digitMenus) {
         const std::vector<MenuEntry> &items = makeUp::menu(id).items;
-        ASSERT_EQ(items.size(), static_cast<std::size_t>(position->last - position->first + 1));
+        EXPECT_EQ(items.size(), static_cast<std::size_t>(position->last - position->first + 1));
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string digit = std::to_string(position->first + static_cast<int>(i));
             EXPECT_EQ(items[i].objectName, std::string(position->itemPrefix) + digit);

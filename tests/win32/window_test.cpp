@@ -628,7 +628,7 @@ TEST_F(WindowTest, aNewDpiLaysTheWindowOutAgain)
 
 // The badge's rectangles and the empty white code box on its body, with the
 // focus mark of the code box, which has the focus.
-TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
+TEST_F(WindowTest, theBadgeAndTheCodeBoxArePixelExact)
 {
     const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_BADGE));
     ASSERT_EQ(shown.size(), 110u * 50u);
