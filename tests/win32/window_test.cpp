@@ -445,7 +445,7 @@ std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
 {
     std::vector<std::uint32_t> pixels;
     HMODULE program = LoadLibraryExW((ownFolder() + L"pelvora.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));
+    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), RT_RCDATA);
     if (!found)
         return pixels;
     auto *data = static_cast<BYTE *>(LockResource(LoadResource(program, found)));
