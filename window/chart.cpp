@@ -73,13 +73,15 @@ const QImage &ChartView::pictureFor(qreal ratio)
     QImage &decodedPicture = isSingle ? singlePicture : doubledPicture;
     if (!decoded.contains(name)) {
         decodedPicture = decodeResource(name);
+        decodedPicture.setDevicePixelRatio(static_cast<qreal>(decodedPicture.width()) / logicalSize.width());
         decoded.append(name);
     }
     shown = decodedPicture;
-    if (!shown.isNull() && shown.width() != wanted.side) // once per ratio, so that each paint is a plain copy
+    if (!shown.isNull() && shown.width() != wanted.side) {
+        // once per ratio, so that each paint is a plain copy
         shown = scaledTo(decodedPicture, wanted.side);
-    if (!shown.isNull())
-        shown.setDevicePixelRatio(static_cast<qreal>(shown.width()) / logicalSize.width());
+        shown.setDevicePixelRatio(static_cast<qreal>(wanted.side) / logicalSize.width());
+    }
     return shown;
 }
 
