@@ -86,3 +86,12 @@ std::string_view unitName(ValueUnit unit)
     }
     return "";
 }
+
+std::string timesSaid(int number)
+{
+    // the last word read: the ones, or the tens for a round number
+    static const char *const ones[] = {"", "szer", "szer", "szor", "szer", "ször", "szor", "szer", "szor", "szer"};
+    static const char *const tens[] = {"", "szer", "szor", "szor", "szer", "szer", "szor", "szer", "szor", "szer"};
+    const int last = number % 10;
+    return std::to_string(number) + '-' + (last ? ones[last] : tens[(number / 10) % 10]);
+}

@@ -18,7 +18,7 @@
 // What an event did, and what the front-end must do about it.
 struct Response {
     // false: the event is not the window's (Tab, an arrow, a chord with Ctrl
-    // or Alt, a copy of the user's own selection): the toolkit's own handling
+    // or Alt): the toolkit's own handling
     // goes on, as if the model had not been asked
     bool handled = true;
     // refused: sound the alert; nothing changed
@@ -29,11 +29,16 @@ struct Response {
     // after a change: the control the keyboard focus goes to, so that a screen
     // reader speaks it; when it has the focus already, have it spoken again
     std::optional<Control> focus;
-    // refused: what a screen reader says about it, from the focused control
-    // (what was refused, and what comes next); empty when nothing is said.
-    // The focused control's spokenName is this until the next event or until
-    // the focus leaves it: have it spoken again.
+    // what a screen reader says about it, from the focused control: for a
+    // refusal what was refused and what comes next, for a copy what was
+    // copied; empty when nothing is said. The focused control's spokenName is
+    // this until the next event or until the focus leaves it: have it spoken
+    // again.
     std::string announcement;
+    // open this menu of the bar, as its access key would (F10)
+    std::optional<MenuId> openMenu;
+    // open the focused control's context menu (contextMenuItems)
+    bool contextMenu = false;
     // put this on the clipboard
     std::optional<std::string> clipboardText;
     // close the window (and so end the program)
@@ -53,8 +58,9 @@ struct Modifiers {
 };
 
 // A key press as the front-end sees it: every key pressed in the window,
-// `text` what the key types (empty for none).
-enum class Key { character, backspace, escape };
+// `text` what the key types (empty for none). `menuBar` is F10,
+// `contextMenu` Shift+F10 or the Menu key.
+enum class Key { character, backspace, escape, menuBar, contextMenu };
 struct KeyPress {
     Key key = Key::character;
     std::string text;
@@ -117,11 +123,11 @@ public:
     // start, blanks around it trimmed, replaces what was entered; anything
     // else is refused.
     Response paste(std::string_view text);
-    // Ctrl+C. `selectionInFocusedControl`: the user selected text in the
-    // focused control, which is then what they mean to copy (not handled).
-    // Otherwise a complete marking gives the line the command-line decoder
-    // prints for it; before that it is refused.
-    Response copy(bool selectionInFocusedControl);
+    // Ctrl+C. `selection`: what the user selected in the focused control,
+    // which is then what they mean to copy. Without one a complete marking
+    // gives the line the command-line decoder prints for it; before that it
+    // is refused. A copy is said.
+    Response copy(std::string_view selection = {});
     // A menu's access key on the bar (with Alt, or while the bar has the
     // keyboard), any case: an enabled menu's is the toolkit's, which opens
     // it (not handled); a disabled menu's is refused, and the focused control
@@ -129,6 +135,9 @@ public:
     Response menuAccessKey(char32_t key);
     // The keyboard focus moved to `control`, or away from the controls.
     void focusMoved(std::optional<Control> control);
+    // A screen reader has read the announcement where it is said: from now
+    // on the control says its own name, for a reader that asks again.
+    void announcementHeard() { announcedIn.reset(); }
     // The locale's decimal separator changed; the next value line uses it.
     Response decimalSeparatorChanged(std::string decimalSeparator);
 
@@ -137,6 +146,9 @@ private:
     Response chooseDigit(MenuId id, int digit);
     Response replay(std::string_view characters);
     Response refusedWith(std::string said);
+    // what was copied, as said: the selection, or the marking's line
+    Response copied(std::string text, bool selection);
+    Response saidWhereTheFocusIs(Response response);
     // what comes next, as said after a step: "következik a 2. karakter"
     std::string spokenNext() const;
 

@@ -259,7 +259,13 @@ const char *pelvora_paste(size_t textLength)
 
 const char *pelvora_copy(int selectionInFocusedControl)
 {
-    return respond(theModel().copy(selectionInFocusedControl != 0));
+    // a selection on the page is the browser's to copy
+    if (selectionInFocusedControl) {
+        Response passed;
+        passed.handled = false;
+        return respond(passed);
+    }
+    return respond(theModel().copy());
 }
 
 const char *pelvora_menu_access_key(int key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <optional>
 
@@ -56,6 +57,8 @@ private:
     std::optional<Control> controlOf(const QWidget *focused) const;
     void focusLater(QWidget *changed);
     void focusChanged();
+    void showContextMenu(QWidget *control);
+    void openFromKeyboard(QMenu *menu);
 
     SeparatorWatch *separatorSource = nullptr;
     WindowModel model;
@@ -67,4 +70,6 @@ private:
     QLabel *credit = nullptr;
     std::array<QMenu *, 4> characterMenus{};
     QWidget *pendingFocus = nullptr;
+    QMenu *contextMenu = nullptr;
+    QPointer<QWidget> contextTarget; // the control the context menu is for
 };

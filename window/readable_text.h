@@ -18,8 +18,15 @@ public:
     virtual ~ReadableText() = default;
     virtual QString readableText() const = 0;
     virtual const TextCaret &caret() const = 0;
+    // what the user selected, with the mouse or the caret
+    virtual QString readableSelection() const
+    {
+        return readableText().mid(caret().selectionStart(), caret().selectionEnd() - caret().selectionStart());
+    }
     // where offset's character is drawn, in the widget's coordinates
     virtual QRect characterRect(int offset) const = 0;
+    // the whole text selected, the caret at its end
+    virtual void selectAll() = 0;
 };
 
 // Makes `widget` (a ReadableText) known to assistive technology with
@@ -31,7 +38,7 @@ void makeReadable(QWidget *widget, int role);
 // What a screen reader says for the control: its accessible name, changed
 // without a name-change event (the control is spoken when it takes the
 // focus, or by speakAgain, not twice).
-void setSpokenName(QWidget *widget, const QString &name);
+void setSpokenName(QWidget *widget, const QString &name, bool once = false);
 
 // Has a screen reader speak the focused `widget` again, with the name it has
 // now. Orca 43 speaks focus changes, not name changes, and ignores a focus
@@ -61,7 +68,9 @@ public:
 
     QString readableText() const override { return text(); }
     const TextCaret &caret() const override { return caretState; }
+    QString readableSelection() const override { return selectedText(); }
     QRect characterRect(int offset) const override;
+    void selectAll() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

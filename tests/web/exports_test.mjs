@@ -66,7 +66,7 @@ test('each key kind reaches the model as that kind', () => {
   api.key(2, '', false);
   const refused = api.key(0, 'x', false);
   assert.deepEqual([refused.beep, refused.changed, refused.announcement],
-    [true, false, 'x nem választható, következik az 1. karakter.']);
+    [true, false, 'x nem választható, az 1. karakter, Alt 1.']);
 });
 
 test('a menu\'s access key: a disabled one\'s refused and said once where the focus is', () => {
@@ -101,7 +101,7 @@ test('paste and copy', () => {
   assert.deepEqual([pasted.focus, pasted.state.controls.valueLine.text], ['valueLine', 'Érték: 220,00 uF  16V']);
   assert.equal(api.copy(false).clipboardText, 'C223\tÉrték: 220,00 uF  16V');
   assert.equal(api.copy(true).handled, false, 'the user\'s own selection');
-  assert.equal(api.paste('szia').announcement, 'A vágólapon nincs jelölés, a kód kész, újrakezdés Esc.');
+  assert.equal(api.paste('szia').announcement, 'A vágólapon nincs jelölés, a kód kész, újrakezdés iszkép.');
   started('A4');
   const early = api.copy(false);
   assert.deepEqual([early.beep, early.clipboardText], [true, null]);
@@ -110,7 +110,7 @@ test('paste and copy', () => {
 test('text that needs escaping comes back as it went in', () => {
   started('');
   for (const c of ['"', '\\', '\u2028', 'ő', '😀']) {
-    assert.equal(api.key(0, c, false).announcement, `${c} nem választható, következik az 1. karakter.`);
+    assert.equal(api.key(0, c, false).announcement, `${c} nem választható, az 1. karakter, Alt 1.`);
   }
 });
 

@@ -131,11 +131,11 @@ async def keyboard(browser, url):
 
     await press(page, 'x')
     s = await settled(page)
-    check(s['said'] == 'x nem választható, következik az 1. karakter.' and s['code'] == '',
+    check(s['said'] == 'x nem választható, az 1. karakter, Alt 1.' and s['code'] == '',
           f'a key not offered is refused and said: {s["said"]!r}')
     await press(page, '2', ALT)
     s = await settled(page)
-    check(s['said'] == 'Ez a menü tiltva, következik az 1. karakter.' and not s['open'],
+    check(s['said'] == 'Ez a menü tiltva, az 1. karakter, Alt 1.' and not s['open'],
           f'Alt+2 at start opens nothing and says why: {s["said"]!r}')
 
     await press(page, '1', ALT)
@@ -251,7 +251,7 @@ async def clipboard(browser, url):
     await press(page, 'Escape')
     await press(page, 'c', CTRL, ['copy'])
     s = await settled(page)
-    check(s['said'] == 'Nincs mit másolni, következik az 1. karakter.', f'Ctrl+C before the fourth character is refused: {s}')
+    check(s['said'] == 'Nincs mit másolni, az 1. karakter, Alt 1.', f'Ctrl+C before the fourth character is refused: {s}')
     await type_text(page, 'A475')
     await press(page, 'c', CTRL, ['copy'])
     copied = await page.evaluate('navigator.clipboard.readText()')
@@ -313,7 +313,7 @@ async def accessibility(page):
     if chart:
         texts(chart)
     check(chart is not None and value(chart, 'description') == 'Soronként olvasható, fel és le nyíllal.'
-          and len(lines) == 19 and lines[0] == 'Pelvora kód' and lines[-1].startswith('D 1 0 8, 10 szor'),
+          and len(lines) == 19 and lines[0] == 'Pelvora kód' and lines[-1].startswith('D 1 0 8, 10-szer'),
           f'the chart has its lines as text, one by one: {len(lines)} lines, {lines[:1]} … {lines[-1:]}')
     live = [props(n) for n in nodes if value(n, 'role') == 'status']
     check(len(live) == 1 and live[0].get('live') == 'assertive', f'one live region for what is said: {live}')
@@ -384,7 +384,7 @@ async def phone(browser, url):
         await page.send('Input.insertText', text=ch)
     await page.send('Input.insertText', text='x')
     s = await settled(page)
-    check(s['code'] == 'A47' and s['said'] == 'x nem választható, következik a 4. karakter.',
+    check(s['code'] == 'A47' and s['said'] == 'x nem választható, a 4. karakter, Alt 4.',
           f'the on-screen keyboard types, a refused character is said: {s}')
     await page.send('Input.insertText', text='5')
     s = await shown(page)
