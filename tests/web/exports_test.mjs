@@ -75,7 +75,7 @@ test('a menu\'s access key: a disabled one\'s refused and said once where the fo
   assert.equal(api.menuAccessKey('2').handled, false, 'the enabled menu opens');
   const refused = api.menuAccessKey('1');
   assert.deepEqual([refused.handled, refused.beep, refused.announcement],
-    [true, true, 'Ez a menü tiltva, következik a 2. karakter.']);
+    [true, true, 'Ez a menü tiltva, a 2. karakter, Alt 2.']);
   assert.equal(refused.state.controls.codeBox.spokenName, refused.announcement);
   api.focusMoved('valueLine');
   const after = api.state().controls.codeBox;
