@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "blanks.h"
 #include "marking_syntax.h"
 #include "spoken_words.h"
 #include "typed_text.h"
