@@ -26,6 +26,10 @@ std::string systemDecimalSeparator(const std::string &systemNumeric, const std::
 // locale. "." for C and POSIX, and when the locale is unknown or gives none.
 std::string decimalSeparatorOf(const std::string &localeName);
 
+// The separator when the environment names no locale: the C locale's on
+// POSIX systems, the user's own regional setting on Windows.
+std::string defaultDecimalSeparator();
+
 // decimalSeparatorOf the name the environment gives now; when it names none,
 // "." on POSIX systems and the user's regional setting on Windows. Cheap
 // enough to call again whenever the system announces a change of its settings.

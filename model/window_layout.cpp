@@ -120,6 +120,55 @@ std::string_view chartUnavailableNote()
     return "A magyarázó táblázat nem jeleníthető meg.";
 }
 
+ControlColours colours(Control control)
+{
+    if (control == Control::codeBox)
+        return {black, white};
+    return {schemeText, schemeButtonFace};
+}
+
+// A mark inside the control's rectangle is the control's to draw; one
+// around it, the client area's.
+FocusMarkDrawing focusMarkDrawing(Control control)
+{
+    FocusMarkDrawing drawing;
+    drawing.colour = colours(control).text;
+    drawing.rects = focusMark(control);
+    const PixelRect at = geometry(control);
+    for (const PixelRect &r : drawing.rects) {
+        if (r.x < at.x || r.y < at.y || r.x + r.width > at.x + at.width || r.y + r.height > at.y + at.height)
+            drawing.byClientArea = true;
+    }
+    if (!drawing.byClientArea) {
+        for (PixelRect &r : drawing.rects) {
+            r.x -= at.x;
+            r.y -= at.y;
+        }
+    }
+    return drawing;
+}
+
+std::array<BadgeRectangle, 3> badgeRectangles()
+{
+    return {{{{0, 0, 110, 50}, schemeButtonFace, schemeButtonFace},
+             {{20, 5, 80, 40}, black, black},
+             {{20, 6, 20, 38}, black, white}}};
+}
+
+// The credit line is as wide as its words in the face the machine has, so
+// that it neither cuts them off nor reaches past them.
+bool sizedToText(Control control)
+{
+    return control == Control::credit;
+}
+
+ChartPicture chartPicture(double scale)
+{
+    constexpr int logicalSide = 300;
+    const int side = static_cast<int>(logicalSide * scale + 0.5);
+    return {side <= logicalSide ? ChartStream::single : ChartStream::doubled, side};
+}
+
 } // namespace makeUp
 
 PixelRect makeUp::chartLineBand(std::size_t line, std::size_t lines)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,57 @@ struct MenuEntry {
     std::string spokenName;
 };
 
+// A colour of the window: one of its own, or one of the system's colour
+// scheme, which the front-end looks up.
+struct Colour {
+    enum class Source { fixed, schemeText, schemeButtonFace };
+    Source source = Source::fixed;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend bool operator==(const Colour &, const Colour &) = default;
+};
+inline constexpr Colour black{Colour::Source::fixed, 0, 0, 0};
+inline constexpr Colour white{Colour::Source::fixed, 255, 255, 255};
+inline constexpr Colour schemeText{Colour::Source::schemeText};
+inline constexpr Colour schemeButtonFace{Colour::Source::schemeButtonFace};
+
+struct ControlColours {
+    Colour text;
+    Colour background;
+};
+
+// Where a focused control's focus mark is drawn, in its text colour: by the
+// control itself, or by the client area around it; `rects` in the
+// coordinates of the one that draws it.
+struct FocusMarkDrawing {
+    bool byClientArea = false;
+    std::vector<PixelRect> rects;
+    Colour colour;
+};
+
+// One rectangle of the badge, in badge pixels: outlined one pixel wide in
+// `pen` and filled with `brush`, covering x from rect.x to rect.x +
+// rect.width - 1 and y likewise.
+struct BadgeRectangle {
+    PixelRect rect;
+    Colour pen;
+    Colour brush;
+};
+
+// The chart's two JPEG streams of one picture: 300 x 300 for a scale of 1,
+// 600 x 600 for every other.
+enum class ChartStream { single, doubled };
+
+// The chart as drawn at a scale (device pixels per logical pixel): from
+// which stream, and how many device pixels a side; a stream of another side
+// is scaled to it with areaAveraged.
+struct ChartPicture {
+    ChartStream stream;
+    int side;
+};
+
 struct Menu {
     MenuEntry title;              // the bar's entry ("ka1", "1.karakter")
     std::vector<MenuEntry> items; // in menu order; separators included
@@ -91,5 +143,19 @@ enum class ContextItem { copy, selectAll };
 const std::vector<MenuEntry> &contextMenuItems();
 // what the chart's place says when its picture cannot be shown
 std::string_view chartUnavailableNote();
+
+// the colours of a control in every colour scheme; the code box, a white
+// label printed on the black body, is black on white in all of them
+ControlColours colours(Control control);
+// the focus mark of `control` (focusMark) as it is drawn
+FocusMarkDrawing focusMarkDrawing(Control control);
+// the badge, 110 x 50 pixels, its rectangles in painting order: the button
+// face around a black 80 x 40 body with a white, black-outlined polarity band
+// at its left end
+std::array<BadgeRectangle, 3> badgeRectangles();
+// whether the control is as wide and high as its text in its face, at its
+// geometry's top-left corner, rather than its geometry's size
+bool sizedToText(Control control);
+ChartPicture chartPicture(double scale);
 
 } // namespace makeUp

@@ -102,6 +102,7 @@ std::string WindowModel::text(Control control) const
 
 Response WindowModel::chooseItem(MenuId id, std::size_t index)
 {
+    announcedIn.reset();
     assert(index < makeUp::menu(id).items.size());
     if (index >= makeUp::menu(id).items.size())
         return Response{};
@@ -148,7 +149,9 @@ Response WindowModel::chooseDigit(MenuId id, int digit)
 
 Response WindowModel::keyPressed(const KeyPress &press)
 {
-    if (press.chord)
+    announcedIn.reset();
+    const Modifiers &held = press.held;
+    if (held.ctrl || held.alt || held.meta)
         return notHandled(); // Alt opens the menus; other chords are not ours
     switch (press.key) {
     case Key::escape:
@@ -167,7 +170,6 @@ Response WindowModel::keyPressed(const KeyPress &press)
         return response;
     }
     case Key::character:
-    case Key::other:
         break;
     }
     return typed(press.text);
@@ -175,6 +177,7 @@ Response WindowModel::keyPressed(const KeyPress &press)
 
 Response WindowModel::typed(std::string_view text)
 {
+    announcedIn.reset();
     const std::optional<char32_t> c = onlyCodePoint(text);
     if (!c || !printable(*c))
         return notHandled(); // Tab, arrows and the like move the focus or the cursor
@@ -197,6 +200,7 @@ Response WindowModel::typed(std::string_view text)
 
 Response WindowModel::backspace()
 {
+    announcedIn.reset();
     if (codeEntry.CodeText.empty())
         return refusedWith("Nincs mit törölni");
     std::string rest = codeEntry.CodeText;
@@ -206,6 +210,7 @@ Response WindowModel::backspace()
 
 Response WindowModel::escape()
 {
+    announcedIn.reset();
     codeEntry.Clear();
     valueLine.clear();
     spokenValue.clear();
@@ -214,6 +219,7 @@ Response WindowModel::escape()
 
 Response WindowModel::paste(std::string_view text)
 {
+    announcedIn.reset();
     // the letter as typing takes it: a475 is A475, only e and E differ
     std::string marking(trimmedBlanks(text));
     if (const TVoltageCode *row = marking.empty() ? nullptr : voltageForTyped(static_cast<unsigned char>(marking[0])))
@@ -225,6 +231,7 @@ Response WindowModel::paste(std::string_view text)
 
 Response WindowModel::copy(std::string_view selection)
 {
+    announcedIn.reset();
     if (!selection.empty())
         return copied(std::string(selection), true);
     if (codeEntry.Stage != TDecodeStage::dsDone)
@@ -232,15 +239,29 @@ Response WindowModel::copy(std::string_view selection)
     return copied(codeEntry.CodeText + '\t' + valueLine, false);
 }
 
-Response WindowModel::disabledMenuKey()
+Response WindowModel::menuAccessKey(char32_t key)
 {
-    Response response = refusedWith("Ez a menü tiltva");
-    response.repeatFocused = true;
-    return response;
+    announcedIn.reset();
+    const char32_t upper = key >= U'a' && key <= U'z' ? key - U'a' + U'A' : key;
+    for (const Menu &menu : makeUp::menus()) {
+        if (menu.title.accessKey == 0 || static_cast<char32_t>(menu.title.accessKey) != upper)
+            continue;
+        const auto id = static_cast<MenuId>(&menu - makeUp::menus().data());
+        return menuEnabled(id) ? notHandled() : refusedWith("Ez a menü tiltva");
+    }
+    return notHandled();
+}
+
+void WindowModel::focusMoved(std::optional<Control> control)
+{
+    if (control != announcedIn)
+        announcedIn.reset();
+    focused = control;
 }
 
 Response WindowModel::decimalSeparatorChanged(std::string decimalSeparator)
 {
+    announcedIn.reset();
     separator = std::move(decimalSeparator);
     return Response{};
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "code_entry.h"
 #include "window_make_up.h"
@@ -28,11 +29,11 @@ struct Response {
     // after a change: the control the keyboard focus goes to, so that a screen
     // reader speaks it; when it has the focus already, have it spoken again
     std::optional<Control> focus;
-    // speak the focused control again, as it is (a disabled menu's key)
-    bool repeatFocused = false;
     // what a screen reader says about it, from the focused control: for a
     // refusal what was refused and what comes next, for a copy what was
-    // copied; empty when nothing is said
+    // copied; empty when nothing is said. The focused control's spokenName is
+    // this until the next event or until the focus leaves it: have it spoken
+    // again.
     std::string announcement;
     // open this menu of the bar, as its access key would (F10)
     std::optional<MenuId> openMenu;
@@ -44,15 +45,26 @@ struct Response {
     bool closeWindow = false;
 };
 
-// A key press as the front-end sees it. `text` is what the key types (empty
-// for none), `chord` whether Ctrl, Alt, Meta or the like is held (Shift and
-// the keypad are not a chord).
-// `menuBar` is F10, `contextMenu` Shift+F10 or the Menu key.
-enum class Key { character, backspace, escape, menuBar, contextMenu, other };
+// The modifier keys held with a key. Ctrl, Alt and Meta make a chord, which
+// is not the window's; Shift, the keypad and AltGr (which types characters;
+// Windows reports it as Ctrl with Alt) do not.
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool meta = false;
+    bool altGr = false;
+    bool keypad = false;
+};
+
+// A key press as the front-end sees it: every key pressed in the window,
+// `text` what the key types (empty for none). `menuBar` is F10,
+// `contextMenu` Shift+F10 or the Menu key.
+enum class Key { character, backspace, escape, menuBar, contextMenu };
 struct KeyPress {
-    Key key = Key::other;
+    Key key = Key::character;
     std::string text;
-    bool chord = false;
+    Modifiers held;
 };
 
 class WindowModel {
@@ -82,8 +94,13 @@ public:
     std::string accessibleDescription(Control control) const;
     // the text a screen reader moves through by character, word and line:
     // the shown text of the code box and the value line, the chart's lines
-    // in words (chartLines) joined by '\n'
+    // in words (chartLines) joined by '\n'; and those lines one by one
     std::string accessibleText(Control control) const;
+    std::vector<std::string> accessibleLines(Control control) const;
+    // what a screen reader says for the control now: a refusal's
+    // announcement, once, in the control that had the focus, and its
+    // accessibleName again from the next event or when the focus leaves it
+    std::string spokenName(Control control) const;
 
     // ---- events; each says what it did
 
@@ -112,9 +129,16 @@ public:
     // gives the line the command-line decoder prints for it; before that it
     // is refused. A copy is said.
     Response copy(std::string_view selection = {});
-    // The access key of a disabled menu: refused, and the focused control
-    // says again which menu comes next.
-    Response disabledMenuKey();
+    // A menu's access key on the bar (with Alt, or while the bar has the
+    // keyboard), any case: an enabled menu's is the toolkit's, which opens
+    // it (not handled); a disabled menu's is refused, and the focused control
+    // says which menu comes next. A key of no menu is not the window's.
+    Response menuAccessKey(char32_t key);
+    // The keyboard focus moved to `control`, or away from the controls.
+    void focusMoved(std::optional<Control> control);
+    // A screen reader has read the announcement where it is said: from now
+    // on the control says its own name, for a reader that asks again.
+    void announcementHeard() { announcedIn.reset(); }
     // The locale's decimal separator changed; the next value line uses it.
     Response decimalSeparatorChanged(std::string decimalSeparator);
 
@@ -122,9 +146,10 @@ private:
     Response chooseVoltage(const TVoltageCode &row);
     Response chooseDigit(MenuId id, int digit);
     Response replay(std::string_view characters);
-    Response refusedWith(std::string said) const;
+    Response refusedWith(std::string said);
     // what was copied, as said: the selection, or the marking's line
-    Response copied(std::string text, bool selection) const;
+    Response copied(std::string text, bool selection);
+    Response saidWhereTheFocusIs(Response response);
     // what comes next, as said after a step: "következik a 2. karakter"
     std::string spokenNext() const;
 
@@ -132,4 +157,7 @@ private:
     std::string separator;
     std::string valueLine;
     std::string spokenValue; // the value line's number and unit in words
+    std::optional<Control> focused;
+    std::optional<Control> announcedIn; // where `announcement` is said, once
+    std::string announcement;
 };

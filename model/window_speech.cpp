@@ -41,15 +41,25 @@ std::string WindowModel::accessibleDescription(Control control) const
 
 std::string WindowModel::accessibleText(Control control) const
 {
-    if (control != Control::chart)
-        return text(control);
     std::string joined;
-    for (const std::string &line : chartLines()) {
+    for (const std::string &line : accessibleLines(control)) {
         if (!joined.empty())
             joined += '\n';
         joined += line;
     }
     return joined;
+}
+
+std::vector<std::string> WindowModel::accessibleLines(Control control) const
+{
+    if (control == Control::chart)
+        return chartLines();
+    return {text(control)};
+}
+
+std::string WindowModel::spokenName(Control control) const
+{
+    return announcedIn == control ? announcement : accessibleName(control);
 }
 
 std::string WindowModel::spokenNext() const
@@ -61,7 +71,7 @@ std::string WindowModel::spokenNext() const
     return "kész";
 }
 
-Response WindowModel::refusedWith(std::string said) const
+Response WindowModel::refusedWith(std::string said)
 {
     Response response;
     response.beep = true;
@@ -74,15 +84,23 @@ Response WindowModel::refusedWith(std::string said) const
                std::string(1, makeUp::menu(*menu).title.accessKey);
     }
     response.announcement = std::move(said) + ", " + next + '.';
-    return response;
+    return saidWhereTheFocusIs(std::move(response));
 }
 
-Response WindowModel::copied(std::string text, bool selection) const
+Response WindowModel::copied(std::string text, bool selection)
 {
     Response response;
     response.clipboardText = std::move(text);
     response.announcement = selection ? "Kimásolva a kijelölés."
                                       : "Kimásolva, " + spelledCode(codeEntry.CodeText) + ", " + spokenValue + ", " +
                                             spokenVoltage(codeEntry.VoltageText) + '.';
+    return saidWhereTheFocusIs(std::move(response));
+}
+
+// Said where the focus is, when it is on one of the controls.
+Response WindowModel::saidWhereTheFocusIs(Response response)
+{
+    announcedIn = focused;
+    announcement = response.announcement;
     return response;
 }

@@ -1,8 +1,10 @@
 // Renders the application icon (window/icon.cpp) for the icon theme: a PNG of
 // SIZE x SIZE pixels, or with "svg" the scalable drawing; with "ico" the
-// Windows icon file holding the drawing at each SIZE given.
+// Windows icon file holding the drawing at each SIZE given; with "pixels" a
+// C++ header holding the window icon's pixels at each SIZE, so that the
+// window shows them without drawing them at every start.
 // Usage: icon_renderer SIZE|svg OUTPUT
-//        icon_renderer ico OUTPUT SIZE...
+//        icon_renderer ico|pixels OUTPUT SIZE...
 
 #include <QBuffer>
 #include <QByteArray>
@@ -105,6 +107,32 @@ int writeIco(const QString &output, const std::vector<int> &sizes)
     return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() ? 0 : 1;
 }
 
+int writePixels(const QString &output, const std::vector<int> &sizes)
+{
+    QByteArray header =
+        "// Written by icon_renderer: drawIcon's pixels (QImage::Format_ARGB32_Premultiplied)\n"
+        "// at the window icon's sizes.\n"
+        "#pragma once\n\n#include <cstdint>\n\n"
+        "struct DrawnIconPixels {\n    int px;\n    const std::uint32_t *pixels; // px * px, rows top-down\n};\n\n";
+    QByteArray table = "inline constexpr DrawnIconPixels drawnWindowIcons[] = {\n";
+    for (const int px : sizes) {
+        const QImage image = drawIcon(px).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QByteArray name = "drawnWindowIcon" + QByteArray::number(px);
+        header += "inline constexpr std::uint32_t " + name + "[] = {";
+        for (int y = 0; y < px; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            header += "\n   ";
+            for (int x = 0; x < px; ++x)
+                header += " 0x" + QByteArray::number(row[x], 16).rightJustified(8, '0') + ',';
+        }
+        header += "\n};\n";
+        table += "    {" + QByteArray::number(px) + ", " + name + "},\n";
+    }
+    header += "\n" + table + "};\n";
+    QFile file(output);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() ? 0 : 1;
+}
+
 int sizeArgument(const char *text)
 {
     const int px = std::atoi(text);
@@ -119,7 +147,8 @@ int sizeArgument(const char *text)
 
 int main(int argc, char *argv[])
 {
-    if (argc >= 4 && std::strcmp(argv[1], "ico") == 0) {
+    const bool ico = argc >= 4 && std::strcmp(argv[1], "ico") == 0;
+    if (ico || (argc >= 4 && std::strcmp(argv[1], "pixels") == 0)) {
         std::vector<int> sizes;
         for (int i = 3; i < argc; ++i) {
             const int px = sizeArgument(argv[i]);
@@ -127,12 +156,13 @@ int main(int argc, char *argv[])
                 return 2;
             sizes.push_back(px);
         }
-        return writeIco(QString::fromLocal8Bit(argv[2]), sizes);
+        const QString output = QString::fromLocal8Bit(argv[2]);
+        return ico ? writeIco(output, sizes) : writePixels(output, sizes);
     }
     if (argc != 3) {
         std::fprintf(stderr,
                      "Használat: icon_renderer MÉRET|svg KIMENET\n"
-                     "           icon_renderer ico KIMENET MÉRET...\n");
+                     "           icon_renderer ico|pixels KIMENET MÉRET...\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);

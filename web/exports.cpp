@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "chart_content.h"
 #include "json_writer.h"
 #include "window_model.h"
 
@@ -107,6 +106,8 @@ void writeState(JsonWriter &json)
             .value(m.text(control))
             .key("accessibleName")
             .value(m.accessibleName(control))
+            .key("spokenName")
+            .value(m.spokenName(control))
             .key("accessibleDescription")
             .value(m.accessibleDescription(control))
             .key("accessibleText")
@@ -125,7 +126,7 @@ const char *respond(const Response &r)
         json.value(controlKey(*r.focus));
     else
         json.null();
-    json.key("repeatFocused").value(r.repeatFocused).key("announcement").value(r.announcement);
+    json.key("announcement").value(r.announcement);
     json.key("clipboardText");
     if (r.clipboardText)
         json.value(*r.clipboardText);
@@ -134,6 +135,20 @@ const char *respond(const Response &r)
     json.key("closeWindow").value(r.closeWindow).key("state");
     writeState(json);
     return answer(json.endObject());
+}
+
+// The names the page's badge drawing knows the model's colours by.
+const char *colourKey(const Colour &colour)
+{
+    switch (colour.source) {
+    case Colour::Source::schemeButtonFace:
+        return "face";
+    case Colour::Source::schemeText:
+        return "text";
+    case Colour::Source::fixed:
+        break;
+    }
+    return colour == white ? "white" : "black";
 }
 
 bool validMenu(int menu)
@@ -199,17 +214,14 @@ const char *pelvora_makeup(void)
     // the badge's drawing (left, top, right, bottom; outlined in pen, filled
     // with brush), in badge pixels; "face" is the window's background
     json.endArray().key("badgeDrawing").beginArray();
-    struct Stroke {
-        int left, top, right, bottom;
-        const char *pen, *brush;
-    };
-    for (const Stroke &s : {Stroke{0, 0, 110, 50, "face", "face"}, Stroke{20, 5, 100, 45, "black", "black"},
-                            Stroke{20, 6, 40, 44, "black", "white"}}) {
-        json.beginObject().key("left").value(s.left).key("top").value(s.top).key("right").value(s.right);
-        json.key("bottom").value(s.bottom).key("pen").value(s.pen).key("brush").value(s.brush).endObject();
+    for (const BadgeRectangle &drawn : makeUp::badgeRectangles()) {
+        const PixelRect &r = drawn.rect;
+        json.beginObject().key("left").value(r.x).key("top").value(r.y).key("right").value(r.x + r.width);
+        json.key("bottom").value(r.y + r.height).key("pen").value(colourKey(drawn.pen));
+        json.key("brush").value(colourKey(drawn.brush)).endObject();
     }
     json.endArray().key("chartLines").beginArray();
-    for (const std::string &line : chartLines())
+    for (const std::string &line : theModel().accessibleLines(Control::chart))
         json.value(line);
     json.endArray().key("chartUnavailableNote").value(makeUp::chartUnavailableNote());
     return answer(json.endObject());
@@ -230,26 +242,13 @@ const char *pelvora_choose(int menu, int index)
     return respond(theModel().chooseItem(allMenus[menu], static_cast<std::size_t>(index)));
 }
 
-const char *pelvora_key(int key, size_t textLength, int chord)
+const char *pelvora_key(int key, size_t textLength, int held)
 {
     KeyPress press;
-    switch (key) {
-    case 0:
-        press.key = Key::character;
-        break;
-    case 1:
-        press.key = Key::backspace;
-        break;
-    case 2:
-        press.key = Key::escape;
-        break;
-    default:
-        press.key = Key::other;
-        break;
-    }
-    if (press.key == Key::character)
+    press.key = key == 1 ? Key::backspace : key == 2 ? Key::escape : Key::character;
+    if (key == 0)
         press.text = std::string(inputText(textLength));
-    press.chord = chord != 0;
+    press.held = {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0, (held & 8) != 0, (held & 16) != 0};
     return respond(theModel().keyPressed(press));
 }
 
@@ -269,9 +268,15 @@ const char *pelvora_copy(int selectionInFocusedControl)
     return respond(theModel().copy());
 }
 
-const char *pelvora_disabled_menu_key(void)
+const char *pelvora_menu_access_key(int key)
 {
-    return respond(theModel().disabledMenuKey());
+    return respond(theModel().menuAccessKey(key > 0 ? static_cast<char32_t>(key) : U'\0'));
+}
+
+void pelvora_focus_moved(int control)
+{
+    const bool valid = control >= 0 && control < static_cast<int>(std::size(allControls));
+    theModel().focusMoved(valid ? std::optional<Control>(allControls[control]) : std::nullopt);
 }
 
 const char *pelvora_separator_changed(size_t separatorLength)

@@ -22,16 +22,21 @@ size_t pelvora_output_length(void);
 const char *pelvora_start(size_t separatorLength);
 // title, object names, geometry, faces, focus marks, tab order, menus, chart lines
 const char *pelvora_makeup(void);
-// menus' enablement, the controls' texts, names, descriptions and accessible text
+// menus' enablement, the controls' texts, names (and what is said now),
+// descriptions and accessible text
 const char *pelvora_state(void);
 
 // Events; each returns the Response with the state after it.
 const char *pelvora_choose(int menu, int index);
-// key: 0 a character (its text in the input buffer), 1 Backspace, 2 Escape, 3 another
-const char *pelvora_key(int key, size_t textLength, int chord);
+// key: 0 a character (its text in the input buffer), 1 Backspace, 2 Escape, 3 another;
+// held: the modifiers, 1 Shift, 2 Ctrl, 4 Alt, 8 Meta, 16 AltGr
+const char *pelvora_key(int key, size_t textLength, int held);
 const char *pelvora_paste(size_t textLength);
 const char *pelvora_copy(int selectionInFocusedControl);
-const char *pelvora_disabled_menu_key(void);
+// a menu's access key (its code point) pressed on the bar
+const char *pelvora_menu_access_key(int key);
+// the focus moved to a control (its index in the state's controls), or to none (-1)
+void pelvora_focus_moved(int control);
 const char *pelvora_separator_changed(size_t separatorLength);
 
 #ifdef __cplusplus

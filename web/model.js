@@ -38,6 +38,11 @@ self.pelvoraModel = {
     }
     const ex = instance.exports;
     ex._initialize();
+    // the export layer's order of the controls and bits of the modifiers
+    const controlOrder = ['valueLine', 'badge', 'codeBox', 'chart', 'credit'];
+    const modifierBits = (held) =>
+      held ? (held.shift ? 1 : 0) | (held.ctrl ? 2 : 0) | (held.alt ? 4 : 0) | (held.meta ? 8 : 0) |
+        (held.altGr ? 16 : 0) : 0;
     const encoder = new TextEncoder();
     const decoder = new TextDecoder();
     const answer = (pointer) =>
@@ -53,11 +58,14 @@ self.pelvoraModel = {
       makeup: () => answer(ex.pelvora_makeup()),
       state: () => answer(ex.pelvora_state()),
       choose: (menu, index) => answer(ex.pelvora_choose(menu, index)),
-      // kind: 0 a character (its text), 1 Backspace, 2 Escape, 3 another key
-      key: (kind, text, chord) => answer(ex.pelvora_key(kind, put(text), chord ? 1 : 0)),
+      // kind: 0 a character (its text), 1 Backspace, 2 Escape, 3 another key;
+      // held: { shift, ctrl, alt, meta, altGr }, the modifiers held with it
+      key: (kind, text, held) => answer(ex.pelvora_key(kind, put(text), modifierBits(held))),
       paste: (text) => answer(ex.pelvora_paste(put(text))),
       copy: (selection) => answer(ex.pelvora_copy(selection ? 1 : 0)),
-      disabledMenuKey: () => answer(ex.pelvora_disabled_menu_key()),
+      menuAccessKey: (key) => answer(ex.pelvora_menu_access_key(key.codePointAt(0) ?? 0)),
+      // the control the focus went to (a name of the state's controls), or null
+      focusMoved: (control) => ex.pelvora_focus_moved(control === null ? -1 : controlOrder.indexOf(control)),
       separatorChanged: (separator) => answer(ex.pelvora_separator_changed(put(separator))),
     };
   },

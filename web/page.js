@@ -113,6 +113,13 @@
     }
   }
 
+  // The model forgets a refusal when the focus leaves where it was said.
+  function focusMoved() {
+    const focused = Object.keys(controlElements).find((name) => controlElements[name] === document.activeElement);
+    api.focusMoved(focused ?? null);
+    showFocusMark();
+  }
+
   function showFocusMark() {
     const mark = $('focusMark');
     mark.replaceChildren();
@@ -257,15 +264,19 @@
     return from;
   }
 
+  // The model refuses a disabled menu's key; an enabled one's opens it.
   function barKey(event) {
     const key = keyOf(event);
+    if (!key) return false;
+    const response = api.menuAccessKey(key);
+    if (response.handled) {
+      closeMenus(false);
+      respond(response);
+      return true;
+    }
     const m = makeup.menus.findIndex((menu) => menu.title.accessKey === key);
     if (m < 0) return false;
-    if (state.menuEnabled[m]) openAt(m, 'first');
-    else {
-      closeMenus(false);
-      respond(api.disabledMenuKey());
-    }
+    openAt(m, 'first');
     return true;
   }
 
@@ -337,6 +348,12 @@
 
   const keyKinds = { Backspace: 1, Escape: 2 };
 
+  // Windows reports AltGr, which types characters, as Ctrl with Alt
+  function heldWith(event) {
+    if (event.getModifierState && event.getModifierState('AltGraph')) return { shift: event.shiftKey, altGr: true };
+    return { shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
+  }
+
   function onKeyDown(event) {
     if (!api || event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
     let taken = false;
@@ -350,8 +367,7 @@
     else {
       const single = [...event.key].length === 1;
       const kind = keyKinds[event.key] ?? (single ? 0 : 3);
-      const chord = event.ctrlKey || event.altKey || event.metaKey;
-      taken = respond(api.key(kind, kind === 0 ? event.key : '', chord)).handled;
+      taken = respond(api.key(kind, kind === 0 ? event.key : '', heldWith(event))).handled;
     }
     if (taken) event.preventDefault();
   }
@@ -428,8 +444,8 @@
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('paste', onPaste);
     document.addEventListener('copy', onCopy);
-    document.addEventListener('focusin', showFocusMark);
-    document.addEventListener('focusout', () => setTimeout(showFocusMark));
+    document.addEventListener('focusin', focusMoved);
+    document.addEventListener('focusout', () => setTimeout(focusMoved));
     document.addEventListener('pointerdown', (event) => {
       if (openMenu !== null && !$('menubar').contains(event.target)) closeMenus(false);
     });

@@ -1,5 +1,6 @@
 #include "badge.h"
 
+#include "colours.h"
 #include "dpi.h"
 
 namespace {
@@ -15,16 +16,19 @@ void filledRectangle(HDC dc, COLORREF pen, COLORREF brush, RECT r)
 
 } // namespace
 
-Bitmap drawBadge(HDC compatible, COLORREF face, UINT dpi)
+// Each rectangle scales as a whole; its outline stays one pixel wide at
+// every scale, like the pen.
+Bitmap drawBadge(HDC compatible, COLORREF buttonFace, UINT dpi)
 {
-    const RECT whole = scaled({0, 0, 110, 50}, dpi);
+    const PixelRect size = makeUp::geometry(Control::badge);
+    const RECT whole = scaled({0, 0, size.width, size.height}, dpi);
     Bitmap bitmap(CreateCompatibleBitmap(compatible, whole.right, whole.bottom));
     MemoryDC dc(compatible);
     const Selected target(dc.get(), bitmap.get());
-    const COLORREF black = RGB(0, 0, 0);
-    filledRectangle(dc.get(), face, face, whole);
-    filledRectangle(dc.get(), black, black, scaled({20, 5, 100, 45}, dpi));
-    // the band's outline stays one pixel wide at every scale, like the pen
-    filledRectangle(dc.get(), black, RGB(255, 255, 255), scaled({20, 6, 40, 44}, dpi));
+    for (const BadgeRectangle &drawn : makeUp::badgeRectangles()) {
+        const PixelRect &r = drawn.rect;
+        filledRectangle(dc.get(), shownColour(drawn.pen, buttonFace), shownColour(drawn.brush, buttonFace),
+                        scaled({r.x, r.y, r.x + r.width, r.y + r.height}, dpi));
+    }
     return bitmap;
 }

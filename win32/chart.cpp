@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "area_scaling.h"
 #include "dpi.h"
 #include "resource_ids.h"
+#include "window_make_up.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ struct Resource {
 
 Resource findResource(HINSTANCE instance, int id)
 {
-    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), RT_RCDATA);
     if (!found)
         return {};
     HGLOBAL loaded = LoadResource(instance, found);
@@ -26,73 +28,13 @@ Resource findResource(HINSTANCE instance, int id)
     return {static_cast<const BYTE *>(LockResource(loaded)), SizeofResource(instance, found)};
 }
 
-// What one target pixel of a row (or column) takes from the source: the
-// source pixels it covers, each weighted by how much of it is covered.
-struct Share {
-    int source;
-    double weight;
-};
-
-std::vector<std::vector<Share>> shares(int sourceSize, int targetSize)
-{
-    std::vector<std::vector<Share>> all(static_cast<std::size_t>(targetSize));
-    const double step = static_cast<double>(sourceSize) / targetSize;
-    for (int t = 0; t < targetSize; ++t) {
-        const double from = t * step, to = (t + 1) * step;
-        for (int s = static_cast<int>(from); s < sourceSize && s < to; ++s) {
-            const double covered = (s + 1 < to ? s + 1 : to) - (s > from ? s : from);
-            if (covered > 0)
-                all[static_cast<std::size_t>(t)].push_back({s, covered / step});
-        }
-    }
-    return all;
-}
-
-// Area averaging, rows then columns: every source pixel counts, so thin
-// rules and strokes of the chart's text stay visible at 1.5×, where a
-// nearest-pixel pick would drop every fourth one.
-std::vector<std::uint32_t> averaged(const std::vector<std::uint32_t> &source, int width, int height, int targetWidth,
-                                    int targetHeight)
-{
-    const auto across = shares(width, targetWidth), down = shares(height, targetHeight);
-    const auto at = [](int x, int y, int w) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-    };
-    std::vector<double> rows(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(height) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < targetWidth; ++x) {
-            double *sum = &rows[at(x, y, targetWidth) * 3];
-            for (const Share &share : across[static_cast<std::size_t>(x)]) {
-                const std::uint32_t pixel = source[at(share.source, y, width)];
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += share.weight * ((pixel >> (8 * c)) & 0xff);
-            }
-        }
-    }
-    std::vector<std::uint32_t> target(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
-    for (int y = 0; y < targetHeight; ++y) {
-        for (int x = 0; x < targetWidth; ++x) {
-            double sum[3] = {};
-            for (const Share &share : down[static_cast<std::size_t>(y)])
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += share.weight * rows[at(x, share.source, targetWidth) * 3 + static_cast<std::size_t>(c)];
-            std::uint32_t pixel = 0;
-            for (int c = 0; c < 3; ++c) {
-                const double v = sum[c] + 0.5;
-                pixel |= static_cast<std::uint32_t>(v > 255 ? 255 : v) << (8 * c);
-            }
-            target[at(x, y, targetWidth)] = pixel;
-        }
-    }
-    return target;
-}
-
 } // namespace
 
 Bitmap decodeChart(HINSTANCE instance, UINT dpi)
 {
-    const int side = scaled(300, dpi);
-    if (side == 300) {
+    const ChartPicture picture = makeUp::chartPicture(dpi / 96.0);
+    const int side = picture.side;
+    if (picture.stream == ChartStream::single && side == 300) {
         // the stream's pixels, decoded when the program was built: no decoder to start
         Bitmap bitmap(static_cast<HBITMAP>(
             LoadImageW(instance, MAKEINTRESOURCEW(IDR_CHART), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
@@ -101,6 +43,7 @@ Bitmap decodeChart(HINSTANCE instance, UINT dpi)
             return {};
         return bitmap;
     }
+    // the single stream is carried as its 96-dpi pixels only: any other side from the doubled one
     const Resource stream = findResource(instance, IDR_CHART_2X);
     if (!stream.data)
         return {};
@@ -130,7 +73,7 @@ Bitmap decodeChart(HINSTANCE instance, UINT dpi)
         return {};
     const auto decodedSide = static_cast<int>(width);
     if (decodedSide != side || static_cast<int>(height) != side)
-        pixels = averaged(pixels, decodedSide, static_cast<int>(height), side, side);
+        pixels = areaAveraged(pixels, decodedSide, static_cast<int>(height), side, side);
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;

@@ -6,9 +6,9 @@
 #include "accessible.h"
 #include "badge.h"
 #include "chart.h"
-#include "chart_content.h"
 #include "clipboard.h"
-#include "decimal_separator_platform.h"
+#include "colours.h"
+#include "decimal_separator.h"
 #include "dpi.h"
 #include "picture.h"
 #include "resource_ids.h"
@@ -46,7 +46,7 @@ RECT rectOf(const PixelRect &r)
     return {r.x, r.y, r.x + r.width, r.y + r.height};
 }
 
-// The design's "MS Sans Serif" at the model's sizes. Asking for an outline
+// "MS Sans Serif" at the model's sizes. Asking for an outline
 // face gives the TrueType Microsoft Sans Serif that Windows maps it to, which
 // scales to any dpi; the old bitmap font has only a few sizes.
 Font makeFont(const TextFace &face, UINT dpi)
@@ -81,11 +81,11 @@ LRESULT CALLBACK readOnlyTextProc(HWND control, UINT message, WPARAM wParam, LPA
     if (message == WM_SETFOCUS) {
         const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
         HideCaret(control);
-        MainWindow::focusMoved(control);
+        MainWindow::focusMoved(control, true);
         return result;
     }
     if (message == WM_KILLFOCUS)
-        MainWindow::focusMoved(control);
+        MainWindow::focusMoved(control, false);
     if (message == WM_PAINT) {
         const LRESULT result = CallWindowProcW(original, control, message, wParam, lParam);
         MainWindow::paintFocusMark(control);
@@ -125,6 +125,12 @@ POINT cascadedFrom(POINT wanted, HWND self, const RECT &work, SIZE size, UINT dp
 
 } // namespace
 
+MainWindow::MainWindow(HINSTANCE instance)
+    : instance(instance)
+    , model(defaultDecimalSeparator())
+{
+}
+
 bool MainWindow::registerClass(HINSTANCE instance)
 {
     WNDCLASSEXW wc{};
@@ -135,10 +141,10 @@ bool MainWindow::registerClass(HINSTANCE instance)
                                              GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
     wc.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = windowClass;
-    return RegisterClassExW(&wc) != 0 && picture::registerClass(instance);
+    return RegisterClassExW(&wc) != 0 && picture::registerClass(instance, {focusMoved, controlMessage});
 }
 
 HWND MainWindow::create(HINSTANCE instance, int show)
@@ -249,8 +255,7 @@ bool MainWindow::onCreate()
     dpi = GetDpiForWindow(window);
     buttonFace = GetSysColor(COLOR_BTNFACE);
     buttonFaceBrush.reset(CreateSolidBrush(buttonFace));
-    whiteBrush.reset(CreateSolidBrush(RGB(255, 255, 255)));
-    model.decimalSeparatorChanged(defaultDecimalSeparator());
+    codeBoxBrush.reset(CreateSolidBrush(colourOf(makeUp::colours(Control::codeBox).background)));
     createMenus();
     createControls();
     applyDpi();
@@ -337,18 +342,19 @@ void MainWindow::applyDpi()
         SetWindowPos(control(which), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    // the credit line is sized to its text
     HWND credit = control(Control::credit);
     const std::wstring creditText = wide(model.text(Control::credit));
     SetWindowTextW(credit, creditText.c_str());
-    HDC dc = GetDC(credit);
-    SIZE extent{};
-    {
-        const Selected withFont(dc, creditFont.get());
-        GetTextExtentPoint32W(dc, creditText.c_str(), static_cast<int>(creditText.size()), &extent);
-    }
-    ReleaseDC(credit, dc);
     const PixelRect at = makeUp::geometry(Control::credit);
+    SIZE extent{scaled(at.width, dpi), scaled(at.height, dpi)};
+    if (makeUp::sizedToText(Control::credit)) {
+        HDC dc = GetDC(credit);
+        {
+            const Selected withFont(dc, creditFont.get());
+            GetTextExtentPoint32W(dc, creditText.c_str(), static_cast<int>(creditText.size()), &extent);
+        }
+        ReleaseDC(credit, dc);
+    }
     SetWindowPos(credit, nullptr, scaled(at.x, dpi), scaled(at.y, dpi), extent.cx, extent.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // the focus mark too, at its new place and size
@@ -393,19 +399,24 @@ void MainWindow::onSettingChange(const wchar_t *area)
         respond(model.decimalSeparatorChanged(defaultDecimalSeparator()));
 }
 
+COLORREF MainWindow::colourOf(const Colour &colour) const
+{
+    return shownColour(colour, buttonFace);
+}
+
 LRESULT MainWindow::onControlColour(HDC dc, HWND which)
 {
-    // a white label printed on a black part: black on white in every colour scheme
-    if (which == control(Control::codeBox)) {
-        SetTextColor(dc, RGB(0, 0, 0));
-        SetBkColor(dc, RGB(255, 255, 255));
-        return reinterpret_cast<LRESULT>(whiteBrush.get());
+    Control coloured = Control::valueLine;
+    for (const Control c : {Control::valueLine, Control::codeBox, Control::credit}) {
+        if (which == control(c))
+            coloured = c;
     }
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, buttonFace);
-    if (which == control(Control::credit))
+    const ControlColours colours = makeUp::colours(coloured);
+    SetTextColor(dc, colourOf(colours.text));
+    SetBkColor(dc, colourOf(colours.background));
+    if (coloured == Control::credit)
         SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(buttonFaceBrush.get());
+    return reinterpret_cast<LRESULT>(coloured == Control::codeBox ? codeBoxBrush.get() : buttonFaceBrush.get());
 }
 
 namespace {
@@ -437,13 +448,15 @@ LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
     if (!text)
         return 0;
     Spoken spoken;
-    spoken.name = announcedIn == text ? announcement : wide(model.accessibleName(*text));
-    spoken.description = announcedIn == text ? std::wstring() : wide(model.accessibleDescription(*text));
+    spoken.name = wide(model.spokenName(*text));
+    const bool announcing = spoken.name != wide(model.accessibleName(*text));
+    spoken.description = announcing ? std::wstring() : wide(model.accessibleDescription(*text));
     // said once: read again, the control says its own name
-    announcedIn.reset();
+    if (announcing)
+        model.announcementHeard();
     if (*text == Control::chart) {
         spoken.value = wide(model.accessibleText(*text));
-        const std::vector<std::string> lines = chartLines();
+        const std::vector<std::string> lines = model.accessibleLines(*text);
         RECT client{};
         GetClientRect(which, &client);
         MapWindowPoints(which, nullptr, reinterpret_cast<POINT *>(&client), 2);
@@ -471,42 +484,39 @@ std::optional<Control> MainWindow::controlOf(HWND handle) const
 
 HWND MainWindow::markedIn(Control which) const
 {
-    return which == Control::chart ? window : control(which);
+    return makeUp::focusMarkDrawing(which).byClientArea ? window : control(which);
 }
 
+// Scaled in client coordinates, as the control's own place is, so that the
+// mark keeps its place in the control at every dpi.
 std::vector<RECT> MainWindow::focusMark(Control which) const
 {
-    const RECT in = which == Control::chart ? RECT{} : scaled(rectOf(makeUp::geometry(which)), dpi);
+    const FocusMarkDrawing drawing = makeUp::focusMarkDrawing(which);
+    const PixelRect origin = drawing.byClientArea ? PixelRect{} : makeUp::geometry(which);
+    const RECT in = scaled(rectOf({origin.x, origin.y, 0, 0}), dpi);
     std::vector<RECT> mark;
-    for (const PixelRect &r : makeUp::focusMark(which)) {
-        RECT at = scaled(rectOf(r), dpi);
+    for (const PixelRect &r : drawing.rects) {
+        RECT at = scaled(rectOf({r.x + origin.x, r.y + origin.y, r.width, r.height}), dpi);
         OffsetRect(&at, -in.left, -in.top);
         mark.push_back(at);
     }
     return mark;
 }
 
-// the control's own text colour: the code box is black on white in every scheme
-COLORREF MainWindow::markColour(Control which)
-{
-    return which == Control::codeBox ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT);
-}
-
 void MainWindow::drawFocusMark(Control which, HDC dc) const
 {
-    const Brush colour(CreateSolidBrush(markColour(which)));
+    const Brush colour(CreateSolidBrush(colourOf(makeUp::focusMarkDrawing(which).colour)));
     for (const RECT &r : focusMark(which))
         FillRect(dc, &r, colour.get());
 }
 
-void MainWindow::focusMoved(HWND handle)
+void MainWindow::focusMoved(HWND handle, bool gained)
 {
     MainWindow *self = ownerOf(handle);
     const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
     if (!which)
         return;
-    if (self->announcedIn == which)
-        self->announcedIn.reset(); // back with the focus, it says its name
+    self->model.focusMoved(gained ? which : std::nullopt);
     for (const RECT &r : self->focusMark(*which))
         InvalidateRect(self->markedIn(*which), &r, TRUE);
 }
@@ -515,7 +525,7 @@ void MainWindow::paintFocusMark(HWND handle)
 {
     MainWindow *self = ownerOf(handle);
     const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
-    if (!which || *which == Control::chart || GetFocus() != handle)
+    if (!which || makeUp::focusMarkDrawing(*which).byClientArea || GetFocus() != handle)
         return;
     HDC dc = GetDC(handle);
     self->drawFocusMark(*which, dc);
@@ -526,8 +536,10 @@ void MainWindow::onPaint()
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
-    if (GetFocus() == control(Control::chart))
-        drawFocusMark(Control::chart, dc);
+    for (const Control which : makeUp::tabOrder()) {
+        if (GetFocus() == control(which) && makeUp::focusMarkDrawing(which).byClientArea)
+            drawFocusMark(which, dc);
+    }
     EndPaint(window, &ps);
 }
 
@@ -551,18 +563,11 @@ bool MainWindow::onMenuKey(wchar_t key)
 {
     if (key == 0 || key == L' ')
         return false; // Alt alone, the system menu
-    const wchar_t upper = static_cast<wchar_t>(
-        reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<wchar_t *>(static_cast<UINT_PTR>(key)))));
-    for (const Menu &menu : makeUp::menus()) {
-        const auto id = static_cast<MenuId>(&menu - makeUp::menus().data());
-        if (menu.title.accessKey != 0 && static_cast<wchar_t>(menu.title.accessKey) == upper) {
-            if (model.menuEnabled(id))
-                return false;
-            respond(model.disabledMenuKey());
-            return true;
-        }
-    }
-    return false;
+    const Response response = model.menuAccessKey(key);
+    if (!response.handled)
+        return false;
+    respond(response);
+    return true;
 }
 
 namespace {
@@ -628,8 +633,6 @@ bool MainWindow::onKey(const MSG &message)
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     if (message.message == WM_KEYDOWN) {
         const auto key = static_cast<int>(message.wParam);
-        KeyPress press;
-        press.chord = ctrl || alt;
         if (key == VK_TAB && !ctrl && !alt) {
             focusNext(shift);
             return true;
@@ -645,22 +648,18 @@ bool MainWindow::onKey(const MSG &message)
             respond(model.paste(utf8(pasted)));
             return true;
         }
-        if (key == VK_ESCAPE)
-            press.key = Key::escape;
-        else if (key == VK_BACK)
-            press.key = Key::backspace;
-        else
-            return false; // characters arrive as WM_CHAR
+        // a key that types something says so in its WM_CHAR
+        KeyPress press;
+        press.key = key == VK_ESCAPE ? Key::escape : key == VK_BACK ? Key::backspace : Key::character;
+        press.held = {.shift = shift, .ctrl = ctrl, .alt = alt};
         const Response response = model.keyPressed(press);
         if (!response.handled)
             return false;
         respond(response);
         return true;
     }
-    // WM_CHAR: Ctrl with Alt is AltGr, which types characters
+    // WM_CHAR: Windows reports AltGr, which types characters, as Ctrl with Alt
     const auto unit = static_cast<wchar_t>(message.wParam);
-    if (unit < 0x20 || unit == 0x7f || (ctrl && !alt))
-        return false;
     std::wstring typedText(1, unit);
     if (unit >= 0xd800 && unit <= 0xdbff) {
         pendingHighSurrogate = unit;
@@ -673,8 +672,8 @@ bool MainWindow::onKey(const MSG &message)
     }
     pendingHighSurrogate = 0;
     KeyPress press;
-    press.key = Key::character;
     press.text = utf8(typedText);
+    press.held = ctrl && alt ? Modifiers{.shift = shift, .altGr = true} : Modifiers{.shift = shift, .ctrl = ctrl};
     const Response response = model.keyPressed(press);
     if (!response.handled)
         return false;
@@ -697,7 +696,7 @@ void MainWindow::focusNext(bool backwards)
 
 bool MainWindow::onChartKey(int key)
 {
-    const std::size_t last = chartLines().size() - 1;
+    const std::size_t last = model.accessibleLines(Control::chart).size() - 1;
     std::size_t to = chartLine;
     switch (key) {
     case VK_UP:
@@ -727,16 +726,12 @@ bool MainWindow::onChartKey(int key)
 
 void MainWindow::respond(const Response &response)
 {
-    announcedIn.reset();
     if (response.beep)
         MessageBeep(MB_OK);
     // Windows screen readers speak a name change of the focused object
     HWND focused = GetFocus();
-    if (const std::optional<Control> at = controlOf(focused); at && !response.announcement.empty()) {
-        announcedIn = at;
-        announcement = wide(response.announcement);
+    if (controlOf(focused) && !response.announcement.empty())
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, focused, OBJID_CLIENT, CHILDID_SELF);
-    }
     if (response.changed)
         showState(response.focus ? control(*response.focus) : nullptr);
     if (response.clipboardText)
@@ -747,10 +742,6 @@ void MainWindow::respond(const Response &response)
             NotifyWinEvent(EVENT_OBJECT_FOCUS, target, OBJID_CLIENT, CHILDID_SELF);
         else
             SetFocus(target);
-    }
-    if (response.repeatFocused && !announcedIn) {
-        if (focused && IsChild(window, focused))
-            NotifyWinEvent(EVENT_OBJECT_FOCUS, focused, OBJID_CLIENT, CHILDID_SELF);
     }
     if (response.closeWindow)
         DestroyWindow(window);

@@ -29,16 +29,14 @@ public:
     // menu's access key pressed in the control (its SC_KEYMENU, which the
     // window with the menu bar answers). True when `result` is the answer.
     static bool controlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
-    // The focus came to a control or left it: its focus mark is drawn anew.
-    static void focusMoved(HWND control);
+    // The focus came to a control or left it: the model is told, and its
+    // focus mark is drawn anew.
+    static void focusMoved(HWND control, bool gained);
     // After a control has painted: its focus mark, when it has the focus.
     static void paintFocusMark(HWND control);
 
 private:
-    explicit MainWindow(HINSTANCE instance)
-        : instance(instance)
-    {
-    }
+    explicit MainWindow(HINSTANCE instance);
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -61,7 +59,7 @@ private:
     // value line, the client area's for the chart, which it fills
     std::vector<RECT> focusMark(Control which) const;
     HWND markedIn(Control which) const;
-    static COLORREF markColour(Control which);
+    COLORREF colourOf(const Colour &colour) const;
     // which of the controls that take the focus `handle` is
     std::optional<Control> controlOf(HWND handle) const;
     void drawFocusMark(Control which, HDC dc) const;
@@ -85,14 +83,10 @@ private:
     UINT dpi = 96;
     // the button face as the window was created; the badge keeps it
     COLORREF buttonFace = 0;
-    Brush buttonFaceBrush, whiteBrush;
+    Brush buttonFaceBrush, codeBoxBrush;
     Font valueLineFont, codeBoxFont, creditFont;
     Bitmap badgePicture, chartPicture;
     HWND lastFocus = nullptr;
-    // a refusal said where the focus is: the control's accessible name just
-    // once, until the next event or until the focus leaves it
-    std::optional<Control> announcedIn;
-    std::wstring announcement;
     std::size_t chartLine = 0; // the line the chart's keys are on
     wchar_t pendingHighSurrogate = 0;
     // while a menu is tracked: the hook that sees its keys, and how many

@@ -1,9 +1,10 @@
 #include "picture.h"
 
-#include "main_window.h"
 #include "win32_handles.h"
 
 namespace {
+
+picture::Owner owner{};
 
 HBITMAP shownBitmap(HWND control)
 {
@@ -34,7 +35,7 @@ LRESULT CALLBACK pictureProc(HWND control, UINT message, WPARAM wParam, LPARAM l
         return 1; // the bitmap covers the control
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        MainWindow::focusMoved(control);
+        owner.focusMoved(control, message == WM_SETFOCUS);
         break;
     case WM_LBUTTONDOWN:
         if (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP)
@@ -43,7 +44,7 @@ LRESULT CALLBACK pictureProc(HWND control, UINT message, WPARAM wParam, LPARAM l
     default:
         break;
     }
-    if (LRESULT answer = 0; MainWindow::controlMessage(control, message, wParam, lParam, answer))
+    if (LRESULT answer = 0; owner.message(control, message, wParam, lParam, answer))
         return answer;
     return DefWindowProcW(control, message, wParam, lParam);
 }
@@ -52,14 +53,15 @@ LRESULT CALLBACK pictureProc(HWND control, UINT message, WPARAM wParam, LPARAM l
 
 namespace picture {
 
-bool registerClass(HINSTANCE instance)
+bool registerClass(HINSTANCE instance, Owner pictureOwner)
 {
+    owner = pictureOwner;
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = pictureProc;
     wc.cbWndExtra = sizeof(LONG_PTR);
     wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = className;
     return RegisterClassExW(&wc) != 0;
 }

@@ -8,6 +8,14 @@
 // it; its window text is its accessible name.
 namespace picture {
 inline constexpr wchar_t className[] = L"PelvoraPicture";
-bool registerClass(HINSTANCE instance);
+
+// What a picture hands on to its owner: the focus coming or going, and any
+// other message first (true when `result` is the answer).
+struct Owner {
+    void (*focusMoved)(HWND control, bool gained);
+    bool (*message)(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
+};
+
+bool registerClass(HINSTANCE instance, Owner owner);
 void show(HWND control, HBITMAP bitmap);
 } // namespace picture

@@ -6,29 +6,43 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "drawn_window_icons.h"
 #include "icon.h"
 #include "window_make_up.h"
 
 namespace {
 
-// Draws the icon at the size asked for, so that it is sharp at any scale;
-// offers the window icon's sizes to whoever lists them (the X11 plugin sends
-// each to the window manager).
+// The icon at `px` pixels: drawn at build time at the window icon's sizes,
+// which X11 sends to the window manager before the first paint; drawn now at
+// any other.
+QImage iconAt(int px)
+{
+    for (const DrawnIconPixels &drawn : drawnWindowIcons) {
+        if (drawn.px == px)
+            return QImage(reinterpret_cast<const uchar *>(drawn.pixels), px, px, px * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+    }
+    return drawIcon(px);
+}
+
+// The icon at the size asked for, so that it is sharp at any scale; offers
+// the window icon's sizes to whoever lists them (the X11 plugin sends each
+// to the window manager).
 class DrawnIcon : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        painter->drawImage(rect, drawIcon(std::max(1, std::min(rect.width(), rect.height()))));
+        painter->drawImage(rect, iconAt(std::max(1, std::min(rect.width(), rect.height()))));
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return QPixmap::fromImage(drawIcon(std::max(1, std::min(size.width(), size.height()))));
+        return QPixmap::fromImage(iconAt(std::max(1, std::min(size.width(), size.height()))));
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int px : {PELVORA_WINDOW_ICON_SIZES})
-            sizes.append(QSize(px, px));
+        for (const DrawnIconPixels &drawn : drawnWindowIcons)
+            sizes.append(QSize(drawn.px, drawn.px));
         return sizes;
     }
     QIconEngine *clone() const override { return new DrawnIcon; }

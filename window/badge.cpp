@@ -4,25 +4,20 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
-
-// A rectangle outlined one pixel wide in `pen` and filled with `brush`,
-// covering x from left to right - 1 and y from top to bottom - 1.
-void rectangle(QPainter &painter, const QColor &pen, const QColor &brush, int left, int top, int right, int bottom)
-{
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), pen);
-    painter.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)), brush);
-}
-
-} // namespace
+#include "colours.h"
 
 QImage drawBadge(const QColor &buttonFace, qreal devicePixelRatio)
 {
-    QImage image(QSize(110, 50) * devicePixelRatio, QImage::Format_RGB32);
+    const PixelRect whole = makeUp::geometry(Control::badge);
+    QImage image(QSize(whole.width, whole.height) * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
+    QPalette palette;
+    palette.setColor(QPalette::Button, buttonFace);
     QPainter painter(&image);
-    rectangle(painter, buttonFace, buttonFace, 0, 0, 110, 50);
-    rectangle(painter, Qt::black, Qt::black, 20, 5, 100, 45);
-    rectangle(painter, Qt::black, Qt::white, 20, 6, 40, 44);
+    for (const BadgeRectangle &drawn : makeUp::badgeRectangles()) {
+        const QRect r(drawn.rect.x, drawn.rect.y, drawn.rect.width, drawn.rect.height);
+        painter.fillRect(r, shownColour(drawn.pen, palette));
+        painter.fillRect(r.adjusted(1, 1, -1, -1), shownColour(drawn.brush, palette));
+    }
     return image;
 }

@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
+#include "area_scaling.h"
 #include "jpeg_decoder.h"
 #include "window_make_up.h"
 
@@ -37,29 +41,46 @@ ChartView::ChartView(const QString &single, const QString &doubled, QWidget *par
 {
 }
 
+namespace {
+
+// `picture` (Format_RGB32) at `side` x `side` device pixels, area-averaged
+// as the model scales.
+QImage scaledTo(const QImage &picture, int side)
+{
+    const int width = picture.width(), height = picture.height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)], picture.constScanLine(y),
+                    static_cast<std::size_t>(width) * sizeof pixels[0]);
+    const std::vector<std::uint32_t> scaled = areaAveraged(pixels, width, height, side, side);
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        std::memcpy(image.scanLine(y), &scaled[static_cast<std::size_t>(y) * static_cast<std::size_t>(side)],
+                    static_cast<std::size_t>(side) * sizeof scaled[0]);
+    return image;
+}
+
+} // namespace
+
 const QImage &ChartView::pictureFor(qreal ratio)
 {
     if (ratio == shownRatio)
         return shown;
     shownRatio = ratio;
-    if (ratio == 1.0) {
-        if (!decoded.contains(single)) {
-            singlePicture = decodeResource(single);
-            decoded.append(single);
-        }
-        shown = singlePicture;
-        return shown;
+    const ChartPicture wanted = makeUp::chartPicture(ratio);
+    const bool isSingle = wanted.stream == ChartStream::single;
+    const QString &name = isSingle ? single : doubled;
+    QImage &decodedPicture = isSingle ? singlePicture : doubledPicture;
+    if (!decoded.contains(name)) {
+        decodedPicture = decodeResource(name);
+        decodedPicture.setDevicePixelRatio(static_cast<qreal>(decodedPicture.width()) / logicalSize.width());
+        decoded.append(name);
     }
-    if (!decoded.contains(doubled)) {
-        doubledPicture = decodeResource(doubled);
-        doubledPicture.setDevicePixelRatio(2.0);
-        decoded.append(doubled);
-    }
-    shown = doubledPicture;
-    if (ratio != 2.0 && !shown.isNull()) {
+    shown = decodedPicture;
+    if (!shown.isNull() && shown.width() != wanted.side) {
         // once per ratio, so that each paint is a plain copy
-        shown = doubledPicture.scaled(logicalSize * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        shown.setDevicePixelRatio(ratio);
+        shown = scaledTo(decodedPicture, wanted.side);
+        shown.setDevicePixelRatio(static_cast<qreal>(wanted.side) / logicalSize.width());
     }
     return shown;
 }

@@ -13,9 +13,9 @@
 QImage decodeJpegImage(const QByteArray &stream);
 
 // The reference chart, drawn at its logical size of `logicalSize`. It holds
-// two streams of the same picture: `single` at that size for a device pixel
-// ratio of 1, and `doubled` at twice the size for every other ratio (exact at
-// 2, scaled smoothly elsewhere). Only the stream the screen needs is decoded,
+// two streams of the same picture: `single` at that size and `doubled` at
+// twice the size, used and scaled as the model's chartPicture says for the
+// device pixel ratio. Only the stream the screen needs is decoded,
 // the first time the widget paints, and reused for later paints. If it cannot
 // be decoded, a white box with a short note in black shows. A screen reader
 // reads its content as lines of text, moved through with the arrow keys.

@@ -18,6 +18,7 @@
 #include "application.h"
 #include "badge.h"
 #include "chart.h"
+#include "colours.h"
 #include "menu_accessible.h"
 #include "menu_bar.h"
 #include "object_names.h"
@@ -90,46 +91,41 @@ template <typename Label> Label *fixedLabel(QWidget *parent, Control control)
     return label;
 }
 
-// The model's focus mark of `control`, in the coordinates of `in`.
-QList<QRect> focusMark(Control control, const QPoint &in)
+QList<QRect> toRects(const std::vector<PixelRect> &rects)
 {
-    QList<QRect> mark;
-    for (const PixelRect &r : makeUp::focusMark(control))
-        mark.append(toRect(r).translated(-in));
-    return mark;
+    QList<QRect> shown;
+    for (const PixelRect &r : rects)
+        shown.append(toRect(r));
+    return shown;
 }
 
 // Read by a screen reader with a caret of its own, selectable with the mouse;
 // no Qt keyboard selection, whose caret would show.
-void readableByKeyboard(ReadableLabel *label, Control control)
+void readableByKeyboard(ReadableLabel *label)
 {
     makeReadable(label, QAccessible::Client); // before anything asks for its accessible interface
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::StrongFocus);
-    label->setFocusMark(focusMark(control, label->pos()));
 }
 
-// The client area; it draws the chart's focus mark, which lies in the gap
-// around the chart, and has a control that loses the focus forget what it
-// announced, so that it says its name when it comes back.
+// The client area; it draws the focus marks that lie in the gaps around
+// their controls.
 class ClientArea : public QWidget {
 public:
     explicit ClientArea(QWidget *parent)
         : QWidget(parent)
     {
-        // the client, not the window: it outlives the focus changes of the window's closing
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-            if (old && isAncestorOf(old))
-                forgetAnnouncement(old);
             if (control && (old == control || now == control))
                 update();
         });
     }
 
-    void markFocusOf(QWidget *marked, const QList<QRect> &marks)
+    void markFocusOf(QWidget *marked, const QList<QRect> &marks, const QColor &colour)
     {
         control = marked;
         mark = marks;
+        markColour = colour;
     }
 
 protected:
@@ -139,12 +135,13 @@ protected:
             return;
         QPainter painter(this);
         for (const QRect &r : mark)
-            painter.fillRect(r, palette().color(QPalette::WindowText));
+            painter.fillRect(r, markColour);
     }
 
 private:
     QWidget *control = nullptr;
     QList<QRect> mark;
+    QColor markColour;
 };
 
 } // namespace
@@ -152,6 +149,7 @@ private:
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , separatorSource(new SeparatorWatch(this))
+    , model(separatorSource->separator())
 {
     setObjectName(fromUtf8(makeUp::windowObjectName()));
     setWindowTitle(fromUtf8(makeUp::windowTitle()));
@@ -159,18 +157,27 @@ MainWindow::MainWindow(QWidget *parent)
     setFont(uiFont(makeUp::windowFace()));
     // drawn at each size the frame may ask for, not loaded through plugins
     setWindowIcon(applicationIcon());
-    model.decimalSeparatorChanged(separatorSource->separator());
     connect(separatorSource, &SeparatorWatch::changed, this,
             [this] { respond(model.decimalSeparatorChanged(separatorSource->separator())); });
 
     createControls();
     createMenus();
     showFirstState();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        model.focusMoved(controlOf(now));
+        showSpokenNames();
+    });
 
     const PixelRect client = makeUp::clientArea();
     resize(client.width, client.height + menuBar()->sizeHint().height());
     if (const QScreen *desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());
+}
+
+// The focus moves as the controls go; the model goes before they do.
+MainWindow::~MainWindow()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void MainWindow::createControls()
@@ -186,7 +193,7 @@ void MainWindow::createControls()
 
     // created in painting order: a later sibling paints over an earlier one
     valueLine = fixedLabel<ReadableLabel>(client, Control::valueLine);
-    readableByKeyboard(valueLine, Control::valueLine);
+    readableByKeyboard(valueLine);
     valueLine->setWordWrap(false);
     valueLine->setCursor(Qt::IBeamCursor);
 
@@ -196,11 +203,11 @@ void MainWindow::createControls()
     badge->setAccessibleName(fromUtf8(model.accessibleName(Control::badge)));
 
     codeBox = fixedLabel<ReadableLabel>(client, Control::codeBox);
-    readableByKeyboard(codeBox, Control::codeBox);
-    // a white label printed on a black part: black on white in every colour scheme
+    readableByKeyboard(codeBox);
     QPalette printed = codeBox->palette();
-    printed.setColor(QPalette::Window, Qt::white);
-    printed.setColor(QPalette::WindowText, Qt::black);
+    const ControlColours colours = makeUp::colours(Control::codeBox);
+    printed.setColor(QPalette::Window, shownColour(colours.background, codeBox->palette()));
+    printed.setColor(QPalette::WindowText, shownColour(colours.text, codeBox->palette()));
     codeBox->setPalette(printed);
     codeBox->setAutoFillBackground(true);
     codeBox->setCursor(Qt::ArrowCursor);
@@ -211,14 +218,22 @@ void MainWindow::createControls()
     chart->setGeometry(QRect(toRect(makeUp::geometry(Control::chart)).topLeft(), ChartView::logicalSize));
     chart->setFocusPolicy(Qt::StrongFocus);
     chart->setReadableText(fromUtf8(model.accessibleText(Control::chart)));
-    setSpokenName(chart, fromUtf8(model.accessibleName(Control::chart)));
     chart->setAccessibleDescription(fromUtf8(model.accessibleDescription(Control::chart)));
-    client->markFocusOf(chart, focusMark(Control::chart, QPoint()));
 
     credit = fixedLabel<QLabel>(client, Control::credit);
     credit->setFont(unshaped(credit->font()));
     credit->setText(fromUtf8(model.text(Control::credit)));
-    credit->adjustSize();
+    if (makeUp::sizedToText(Control::credit))
+        credit->adjustSize();
+
+    for (const Control control : makeUp::tabOrder()) {
+        const FocusMarkDrawing mark = makeUp::focusMarkDrawing(control);
+        const QColor colour = shownColour(mark.colour, widget(control)->palette());
+        if (mark.byClientArea)
+            client->markFocusOf(widget(control), toRects(mark.rects), colour);
+        else if (auto *label = dynamic_cast<ReadableLabel *>(widget(control)))
+            label->setFocusMark(toRects(mark.rects), colour);
+    }
 
     // keys reach the focused control first; the window's are taken before it sees them
     const std::array<Control, 3> order = makeUp::tabOrder();
@@ -260,7 +275,7 @@ void MainWindow::createMenus()
     const std::array<MenuId, 4> ids = makeUp::characterMenus();
     for (std::size_t i = 0; i < ids.size(); ++i)
         characterMenus[i] = addMenu(ids[i]);
-    finishMenuBar(menuBar(), [this] { respond(model.disabledMenuKey()); });
+    finishMenuBar(menuBar(), [this](char32_t key) { return respond(model.menuAccessKey(key)); });
     // after the menus have taken the bar's face
     menuBar()->setFont(unshaped(menuBar()->font()));
 }
@@ -285,29 +300,30 @@ void MainWindow::updateActions()
 
 void MainWindow::showTexts()
 {
-    for (const Control control : {Control::codeBox, Control::valueLine}) {
-        auto *label = static_cast<ReadableLabel *>(widget(control));
-        label->showText(fromUtf8(model.text(control)));
-        setSpokenName(label, fromUtf8(model.accessibleName(control)));
+    for (const Control control : {Control::codeBox, Control::valueLine})
+        static_cast<ReadableLabel *>(widget(control))->showText(fromUtf8(model.text(control)));
+    showSpokenNames();
+}
+
+void MainWindow::showSpokenNames()
+{
+    for (const Control control : makeUp::tabOrder()) {
+        const std::string said = model.spokenName(control);
+        setSpokenName(widget(control), fromUtf8(said), said != model.accessibleName(control));
     }
 }
 
 bool MainWindow::respond(const Response &response)
 {
+    showSpokenNames(); // an announcement is forgotten at the next event
     if (!response.handled)
         return false;
-    QWidget *focused = nullptr;
-    for (const Control control : makeUp::tabOrder()) {
-        forgetAnnouncement(widget(control));
-        if (widget(control)->hasFocus())
-            focused = widget(control);
-    }
     if (response.beep)
         QApplication::beep();
+    const std::optional<Control> at = controlOf(QApplication::focusWidget());
+    QWidget *focused = at ? widget(*at) : nullptr;
     // a refusal is said where the focus is; a change where it goes
     if (focused && !response.announcement.empty())
-        speakAgain(focused, fromUtf8(response.announcement));
-    else if (focused && response.repeatFocused)
         speakAgain(focused);
     if (response.changed) {
         updateActions();
@@ -392,6 +408,15 @@ QWidget *MainWindow::widget(Control control) const
     return nullptr;
 }
 
+std::optional<Control> MainWindow::controlOf(const QWidget *focused) const
+{
+    for (const Control control : makeUp::tabOrder()) {
+        if (focused && widget(control) == focused)
+            return control;
+    }
+    return std::nullopt;
+}
+
 // After the menu has closed and given the focus back: a screen reader speaks
 // a control when it takes the focus, not when its name changes.
 void MainWindow::focusLater(QWidget *changed)
@@ -434,8 +459,10 @@ bool MainWindow::keyPressed(QKeyEvent *event, QWidget *target)
                 : event->key() == Qt::Key_F10 || event->key() == Qt::Key_Menu ? Key::contextMenu
                                                                               : Key::character;
     press.text = event->text().toStdString();
-    press.chord =
-        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) != Qt::NoModifier;
+    const Qt::KeyboardModifiers held = event->modifiers();
+    press.held = {held.testFlag(Qt::ShiftModifier),       held.testFlag(Qt::ControlModifier),
+                  held.testFlag(Qt::AltModifier),         held.testFlag(Qt::MetaModifier),
+                  held.testFlag(Qt::GroupSwitchModifier), held.testFlag(Qt::KeypadModifier)};
     return respond(model.keyPressed(press));
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 #include "window_model.h"
 
@@ -25,6 +26,7 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const TCodeEntry &codeEntry() const { return model.entry(); }
     SeparatorWatch *separatorWatch() const { return separatorSource; }
@@ -42,6 +44,7 @@ private:
     void showFirstState();
     void updateActions();
     void showTexts();
+    void showSpokenNames();
 
     // shows what the model did; false when the event was not the window's
     bool respond(const Response &response);
@@ -51,13 +54,14 @@ private:
     bool keyPressed(QKeyEvent *event, QWidget *target);
     bool middleClickPasted(QMouseEvent *event);
     QWidget *widget(Control control) const;
+    std::optional<Control> controlOf(const QWidget *focused) const;
     void focusLater(QWidget *changed);
     void focusChanged();
     void showContextMenu(QWidget *control);
     void openFromKeyboard(QMenu *menu);
 
-    WindowModel model;
     SeparatorWatch *separatorSource = nullptr;
+    WindowModel model;
 
     ReadableLabel *valueLine = nullptr;
     QLabel *badge = nullptr;

@@ -15,9 +15,10 @@
 
 namespace {
 
-class DisabledMenuKeys : public QObject {
+// Hands the bar's access keys to the window first.
+class MenuKeys : public QObject {
 public:
-    DisabledMenuKeys(QMenuBar *bar, std::function<void()> pressed)
+    MenuKeys(QMenuBar *bar, std::function<bool(char32_t)> pressed)
         : QObject(bar)
         , bar(bar)
         , pressed(std::move(pressed))
@@ -29,19 +30,16 @@ protected:
     {
         if (watched == bar && event->type() == QEvent::Shortcut) {
             const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
-            for (const QAction *action : bar->actions()) {
-                if (!action->isEnabled() && QKeySequence::mnemonic(action->text()) == key) {
-                    pressed();
-                    return true;
-                }
-            }
+            // Qt names a letter's or a digit's key by its upper-case character
+            if (key.count() == 1 && pressed(static_cast<char32_t>(key[0].key())))
+                return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QMenuBar *bar;
-    std::function<void()> pressed;
+    std::function<bool(char32_t)> pressed;
 };
 
 // Escape in an open menu closes it but leaves the bar holding the keyboard,
@@ -78,7 +76,7 @@ void readableHighlight(QWidget *menu)
     menu->setPalette(palette);
 }
 
-void finishMenuBar(QMenuBar *bar, std::function<void()> disabledMenuKey)
+void finishMenuBar(QMenuBar *bar, std::function<bool(char32_t)> menuKey)
 {
     readableHighlight(bar);
     for (const QAction *action : bar->actions()) {
@@ -88,5 +86,5 @@ void finishMenuBar(QMenuBar *bar, std::function<void()> disabledMenuKey)
             letGoWhenClosed(bar, menu);
         }
     }
-    bar->installEventFilter(new DisabledMenuKeys(bar, std::move(disabledMenuKey)));
+    bar->installEventFilter(new MenuKeys(bar, std::move(menuKey)));
 }

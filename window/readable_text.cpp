@@ -58,6 +58,7 @@ QString pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType b
 
 const char roleProperty[] = "pelvoraReadableRole";
 const char nameProperty[] = "pelvoraSpokenName";
+// set while the name is what is said once: the name is then all that is said
 const char onceProperty[] = "pelvoraSayOnce";
 // while the label takes a new text: its own text control reports the change
 // twice, the old text as blanks, and the window says it once instead
@@ -79,12 +80,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString once = widget()->property(onceProperty).toString();
         if (t == QAccessible::Name)
-            return once.isEmpty() ? widget()->property(nameProperty).toString() : once;
-        if (t == QAccessible::Description && !once.isEmpty())
+            return widget()->property(nameProperty).toString();
+        if (t == QAccessible::Description && widget()->property(onceProperty).toBool())
             return QString(); // what is said once is all that is said
-
         return QAccessibleWidget::text(t);
     }
 
@@ -183,32 +182,24 @@ void makeReadable(QWidget *widget, int role)
     widget->setProperty(roleProperty, role);
 }
 
-void setSpokenName(QWidget *widget, const QString &name)
+void setSpokenName(QWidget *widget, const QString &name, bool once)
 {
     widget->setProperty(nameProperty, name);
-    widget->setProperty(onceProperty, QString());
+    widget->setProperty(onceProperty, once);
 }
 
-void speakAgain(QWidget *widget, const QString &announcement)
+void speakAgain(QWidget *widget)
 {
     if (!QAccessible::isActive() || !widget->hasFocus())
         return;
-    // the name the new object gives when the screen reader asks for it
-    widget->setProperty(onceProperty, announcement);
     if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     QAccessibleEvent focus(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
-void forgetAnnouncement(QWidget *widget)
-{
-    widget->setProperty(onceProperty, QString());
-}
-
 void caretMoved(QWidget *widget, bool selectionChanged)
 {
-    forgetAnnouncement(widget);
     const auto *readable = dynamic_cast<const ReadableText *>(widget);
     if (!readable || !QAccessible::isActive())
         return;
@@ -303,5 +294,5 @@ void ReadableLabel::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     for (const QRect &r : focusMark)
-        painter.fillRect(r, palette().color(foregroundRole()));
+        painter.fillRect(r, focusMarkColour);
 }

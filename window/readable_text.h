@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QList>
 #include <QRect>
@@ -37,17 +38,13 @@ void makeReadable(QWidget *widget, int role);
 // What a screen reader says for the control: its accessible name, changed
 // without a name-change event (the control is spoken when it takes the
 // focus, or by speakAgain, not twice).
-void setSpokenName(QWidget *widget, const QString &name);
+void setSpokenName(QWidget *widget, const QString &name, bool once = false);
 
-// Has a screen reader speak the focused `widget` again: its name, or
-// `announcement` instead, just this once. Orca 43 speaks focus changes,
-// not name changes, and ignores a focus event for the object it already
-// has in focus: so the widget gets a new accessible object, which then
-// takes the focus.
-void speakAgain(QWidget *widget, const QString &announcement = QString());
-
-// Drops what speakAgain was to say once, so that the name is said again.
-void forgetAnnouncement(QWidget *widget);
+// Has a screen reader speak the focused `widget` again, with the name it has
+// now. Orca 43 speaks focus changes, not name changes, and ignores a focus
+// event for the object it already has in focus: so the widget gets a new
+// accessible object, which then takes the focus.
+void speakAgain(QWidget *widget);
 
 // Tells a screen reader that the caret of `widget` moved (and the selection
 // changed with it).
@@ -63,7 +60,11 @@ public:
     // the text, with the caret back at its start
     void showText(const QString &text);
     // in the label's own coordinates
-    void setFocusMark(const QList<QRect> &mark) { focusMark = mark; }
+    void setFocusMark(const QList<QRect> &mark, const QColor &colour)
+    {
+        focusMark = mark;
+        focusMarkColour = colour;
+    }
 
     QString readableText() const override { return text(); }
     const TextCaret &caret() const override { return caretState; }
@@ -79,4 +80,5 @@ protected:
 private:
     TextCaret caretState;
     QList<QRect> focusMark;
+    QColor focusMarkColour;
 };

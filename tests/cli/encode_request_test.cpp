@@ -65,13 +65,14 @@ TEST(ParseEncodeRequest, TheFormsPeopleWrite)
         SCOPED_TRACE(c.text);
         EncodeRequest request;
         const auto problem = parseEncodeRequest(c.text, hungarian, request);
-        ASSERT_FALSE(problem) << *problem;
+        EXPECT_FALSE(problem) << *problem;
+        if (problem)
+            continue;
         EXPECT_EQ(request.value.significand, c.significand);
         EXPECT_EQ(request.value.exponent, c.exponent);
         EXPECT_EQ(request.value.unitExponent, c.unitExponent);
         if (c.voltage) {
-            ASSERT_NE(request.voltage, nullptr);
-            EXPECT_EQ(request.voltage->letter, c.voltage);
+            EXPECT_EQ(request.voltage ? request.voltage->letter : 0, c.voltage);
         } else {
             EXPECT_EQ(request.voltage, nullptr);
         }
@@ -122,7 +123,9 @@ TEST(ParseEncodeRequest, RefusesWhatIsNotAValueOrAVoltage)
     for (const ErrorCase &c : cases) {
         EncodeRequest request;
         const auto problem = parseEncodeRequest(c.text, hungarian, request);
-        ASSERT_TRUE(problem) << c.text;
+        EXPECT_TRUE(problem) << c.text;
+        if (!problem)
+            continue;
         EXPECT_NE(problem->find(c.message), std::string::npos) << c.text << ": " << *problem;
     }
 }
@@ -179,7 +182,9 @@ TEST(ParseEncodeRequest, NumbersAsTheLocaleGroupsThem)
         SCOPED_TRACE(c.why);
         EncodeRequest request;
         const auto problem = parseEncodeRequest(c.text, c.format, request);
-        ASSERT_FALSE(problem) << *problem;
+        EXPECT_FALSE(problem) << *problem;
+        if (problem)
+            continue;
         EXPECT_EQ(request.value.significand, c.significand);
         EXPECT_EQ(request.value.exponent, c.exponent);
         EXPECT_EQ(request.voltage ? request.voltage->letter : 0, c.voltage);
@@ -232,7 +237,9 @@ TEST(ParseEncodeRequest, NumbersThatMayMeanTwoThingsOrNothingAreRefusedForWhatIs
         SCOPED_TRACE(c.why);
         EncodeRequest request;
         const auto problem = parseEncodeRequest(c.text, c.format, request);
-        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem);
+        if (!problem)
+            continue;
         EXPECT_NE(problem->find(c.message), std::string::npos) << *problem;
         EXPECT_EQ(problem->find("hiányzik a mértékegység"), std::string::npos) << *problem;
     }

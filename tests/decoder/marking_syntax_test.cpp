@@ -68,7 +68,7 @@ TEST(Utf8, SequenceLengthAndCodePoint)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.substr(1));
-        ASSERT_EQ(utf8SequenceLengthAt(c.text, 1), c.length);
+        EXPECT_EQ(utf8SequenceLengthAt(c.text, 1), c.length);
         EXPECT_EQ(utf8CodePointAt(c.text, 1, c.length), c.codePoint);
     }
 }

@@ -25,7 +25,9 @@ TEST(VoltageCodes, EveryRowFollowsTheCaptionAndTextRules)
     int previousTenths = 0;
     for (const TVoltageCode &row : VoltageCodes) {
         SCOPED_TRACE(std::string(row.itemName));
-        ASSERT_GE(row.voltageText.size(), 3u);
+        EXPECT_GE(row.voltageText.size(), 3u);
+        if (row.voltageText.size() < 3)
+            continue;
         EXPECT_EQ(row.voltageText.front(), ' ') << "the space separates unit and voltage";
         EXPECT_EQ(row.voltageText.back(), 'V');
         const std::string_view voltage = row.voltageText.substr(1, row.voltageText.size() - 2);

@@ -27,6 +27,8 @@ struct LineCase {
     const char *why;
     const char *marking;
     const char *line;
+
+    friend void PrintTo(const LineCase &c, std::ostream *os) { *os << c.why << " (" << c.marking << ')'; }
 };
 
 class ValueLineWithComma : public testing::TestWithParam<LineCase> {};

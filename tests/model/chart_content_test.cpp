@@ -54,16 +54,19 @@ TEST(ChartContent, ExamplesAgreeWithTheDecoder)
 {
     for (const ChartExample &example : referenceChart.examples) {
         SCOPED_TRACE(std::string(example.code));
-        ASSERT_EQ(example.code.size(), 4u);
-        const TVoltageCode *row = findVoltageCode(example.code[0]);
-        ASSERT_NE(row, nullptr);
+        const TVoltageCode *row = example.code.size() == 4 ? findVoltageCode(example.code[0]) : nullptr;
+        EXPECT_NE(row, nullptr) << "not a marking";
+        if (!row)
+            continue;
         const std::string spelled{example.code[0], '-', example.code[1], '-', example.code[2], '-', example.code[3]};
         EXPECT_EQ(example.product.substr(0, spelled.size()), spelled);
         EXPECT_EQ(example.power, example.code.substr(3));
         EXPECT_TRUE(example.value.ends_with(row->voltageText.substr(1)));
         const TCodeEntry entry = enteredCode(*row, example.code[1] - '0', example.code[2] - '0', example.code[3] - '0');
         const std::optional<ShownValue> shown = shownValue(entry.Capacitance);
-        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown);
+        if (!shown)
+            continue;
         // "4,7uF": the value with its unit, the decimals the chart leaves off
         std::string number = FormatFixed2(shown->scaled, ",");
         while (number.back() == '0')

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "marking_tables.h"
 #include "object_names.h"
@@ -35,12 +36,11 @@ enum class Did {
     toLine,   // changed; the focus goes to the value line
     copied,   // the clipboard gets the result's line
     closes,   // the window closes
-    repeats,  // refused, and the focused control is spoken again
 };
 
 const char *name(Did did)
 {
-    const char *names[] = {"passedOn", "nothing", "beeped", "toCode", "toLine", "copied", "closes", "repeats"};
+    const char *names[] = {"passedOn", "nothing", "beeped", "toCode", "toLine", "copied", "closes"};
     return names[static_cast<int>(did)];
 }
 
@@ -49,15 +49,12 @@ Did classify(const Response &r)
 {
     const int flags =
         int(!r.handled) + int(r.beep) + int(r.changed) + int(r.clipboardText.has_value()) + int(r.closeWindow);
-    EXPECT_LE(flags, 1 + int(r.repeatFocused)) << "a response that says two things";
+    EXPECT_LE(flags, 1) << "a response that says two things";
     EXPECT_EQ(r.focus.has_value(), r.changed) << "a change without a focus, or a focus without a change";
-    EXPECT_TRUE(!r.repeatFocused || r.beep);
     EXPECT_EQ(r.beep || r.clipboardText, !r.announcement.empty())
         << "a refusal or a copy not said, or something else said";
     if (!r.handled)
         return Did::passedOn;
-    if (r.repeatFocused)
-        return Did::repeats;
     if (r.beep)
         return Did::beeped;
     if (r.changed)
@@ -133,12 +130,12 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
          {{passed, passed, passed, passed, passed}}},
         {"a chord",
          [](WindowModel &m) {
-             return m.keyPressed({Key::character, "a", true});
+             return m.keyPressed({Key::character, "a", {.ctrl = true}});
          },
          {{passed, passed, passed, passed, passed}}},
         {"Ctrl+Escape",
          [](WindowModel &m) {
-             return m.keyPressed({Key::escape, "", true});
+             return m.keyPressed({Key::escape, "", {.ctrl = true}});
          },
          {{passed, passed, passed, passed, passed}}},
         {"Backspace",
@@ -146,12 +143,12 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
          {{beep, {"", Did::toCode}, {"A", Did::toCode}, {"A4", Did::toCode}, {"A47", Did::toCode}}}},
         {"Backspace key",
          [](WindowModel &m) {
-             return m.keyPressed({Key::backspace, "\b", false});
+             return m.keyPressed({Key::backspace, "\b", {}});
          },
          {{beep, {"", Did::toCode}, {"A", Did::toCode}, {"A4", Did::toCode}, {"A47", Did::toCode}}}},
         {"Escape",
          [](WindowModel &m) {
-             return m.keyPressed({Key::escape, "\x1b", false});
+             return m.keyPressed({Key::escape, "\x1b", {}});
          },
          {{{"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}, {"", Did::toCode}}}},
         {"paste a marking",
@@ -198,13 +195,18 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
            {nullptr, Did::closes},
            {nullptr, Did::closes},
            {nullptr, Did::closes}}}},
-        {"a disabled menu's key",
-         [](WindowModel &m) { return m.disabledMenuKey(); },
-         {{{nullptr, Did::repeats},
-           {nullptr, Did::repeats},
-           {nullptr, Did::repeats},
-           {nullptr, Did::repeats},
-           {nullptr, Did::repeats}}}},
+        {"MENÜ's access key: the toolkit opens it",
+         [](WindowModel &m) { return m.menuAccessKey(U'm'); },
+         {{passed, passed, passed, passed, passed}}},
+        {"1.karakter's access key: enabled only at the start",
+         [](WindowModel &m) { return m.menuAccessKey(U'1'); },
+         {{passed, beep, beep, beep, beep}}},
+        {"4.karakter's access key",
+         [](WindowModel &m) { return m.menuAccessKey(U'4'); },
+         {{beep, beep, beep, passed, beep}}},
+        {"a key of no menu",
+         [](WindowModel &m) { return m.menuAccessKey(U'x'); },
+         {{passed, passed, passed, passed, passed}}},
         {"the decimal separator changes",
          [](WindowModel &m) { return m.decimalSeparatorChanged("."); },
          {{same, same, same, same, same}}},
@@ -371,8 +373,8 @@ TEST(WindowModelSpeech, RefusalsSayWhatAndWhatComesNext)
          "A vágólapon nincs jelölés, a kód kész, újrakezdés iszkép."},
         {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(); },
          "Nincs mit másolni, a 4. karakter, Alt 4."},
-        {"a disabled menu's key", "", [](WindowModel &m) { return m.disabledMenuKey(); },
-         "Ez a menü tiltva, az 1. karakter, Alt 1."},
+        {"a disabled menu's key", "A", [](WindowModel &m) { return m.menuAccessKey(U'1'); },
+         "Ez a menü tiltva, a 2. karakter, Alt 2."},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -424,7 +426,7 @@ TEST(WindowModelState, FocusMarksCoverNoOtherControl)
     for (const Control focused : makeUp::tabOrder()) {
         SCOPED_TRACE(std::string(makeUp::objectName(focused)));
         const std::vector<PixelRect> mark = makeUp::focusMark(focused);
-        ASSERT_FALSE(mark.empty());
+        EXPECT_FALSE(mark.empty());
         for (const PixelRect &r : mark) {
             EXPECT_TRUE(inside(r, makeUp::clientArea()));
             EXPECT_GE(std::min(r.width, r.height), 2);
@@ -442,6 +444,154 @@ TEST(WindowModelState, FocusMarksCoverNoOtherControl)
         }
     }
     EXPECT_TRUE(makeUp::focusMark(Control::badge).empty());
+}
+
+// Ctrl, Alt and Meta make a chord, which is not the window's; Shift, the
+// keypad and AltGr type characters.
+TEST(WindowModelEvents, WhatIsAChord)
+{
+    const struct {
+        const char *name;
+        Modifiers held;
+        bool chord;
+    } rows[] = {
+        {"none", {}, false},
+        {"Shift", {.shift = true}, false},
+        {"the keypad", {.keypad = true}, false},
+        {"AltGr", {.altGr = true}, false},
+        {"Ctrl", {.ctrl = true}, true},
+        {"Alt", {.alt = true}, true},
+        {"Meta", {.meta = true}, true},
+        {"Shift and Ctrl", {.shift = true, .ctrl = true}, true},
+        {"AltGr and Ctrl", {.ctrl = true, .altGr = true}, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowModel model;
+        const Response r = model.keyPressed({Key::character, "A", row.held});
+        EXPECT_EQ(r.handled, !row.chord);
+        EXPECT_EQ(model.text(Control::codeBox), row.chord ? "" : "A");
+    }
+}
+
+// A refusal is said once, by the control that has the focus: until the next
+// event, or until the focus leaves it.
+TEST(WindowModelSpeech, ARefusalIsSaidOnceWhereTheFocusIs)
+{
+    const auto saysItsName = [](const WindowModel &m, Control c) { return m.spokenName(c) == m.accessibleName(c); };
+    const struct {
+        const char *name;
+        std::function<void(WindowModel &)> then;
+    } forgetting[] = {
+        {"the next key", [](WindowModel &m) { m.typed("A"); }},
+        {"a key that is not the window's",
+         [](WindowModel &m) {
+             m.keyPressed({Key::character, "", {}});
+         }},
+        {"another refusal's menu key", [](WindowModel &m) { m.menuAccessKey(U'm'); }},
+        {"a menu item", [](WindowModel &m) { m.chooseItem(MenuId::main, 1); }},
+        {"the focus leaves", [](WindowModel &m) { m.focusMoved(Control::valueLine); }},
+        {"the focus leaves the window", [](WindowModel &m) { m.focusMoved(std::nullopt); }},
+    };
+    for (const auto &row : forgetting) {
+        SCOPED_TRACE(row.name);
+        WindowModel model;
+        model.focusMoved(Control::codeBox);
+        const Response r = model.typed("x");
+        EXPECT_EQ(model.spokenName(Control::codeBox), r.announcement);
+        EXPECT_TRUE(saysItsName(model, Control::valueLine));
+        model.focusMoved(Control::codeBox); // the focus taken again where it is
+        EXPECT_EQ(model.spokenName(Control::codeBox), r.announcement);
+        row.then(model);
+        EXPECT_TRUE(saysItsName(model, Control::codeBox));
+        model.focusMoved(Control::codeBox);
+        EXPECT_TRUE(saysItsName(model, Control::codeBox)) << "said again when the focus comes back";
+    }
+    // with the focus on no control, nothing says it
+    WindowModel unfocused;
+    unfocused.typed("x");
+    for (const Control c : makeUp::tabOrder())
+        EXPECT_TRUE(saysItsName(unfocused, c));
+}
+
+TEST(WindowModelMakeUp, ColoursAndWhereFocusMarksAreDrawn)
+{
+    // a white label printed on a black part, in every colour scheme
+    EXPECT_EQ(makeUp::colours(Control::codeBox).text, black);
+    EXPECT_EQ(makeUp::colours(Control::codeBox).background, white);
+    for (const Control c : {Control::valueLine, Control::credit}) {
+        EXPECT_EQ(makeUp::colours(c).text, schemeText);
+        EXPECT_EQ(makeUp::colours(c).background, schemeButtonFace);
+    }
+    const struct {
+        Control control;
+        bool byClientArea;
+        PixelRect first; // in the coordinates of the one that draws it
+        Colour colour;
+    } rows[] = {
+        {Control::codeBox, false, {1, 20, 46, 2}, black},
+        {Control::valueLine, false, {0, 21, 337, 2}, schemeText},
+        {Control::chart, true, {20, 100, 308, 2}, schemeText},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(makeUp::objectName(row.control)));
+        const FocusMarkDrawing drawing = makeUp::focusMarkDrawing(row.control);
+        EXPECT_EQ(drawing.byClientArea, row.byClientArea);
+        EXPECT_EQ(drawing.colour, row.colour);
+        EXPECT_EQ(drawing.rects.size(), makeUp::focusMark(row.control).size());
+        if (drawing.rects.empty())
+            continue;
+        const PixelRect &r = drawing.rects[0];
+        EXPECT_EQ(std::tie(r.x, r.y, r.width, r.height),
+                  std::tie(row.first.x, row.first.y, row.first.width, row.first.height));
+    }
+    // only the credit line takes its text's size
+    for (const Control c : {Control::valueLine, Control::badge, Control::codeBox, Control::chart, Control::credit})
+        EXPECT_EQ(makeUp::sizedToText(c), c == Control::credit) << makeUp::objectName(c);
+}
+
+// Left, top, right and bottom as the badge is drawn: the face all over, the
+// black body, the white band with its black outline at the body's left end.
+TEST(WindowModelMakeUp, BadgeRectangles)
+{
+    const std::array<BadgeRectangle, 3> drawn = makeUp::badgeRectangles();
+    const struct {
+        int left, top, right, bottom;
+        Colour pen, brush;
+    } expected[] = {
+        {0, 0, 110, 50, schemeButtonFace, schemeButtonFace},
+        {20, 5, 100, 45, black, black},
+        {20, 6, 40, 44, black, white},
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PixelRect &r = drawn[i].rect;
+        EXPECT_EQ(std::tie(r.x, r.y), std::tie(expected[i].left, expected[i].top));
+        EXPECT_EQ(r.x + r.width, expected[i].right);
+        EXPECT_EQ(r.y + r.height, expected[i].bottom);
+        EXPECT_EQ(drawn[i].pen, expected[i].pen);
+        EXPECT_EQ(drawn[i].brush, expected[i].brush);
+    }
+    const PixelRect badge = makeUp::geometry(Control::badge);
+    EXPECT_EQ(std::tie(badge.width, badge.height), std::tie(drawn[0].rect.width, drawn[0].rect.height));
+}
+
+TEST(WindowModelMakeUp, ChartStreamAtEachScale)
+{
+    const struct {
+        double scale;
+        ChartStream stream;
+        int side;
+    } rows[] = {
+        {1.0, ChartStream::single, 300},  {0.75, ChartStream::single, 225}, {1.25, ChartStream::doubled, 375},
+        {1.5, ChartStream::doubled, 450}, {2.0, ChartStream::doubled, 600}, {3.0, ChartStream::doubled, 900},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.scale);
+        const ChartPicture picture = makeUp::chartPicture(row.scale);
+        EXPECT_EQ(picture.stream, row.stream);
+        EXPECT_EQ(picture.side, row.side);
+    }
 }
 
 TEST(WindowModelState, FixedNamesAndTexts)
@@ -493,7 +643,7 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
                                                                    {MenuId::exponent, &ExponentDigits}};
     for (const auto &[id, position] : digitMenus) {
         const std::vector<MenuEntry> &items = makeUp::menu(id).items;
-        ASSERT_EQ(items.size(), static_cast<std::size_t>(position->last - position->first + 1));
+        EXPECT_EQ(items.size(), static_cast<std::size_t>(position->last - position->first + 1));
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string digit = std::to_string(position->first + static_cast<int>(i));
             EXPECT_EQ(items[i].objectName, std::string(position->itemPrefix) + digit);
@@ -541,15 +691,15 @@ TEST(WindowModelEvents, MenuKeysOpenMenus)
     for (const std::string_view code : stageCodes) {
         SCOPED_TRACE(code);
         WindowModel model = modelAt(code);
-        const Response bar = model.keyPressed({Key::menuBar, "", false});
+        const Response bar = model.keyPressed({Key::menuBar, "", {}});
         EXPECT_TRUE(bar.handled);
         EXPECT_EQ(bar.openMenu, MenuId::main);
         EXPECT_FALSE(bar.changed || bar.beep || bar.contextMenu);
-        const Response context = model.keyPressed({Key::contextMenu, "", false});
+        const Response context = model.keyPressed({Key::contextMenu, "", {}});
         EXPECT_TRUE(context.contextMenu);
         EXPECT_FALSE(context.openMenu || context.changed || context.beep);
         EXPECT_EQ(model.text(Control::codeBox), code);
-        EXPECT_FALSE(model.keyPressed({Key::menuBar, "", true}).handled);
+        EXPECT_FALSE(model.keyPressed({Key::menuBar, "", {.ctrl = true}}).handled);
     }
     std::vector<std::string> captions;
     for (const MenuEntry &item : makeUp::contextMenuItems())

@@ -59,12 +59,27 @@ test('each key kind reaches the model as that kind', () => {
   assert.equal(api.key(2, '', false).state.controls.codeBox.text, '', 'Escape');
   const other = api.key(3, 'x', false);
   assert.equal(other.handled, false, 'a key that types nothing is not the window\'s, whatever text came with it');
-  const chord = api.key(0, 'a', true);
+  const chord = api.key(0, 'a', { ctrl: true });
   assert.equal(chord.handled, false, 'a chord is the browser\'s');
   assert.equal(chord.state.controls.codeBox.text, '');
+  assert.equal(api.key(0, 'a', { altGr: true, shift: true }).state.controls.codeBox.text, 'A', 'AltGr types');
+  api.key(2, '', false);
   const refused = api.key(0, 'x', false);
   assert.deepEqual([refused.beep, refused.changed, refused.announcement],
     [true, false, 'x nem választható, az 1. karakter, Alt 1.']);
+});
+
+test('a menu\'s access key: a disabled one\'s refused and said once where the focus is', () => {
+  started('A');
+  api.focusMoved('codeBox');
+  assert.equal(api.menuAccessKey('2').handled, false, 'the enabled menu opens');
+  const refused = api.menuAccessKey('1');
+  assert.deepEqual([refused.handled, refused.beep, refused.announcement],
+    [true, true, 'Ez a menü tiltva, a 2. karakter, Alt 2.']);
+  assert.equal(refused.state.controls.codeBox.spokenName, refused.announcement);
+  api.focusMoved('valueLine');
+  const after = api.state().controls.codeBox;
+  assert.equal(after.spokenName, after.accessibleName, 'forgotten when the focus leaves');
 });
 
 test('menu choices, stale or out of range ones change nothing', () => {

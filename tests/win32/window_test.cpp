@@ -794,7 +794,7 @@ TEST_F(WindowTest, aNewDpiLaysTheWindowOutAgain)
 
 // The badge's rectangles and the empty white code box on its body, with the
 // focus mark of the code box, which has the focus.
-TEST_F(WindowTest, theBadgeIsDrawnAsTheDesignSays)
+TEST_F(WindowTest, theBadgeAndTheCodeBoxArePixelExact)
 {
     const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_BADGE));
     ASSERT_EQ(shown.size(), 110u * 50u);
@@ -977,7 +977,7 @@ TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
     EXPECT_EQ(changes.announced(codeBox, 300), 1);
     expectSaid(Control::codeBox, model.accessibleName(Control::codeBox));
 
-    const std::string refusedAltTwo = model.disabledMenuKey().announcement;
+    const std::string refusedAltTwo = model.menuAccessKey(U'3').announcement;
     w.chord(VK_MENU, '3');
     EXPECT_GE(changes.heardFor(codeBox, 500), 1);
     expectSaid(Control::codeBox, refusedAltTwo);

@@ -10,7 +10,15 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <string>
 #include <string_view>
+
+// QCOMPARE prints the values of std::string (UTF-8) as it does QString's.
+template <> inline char *QTest::toString(const std::string &text)
+{
+    return QTest::toString(QString::fromStdString(text));
+}
 
 class QAction;
 class MainWindow;

@@ -255,6 +255,7 @@ void WindowKeysTest::rejectedKeysChangeNothing()
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     pick(*window, before);
+    QApplication::processEvents(); // the focus where the pick sends it
     QApplication::clipboard()->setText(QStringLiteral("unchanged"));
     const QString keys = markedCaptions(window->menuBar()->actions());
     const Shown was = shown(*window);
@@ -262,6 +263,10 @@ void WindowKeysTest::rejectedKeysChangeNothing()
     QKeyEvent down(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(QApplication::focusWidget(), &down);
     QApplication::processEvents();
+    // a refusal is said once where the focus is; a chord is not the window's
+    const Shown refused = shown(*window);
+    QCOMPARE(refused.codeName != was.codeName || refused.lineName != was.lineName, modifiers == 0);
+    press(*window, Qt::Key_Shift); // the next key, which does nothing: said no more
     QCOMPARE(shown(*window), was);
     QCOMPARE(markedCaptions(window->menuBar()->actions()), keys);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
@@ -352,6 +357,7 @@ void WindowKeysTest::paste()
         typeString(*window, QStringLiteral("H12"));
         QApplication::clipboard()->setText(text);
         press(*window, key, modifiers);
+        press(*window, Qt::Key_Shift); // a refusal said once is said no more
         MainWindow reference;
         reference.show();
         pick(reference, code);
@@ -385,6 +391,7 @@ void WindowKeysTest::copy()
         const Shown was = shown(*window);
         press(*window, key, modifiers);
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
+        press(*window, Qt::Key_Shift); // a refusal said once is said no more
         QCOMPARE(shown(*window), was);
     }
 }

@@ -1,8 +1,9 @@
 // Every state, every order: the window driven through every marking with a
 // clear at each stage between, and through random sequences of whatever the
-// enabled menus offer. After each step exactly the current stage's menu is
-// enabled, the code box holds what was chosen since the last clear, and the
-// value line is the decoder's.
+// enabled menus offer. After each step the window shows what a model of the
+// test's own, given the same items, says: the enabled menus, the code box
+// and the value line. What the model says is the model's tests' to judge,
+// the values the decoder's.
 
 #include <QAction>
 #include <QLabel>
@@ -10,13 +11,13 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <array>
 #include <memory>
 
-#include "code_entry.h"
 #include "main_window.h"
 #include "marking_tables.h"
-#include "value_line.h"
 #include "window_fixture.h"
+#include "window_model.h"
 
 class WindowStatesTest : public QObject {
     Q_OBJECT
@@ -28,13 +29,6 @@ private slots:
     void randomSequencesOfEnabledItems();
 
 private:
-    // What the window should show, kept by a code entry of the test's own.
-    struct Expected {
-        TCodeEntry entry;
-        QString code;
-        QString line;
-    };
-
     QAction *item(const QString &name) { return child<QAction>(*window, name); }
     QMenu *menu(int i) { return characterMenu(*window, i); }
     void choose(const QString &name);
@@ -43,7 +37,7 @@ private:
     QList<QAction *> enabledItems();
 
     std::unique_ptr<MainWindow> window;
-    Expected expected;
+    WindowModel expected{","};
 };
 
 void WindowStatesTest::init()
@@ -52,7 +46,7 @@ void WindowStatesTest::init()
     window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    expected = {};
+    expected = WindowModel(",");
 }
 
 void WindowStatesTest::cleanup()
@@ -60,71 +54,33 @@ void WindowStatesTest::cleanup()
     window.reset();
 }
 
-// Triggers an item and moves the expected state along by the item's name.
+// Triggers an item, and gives the test's model the item of that name.
 void WindowStatesTest::choose(const QString &name)
 {
     item(name)->trigger();
-    TCodeEntry &e = expected.entry;
-    const int digit = name.back().unicode() - u'0';
-    switch (e.Stage) {
-    case TDecodeStage::dsVoltage:
-        for (const TVoltageCode &row : VoltageCodes) {
-            if (name == names::of(row.itemName))
-                e.ChooseVoltage(row);
+    for (const Menu &menu : makeUp::menus()) {
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            if (names::of(menu.items[i].objectName) == name)
+                expected.chooseItem(static_cast<MenuId>(&menu - makeUp::menus().data()), i);
         }
-        break;
-    case TDecodeStage::dsFirstDigit:
-        e.ChooseFirstDigit(digit);
-        break;
-    case TDecodeStage::dsSecondDigit:
-        e.ChooseSecondDigit(digit);
-        break;
-    case TDecodeStage::dsExponent:
-        e.ChooseExponent(digit);
-        expected.line = QString::fromStdString(BuildValueLine(e.Capacitance, e.VoltageText, "", ","));
-        break;
-    case TDecodeStage::dsDone:
-        QFAIL("nothing can be chosen after the fourth character");
     }
-    expected.code = QString::fromStdString(e.CodeText);
 }
 
 void WindowStatesTest::clear()
 {
-    item(names::clearItem)->trigger();
-    expected.entry.Clear();
-    expected.code.clear();
-    expected.line.clear();
-}
-
-// The one character menu each stage offers; none once the marking is done.
-int menuOfStage(TDecodeStage stage)
-{
-    switch (stage) {
-    case TDecodeStage::dsVoltage:
-        return 1;
-    case TDecodeStage::dsFirstDigit:
-        return 2;
-    case TDecodeStage::dsSecondDigit:
-        return 3;
-    case TDecodeStage::dsExponent:
-        return 4;
-    case TDecodeStage::dsDone:
-        break;
-    }
-    return 0;
+    choose(names::clearItem);
 }
 
 void WindowStatesTest::check(const char *step)
 {
-    const int enabled = menuOfStage(expected.entry.Stage);
+    const std::array<MenuId, 4> ids = makeUp::characterMenus();
     for (int i = 1; i <= 4; ++i) {
-        if (menu(i)->menuAction()->isEnabled() != (i == enabled) || menu(i)->isEnabled() != (i == enabled))
-            QFAIL(
-                qPrintable(QStringLiteral("%1: menu %2 enabled wrongly (expected %3)").arg(step).arg(i).arg(enabled)));
+        const bool enabled = expected.menuEnabled(ids[static_cast<std::size_t>(i - 1)]);
+        if (menu(i)->menuAction()->isEnabled() != enabled || menu(i)->isEnabled() != enabled)
+            QFAIL(qPrintable(QStringLiteral("%1: menu %2 enabled wrongly").arg(step).arg(i)));
     }
-    QCOMPARE(codeBox(*window)->text(), expected.code);
-    QCOMPARE(valueLine(*window)->text(), expected.line);
+    QCOMPARE(codeBox(*window)->text(), QString::fromStdString(expected.text(Control::codeBox)));
+    QCOMPARE(valueLine(*window)->text(), QString::fromStdString(expected.text(Control::valueLine)));
 }
 
 QList<QAction *> WindowStatesTest::enabledItems()
