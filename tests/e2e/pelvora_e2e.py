@@ -18,7 +18,6 @@ import tempfile
 import time
 
 TIMEOUT = 20.0
-SKIP = 77
 TITLE = "Pelvora kódok"
 
 
@@ -26,8 +25,9 @@ class Failure(Exception):
     pass
 
 
-class Skip(Exception):
-    pass
+class Missing(Exception):
+    """A tool the test needs is not installed: scripts/packages-test.txt
+    names every one, so that is a failure too, never a skipped test."""
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
@@ -335,13 +335,13 @@ def shown_text(node):
 
 
 def main(run):
-    """Runs `run(argv)` as a test's main: a Failure is "FAIL: …" and status
-    1, a Skip is "SKIP: …" and status 77."""
+    """Runs `run(argv)` as a test's main: a Failure or a Missing is "FAIL: …"
+    and status 1."""
     try:
         run(sys.argv[1:])
-    except Skip as skip:
-        print(f"SKIP: {skip}")
-        sys.exit(SKIP)
+    except Missing as missing:
+        print(f"FAIL: {missing} (scripts/packages-test.txt)", file=sys.stderr)
+        sys.exit(1)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         sys.exit(1)

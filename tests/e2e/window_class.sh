@@ -34,8 +34,9 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelvora kódok$
 
 wanted=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$wanted" ] || fail "$desktop has no StartupWMClass"
-# the property's bytes as UTF-8, as docks compare them with the entry's
-class=$(xprop -id "$window" -f WM_CLASS 8u WM_CLASS)
+# the property's bytes as UTF-8, as docks compare them with the entry's, in
+# every locale of the caller (the POSIX one prints them as octal escapes)
+class=$(LC_ALL=C.UTF-8 xprop -id "$window" -f WM_CLASS 8u WM_CLASS)
 echo "$class; StartupWMClass=$wanted"
 [[ $class == *", \"$wanted\"" ]] || fail "WM_CLASS is not the entry's \"$wanted\": $class"
 

@@ -5,7 +5,7 @@ set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8
 build=$1
-command -v lintian >/dev/null || { echo "SKIP: lintian is not installed"; exit 77; }
+command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (scripts/packages-test.txt)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
