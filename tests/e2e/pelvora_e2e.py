@@ -199,7 +199,9 @@ class Session:
 
     def start_buses(self):
         """A private session bus and the accessibility bus, named in env."""
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+        # its socket in the run's folder, not in /tmp
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1",
+                                f"--address=unix:dir={self.runtime}"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=self.env)
         self.processes.append(bus)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
@@ -219,9 +221,14 @@ class Session:
     def close(self, check=True):
         """Stops everything the run started; then fails if a process of the
         run's folder is still there (after killing it, so nothing stays)."""
+        # asked first: a killed X server leaves its socket and lock in /tmp
         for process in reversed(self.processes):
             if process.poll() is None:
-                process.kill()
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
             process.wait()
         if self.launcher:
             try:
