@@ -20,8 +20,8 @@ std::string nearestText(const EncodeRequest &request, const MarkingDigits &digit
 
 } // namespace
 
-bool encodeRequest(Output &output, std::string_view text, const Source &source, const NumberFormat &format,
-                   DecodedLines &lines)
+bool encodeValue(Output &output, std::string_view text, const Source &source, const NumberFormat &format,
+                 DecodedLines &lines)
 {
     const std::string &separator = format.decimal;
     EncodeRequest request;

@@ -21,8 +21,8 @@ bool decodeMarking(Output &output, std::string_view marking, const Source &sourc
 
 // Prints the markings of one "VALUE [VOLTAGE]" request, one line per voltage
 // letter that fits; false, with one message, if there are none.
-bool encodeRequest(Output &output, std::string_view request, const Source &source, const NumberFormat &format,
-                   DecodedLines &lines);
+bool encodeValue(Output &output, std::string_view request, const Source &source, const NumberFormat &format,
+                 DecodedLines &lines);
 
 // "3. sor: „TEXT”" or "„TEXT”", as messages name what they are about.
 std::string messageSubject(std::string_view text, const Source &source);

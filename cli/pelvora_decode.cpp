@@ -69,7 +69,7 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
     bool allValid = true;
     if (commandLine.action == CommandLine::Action::encode) {
         const auto encode = [&](std::string_view text, const Source &source) {
-            return encodeRequest(output, text, source, format, lines);
+            return encodeValue(output, text, source, format, lines);
         };
         // "-" is standard input, trimmed as every operand is
         if (commandLine.operands.size() == 1 && trimmedBlanks(commandLine.operands[0]) == "-") {

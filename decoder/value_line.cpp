@@ -1,6 +1,8 @@
 #include "value_line.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -20,6 +22,19 @@ void multiplyDigits(std::string &digits, std::uint32_t factor)
         digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
 }
 
+// `digits` plus `addend`, in place.
+void addToDigits(std::string &digits, std::uint32_t addend)
+{
+    std::uint64_t carry = addend;
+    for (auto digit = digits.rbegin(); digit != digits.rend() && carry != 0; ++digit) {
+        const std::uint64_t sum = static_cast<std::uint64_t>(*digit - '0') + carry;
+        *digit = static_cast<char>('0' + sum % 10);
+        carry = sum / 10;
+    }
+    for (; carry != 0; carry /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
+}
+
 // Adds one to the last digit of `digits`, carrying.
 void incrementDigits(std::string &digits)
 {
@@ -32,35 +47,18 @@ void incrementDigits(std::string &digits)
         ++digits[i - 1];
 }
 
-// x rounded to hundredths from its exact binary value, x = significand * 2^e:
-// the decimal digits of significand * 2^e, or of significand * 5^-e with -e
-// decimals, rounded to two decimals, a tie to even. Slow, and only integer
-// arithmetic, so no library formatter (and no C locale) is involved.
-std::string fixed2FromExactBinary(long double x)
+// digits * 2^exponent (digits: a non-negative integer in decimal) rounded to
+// hundredths, a tie to even, with '.' before the two decimals: the decimal
+// digits of the integer times 2^exponent, or times 5^-exponent with
+// -exponent decimals, then rounded. Slow, and only integer arithmetic, so no
+// library formatter (and no C locale) is involved.
+std::string fixed2FromExactBinary(std::string digits, int exponent)
 {
-    // x87 extended (GCC and MinGW on x86) has a 64-bit significand; where long
-    // double is a plain double (MSVC) it has 53, and the extended precision of
-    // the value line's arithmetic would be lost before it got here.
-    constexpr int bits = std::numeric_limits<long double>::digits;
-    static_assert(bits <= 64, "the significand must fit in 64 bits");
-    if (!std::isfinite(x))
-        return std::isnan(x) ? "nan" : (x < 0.0L ? "-inf" : "inf");
-    if (std::signbit(x))
-        return "-" + fixed2FromExactBinary(-x);
-    int exponent = 0;
-    const long double fraction = std::frexp(x, &exponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, bits));
-    exponent -= bits;
-
-    std::string digits = std::to_string(significand);
     std::size_t decimals = 0;
     if (exponent >= 0) {
         for (int left = exponent; left > 0; left -= 31)
             multiplyDigits(digits, std::uint32_t{1} << std::min(left, 31));
     } else {
-        // below 2^-8 hundredths the value rounds to 0,00, and cannot be a tie
-        if (-exponent >= bits + 8)
-            return "0.00";
         for (int left = -exponent; left > 0; left -= 13) {
             std::uint32_t power = 1;
             for (int k = 0; k < std::min(left, 13); ++k)
@@ -91,18 +89,108 @@ std::string fixed2FromExactBinary(long double x)
     return digits;
 }
 
+// x rounded to hundredths from its exact binary value. The significand is
+// read 31 bits at a time until nothing is left, so no width is assumed: 64
+// bits (x87), 113 (binary128), 53 (a plain double), and a pair of doubles,
+// whose bits may lie far apart, all come out whole. Scaling by two and taking
+// the whole part are exact in each of them.
+std::string fixed2FromExactBinary(long double x)
+{
+    if (!std::isfinite(x))
+        return std::isnan(x) ? "nan" : (x < 0.0L ? "-inf" : "inf");
+    if (std::signbit(x))
+        return "-" + fixed2FromExactBinary(-x);
+    int exponent = 0;
+    long double rest = std::frexp(x, &exponent);
+    // below 2^-8 the value rounds to 0,00, and cannot be a tie
+    if (exponent <= -8)
+        return "0.00";
+    std::string digits = "0";
+    while (rest != 0.0L) {
+        rest = std::ldexp(rest, 31);
+        const long double chunk = std::floor(rest);
+        rest -= chunk;
+        multiplyDigits(digits, std::uint32_t{1} << 31);
+        addToDigits(digits, static_cast<std::uint32_t>(chunk));
+        exponent -= 31;
+    }
+    return fixed2FromExactBinary(std::move(digits), exponent);
+}
+
+// Below this the product x * 100 is off by less than 2^-21 (its format's half
+// unit in the last place), so away from a tie by more than 1e-6 its rounding
+// is certain. 1e9 where long double is x87 extended; less where it is
+// narrower (2^25 for a plain double).
+const long double quickPathLimit = std::min(1e9L, std::ldexp(1.0L, std::numeric_limits<long double>::digits - 28));
+
+ExtendedValue normalized(std::uint64_t significand, int exponent)
+{
+    if (significand == 0)
+        return ExtendedValue{};
+    const int zeros = std::countr_zero(significand);
+    return ExtendedValue{significand >> zeros, exponent + zeros};
+}
+
+// x times odd * 2^twos, exactly; for the values a float gives (24 bits) and
+// the value line's factors (at most 14 bits), far from 64 bits.
+ExtendedValue timesExactly(const ExtendedValue &x, std::uint32_t odd, int twos)
+{
+    if (x.infinite)
+        return x;
+    assert(std::bit_width(x.significand) + std::bit_width(odd) <= 64);
+    return normalized(x.significand * odd, x.exponent + twos);
+}
+
+// x / 1000 rounded to a 64-bit significand, to nearest, as the x87 divides.
+// 1000 = 125 * 2^3: long division by 125 a bit at a time, bringing down the
+// significand's bits and then zeros until the quotient has 64 bits. 125 is
+// odd, so the remainder is never half of it and there is no tie to break.
+ExtendedValue dividedByThousand(const ExtendedValue &x)
+{
+    if (x.infinite || x.significand == 0)
+        return x;
+    constexpr std::uint64_t divisor = 125;
+    constexpr std::uint64_t top = std::uint64_t{1} << 63;
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+    int exponent = x.exponent - 3;
+    // a 64-bit significand over 125 stays below 2^57, so the loop reads all
+    // its bits before the quotient can reach 2^63
+    for (int bit = 63; quotient < top; --bit) {
+        if (bit < 0)
+            --exponent;
+        remainder = 2 * remainder + (bit >= 0 ? (x.significand >> bit) & 1 : 0);
+        quotient = 2 * quotient + (remainder >= divisor ? 1 : 0);
+        if (remainder >= divisor)
+            remainder -= divisor;
+    }
+    if (2 * remainder > divisor && ++quotient == 0) {
+        quotient = top;
+        ++exponent;
+    }
+    return normalized(quotient, exponent);
+}
+
 } // namespace
+
+ExtendedValue extendedOf(float c)
+{
+    assert(c >= 0.0f);
+    if (std::isinf(c))
+        return ExtendedValue{0, 0, true};
+    int exponent = 0;
+    const float fraction = std::frexp(c, &exponent);
+    return normalized(static_cast<std::uint64_t>(std::ldexp(fraction, 24)), exponent - 24);
+}
 
 std::string FormatFixed2(long double x, std::string_view separator)
 {
     std::string text;
-    // Below 1e9 the product x * 100 is off by less than 1e-8, so away from a
-    // tie its rounding is certain; that spares the exact formatter, which is
-    // slow, for nearly every value.
+    // Spares the exact formatter, which is slow, for nearly every value.
     const long double scaled = x * 100.0L;
     const long double whole = std::floor(scaled);
     const long double fraction = scaled - whole;
-    if (x >= 0.0L && x < 1e9L && std::fabs(fraction - 0.5L) > 1e-6L) {
+    if (x >= 0.0L && x < quickPathLimit && std::fabs(fraction - 0.5L) > 1e-6L) {
         const auto cents = static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1u : 0u);
         text = std::to_string(cents / 100);
         text += '.';
@@ -113,6 +201,21 @@ std::string FormatFixed2(long double x, std::string_view separator)
     } else {
         return fixed2FromExactBinary(x); // a word, with no fraction to separate
     }
+    text.replace(text.size() - 3, 1, separator);
+    return text;
+}
+
+std::string FormatFixed2(const ExtendedValue &x, std::string_view separator)
+{
+    if (x.infinite)
+        return "inf";
+    // Where long double holds the value exactly (every format for the float
+    // values and their products, all but a plain double for the quotients),
+    // its quick path applies.
+    constexpr int width = std::numeric_limits<long double>::digits;
+    if (std::bit_width(x.significand) <= width && x.exponent > -1000 && x.exponent < 1000)
+        return FormatFixed2(std::ldexp(static_cast<long double>(x.significand), x.exponent), separator);
+    std::string text = fixed2FromExactBinary(std::to_string(x.significand), x.exponent);
     text.replace(text.size() - 3, 1, separator);
     return text;
 }
@@ -141,16 +244,20 @@ std::optional<ShownValue> shownValue(float c)
     // long double nearest it, below D108's capacitance (the single nearest
     // 0.001, 0.0010000000474974513), so D108 shows "1,00 nF", not
     // "1000,00 pF". A constant rounded to single would equal that capacitance,
-    // and the unit would then hang on >= rather than >.
+    // and the unit would then hang on >= rather than >. Every long double
+    // format puts 0.001L and 0.000001L between the same two singles, so the
+    // tests come out alike everywhere.
+    if (!(value >= 0.000001L))
+        return std::nullopt;
+    const ExtendedValue exact = extendedOf(c);
+    // 1000 = 125 * 2^3, 1000000 = 15625 * 2^6
     if (value >= static_cast<long double>(1000.0f))
-        return ShownValue{ValueUnit::millifarad, value / static_cast<long double>(1000.0f), value};
+        return ShownValue{ValueUnit::millifarad, dividedByThousand(exact), exact};
     if (value >= static_cast<long double>(1.0f))
-        return ShownValue{ValueUnit::microfarad, value, value};
+        return ShownValue{ValueUnit::microfarad, exact, exact};
     if (value >= 0.001L)
-        return ShownValue{ValueUnit::nanofarad, value * static_cast<long double>(1000.0f), value};
-    if (value >= 0.000001L)
-        return ShownValue{ValueUnit::picofarad, value * static_cast<long double>(1000000.0f), value};
-    return std::nullopt;
+        return ShownValue{ValueUnit::nanofarad, timesExactly(exact, 125, 3), exact};
+    return ShownValue{ValueUnit::picofarad, timesExactly(exact, 15625, 6), exact};
 }
 
 std::string BuildValueLine(float c, std::string_view v, std::string_view previous, std::string_view separator)

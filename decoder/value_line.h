@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,27 @@
 // fixed-point form, gives "inf", "-inf" or "nan", without a separator.
 std::string FormatFixed2(long double x, std::string_view separator);
 
+// A number as the value line's extended arithmetic holds it: significand *
+// 2^exponent with a significand of at most 64 bits, the x87 extended format's
+// width, kept in integers so that every machine gets the same bits whatever
+// its long double is (binary128 on arm64, a pair of doubles on ppc64el, a
+// plain double on armhf). Never negative; `infinite` for the one non-finite
+// value a float brings to the value line. The significand has no trailing
+// zero bits, so that equal numbers compare equal.
+struct ExtendedValue {
+    std::uint64_t significand = 0;
+    int exponent = 0;
+    bool infinite = false;
+
+    bool operator==(const ExtendedValue &) const = default;
+};
+
+// c exactly. Precondition: c >= 0 and not NaN.
+ExtendedValue extendedOf(float c);
+
+// FormatFixed2 of the exact value of x.
+std::string FormatFixed2(const ExtendedValue &x, std::string_view separator);
+
 // The units the value line writes, smallest first.
 enum class ValueUnit { picofarad, nanofarad, microfarad, millifarad };
 
@@ -18,12 +40,13 @@ enum class ValueUnit { picofarad, nanofarad, microfarad, millifarad };
 std::string_view unitText(ValueUnit unit);
 
 // What the value line shows for capacitance c (µF): the unit it chose and the
-// number it formats in that unit, unrounded, at extended precision. For
-// millifarads the line also shows `microfarads`. Empty when no unit test holds.
+// number it formats in that unit, unrounded, at extended precision (only the
+// quotient of millifarads is rounded at all, to 64 bits). For millifarads the
+// line also shows `microfarads`. Empty when no unit test holds.
 struct ShownValue {
     ValueUnit unit;
-    long double scaled;
-    long double microfarads;
+    ExtendedValue scaled;
+    ExtendedValue microfarads;
 };
 std::optional<ShownValue> shownValue(float c);
 

@@ -3,20 +3,38 @@
 #include <cassert>
 
 #include "code_entry.h"
-#include "hungarian.h"
 #include "marking_tables.h"
+#include "spoken_words.h"
 #include "value_line.h"
+
+namespace {
+
+// x with two decimals, as FormatFixed2, without the zeros it ends in ("4,7",
+// "220"), as the chart writes it.
+std::string shortNumber(const ExtendedValue &x, std::string_view separator)
+{
+    std::string number = FormatFixed2(x, separator);
+    if (number.find(separator) == std::string::npos)
+        return number; // "inf", "nan"
+    while (number.back() == '0')
+        number.pop_back();
+    if (number.ends_with(separator))
+        number.erase(number.size() - separator.size());
+    return number;
+}
+
+} // namespace
 
 std::vector<std::string> chartLines()
 {
-    std::vector<std::string> lines{std::string(Chart.title)};
-    for (const ChartUnit &unit : Chart.units)
+    std::vector<std::string> lines{std::string(referenceChart.title)};
+    for (const ChartUnit &unit : referenceChart.units)
         lines.push_back(std::string(unit.left) + " egyenlő 1 " + std::string(unit.unitName));
     lines.push_back("Az 1. karakter a feszültség betűje");
     for (const TVoltageCode &row : VoltageCodes)
         lines.push_back(spokenCharacter(static_cast<unsigned char>(row.letter)) + ", " +
                         spokenVoltage(row.voltageText));
-    for (const ChartExample &example : Chart.examples) {
+    for (const ChartExample &example : referenceChart.examples) {
         // the value in farads as drawn; the rest from the decoder, in words
         const std::string_view value = example.value;
         const std::string farads(value.substr(0, value.find(" = ")));

@@ -32,7 +32,7 @@ struct ChartContent {
     std::array<ChartExample, 3> examples;
 };
 
-inline constexpr ChartContent Chart{
+inline constexpr ChartContent referenceChart{
     "Pelvora kód",
     {{{"1", "1F = Farad", "farad"},
       {"0,001", "1mF", "millifarad"},

@@ -1,60 +1,18 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "code_entry.h"
+#include "window_make_up.h"
 
 // What the program's window does, without any toolkit: the one code entry,
-// the menus and which of them is enabled, the texts of the controls and what
-// a screen reader hears, and what each event does. A front-end builds its
-// widgets from the model, turns its events into the calls below and shows
-// what the model then says; it decides nothing itself. All text is UTF-8.
-
-// The window's controls, in painting order.
-enum class Control {
-    valueLine, // `Label1`: the decoded value, empty until the fourth character
-    badge,     // `Kep`: the drawn capacitor
-    codeBox,   // `Label4`: the characters chosen so far, on the badge
-    chart,     // `Image1`: the reference chart
-    credit,    // `Label2`: the credit line
-};
-
-// The five menus of the bar, in bar order.
-enum class MenuId { main, voltage, firstDigit, secondDigit, exponent };
-
-// A rectangle in the window's logical pixels, relative to the client area.
-struct PixelRect {
-    int x;
-    int y;
-    int width;
-    int height;
-};
-
-// A face of the window's one sans-serif family (Arial's metrics: Liberation
-// Sans, Arimo, Arial, Helvetica), in logical pixels.
-struct TextFace {
-    int pixelSize;
-    bool bold = false;
-    bool italic = false;
-};
-
-// One entry of a menu or of the menu bar.
-struct MenuEntry {
-    std::string objectName;    // the name tests and automation find it by ("k1ke", "rls2")
-    std::string caption;       // as shown, without an access-key marker
-    std::string markedCaption; // with '&' before the access key and "&&" for a literal '&'
-    char accessKey = 0;        // upper-case A-Z or 0-9; 0 for none (and for a separator)
-    bool separator = false;
-};
-
-struct Menu {
-    MenuEntry title;              // the bar's entry ("ka1", "1.karakter")
-    std::vector<MenuEntry> items; // in menu order; separators included
-};
+// which menu is enabled, the texts of the controls and what a screen reader
+// hears, and what each event does; the fixed make-up it has in every state is
+// makeUp's. A front-end builds its widgets from the make-up, turns its events
+// into the calls below and shows what the model then says; it decides nothing
+// itself. All text is UTF-8.
 
 // What an event did, and what the front-end must do about it.
 struct Response {
@@ -99,32 +57,6 @@ public:
 
     const TCodeEntry &entry() const { return codeEntry; }
     const std::string &decimalSeparator() const { return separator; }
-
-    // ---- the window's make-up, the same in every state
-
-    static std::string_view windowTitle();       // "Pelvora kódok"
-    static std::string_view windowObjectName();  // "ELEKT"
-    static std::string_view menuBarObjectName(); // "Menu"
-    static std::string_view objectName(Control control);
-    // the client area's size in logical pixels (the menu bar not included)
-    static PixelRect clientArea();
-    static PixelRect geometry(Control control);
-    // the face of the window, its menus included, and of each control
-    static TextFace windowFace();
-    static TextFace face(Control control);
-    // the controls the Tab key visits, in order; the first has the focus at start
-    static std::array<Control, 3> tabOrder();
-    // where the focused control shows that it has the focus, in its text
-    // colour: rectangles in client coordinates, in the control's free space
-    // or in the gaps around it, never over a text, the badge or the chart
-    static std::vector<PixelRect> focusMark(Control control);
-    // the five menus with their entries and automatic access keys
-    static const std::vector<Menu> &menus();
-    static const Menu &menu(MenuId id);
-    // the four character menus in order (voltage, first, second digit, exponent)
-    static std::array<MenuId, 4> characterMenus();
-    // what the chart's place says when its picture cannot be shown
-    static std::string_view chartUnavailableNote();
 
     // ---- the current state
 

@@ -63,7 +63,7 @@ QString fromView(std::string_view text)
 void title(QPainter &painter)
 {
     painter.setFont(chartFont(19, true));
-    centred(painter, 0, side, 20, fromView(Chart.title));
+    centred(painter, 0, side, 20, fromView(referenceChart.title));
 }
 
 // The units, their "=" signs one under another.
@@ -72,13 +72,13 @@ void units(QPainter &painter)
     painter.setFont(chartFont(12));
     const QFontMetrics metrics = painter.fontMetrics();
     int widestLeft = 0, widestRight = 0;
-    for (const ChartUnit &line : Chart.units) {
+    for (const ChartUnit &line : referenceChart.units) {
         widestLeft = std::max(widestLeft, metrics.horizontalAdvance(fromView(line.left) + QLatin1Char(' ')));
         widestRight = std::max(widestRight, metrics.horizontalAdvance(QStringLiteral("= ") + fromView(line.right)));
     }
     const int equals = (side - widestLeft - widestRight) / 2 + widestLeft;
     int y = 40;
-    for (const ChartUnit &line : Chart.units) {
+    for (const ChartUnit &line : referenceChart.units) {
         const QString left = fromView(line.left) + QLatin1Char(' ');
         text(painter, equals - metrics.horizontalAdvance(left), y, left);
         text(painter, equals, y, QStringLiteral("= ") + fromView(line.right));
@@ -101,7 +101,7 @@ void voltageTable(QPainter &painter)
 {
     painter.setFont(chartFont(11));
     const QFontMetrics metrics = painter.fontMetrics();
-    const QString label = fromView(Chart.voltageRowLabel);
+    const QString label = fromView(referenceChart.voltageRowLabel);
     int widest = 0;
     for (const TVoltageCode &row : VoltageCodes)
         widest = std::max(widest, metrics.boundingRect(fromView(row.voltageText).trimmed()).width());
@@ -162,7 +162,7 @@ QImage drawChart(int scale)
     units(painter);
     voltageTable(painter);
     int y = 142;
-    for (const ChartExample &worked : Chart.examples) {
+    for (const ChartExample &worked : referenceChart.examples) {
         example(painter, y, worked);
         y += 52;
     }

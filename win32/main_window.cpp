@@ -112,7 +112,7 @@ bool MainWindow::registerClass(HINSTANCE instance)
 HWND MainWindow::create(HINSTANCE instance, int show)
 {
     auto *self = new MainWindow(instance); // deleted at WM_NCDESTROY
-    const std::wstring title = wide(WindowModel::windowTitle());
+    const std::wstring title = wide(makeUp::windowTitle());
     HWND window = CreateWindowExW(0, windowClass, title.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                   CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, self);
     if (!window)
@@ -171,7 +171,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         // the focus goes back to the control that had it, not to the frame
         if (LOWORD(wParam) != WA_INACTIVE) {
-            SetFocus(lastFocus && IsWindow(lastFocus) ? lastFocus : control(WindowModel::tabOrder()[0]));
+            SetFocus(lastFocus && IsWindow(lastFocus) ? lastFocus : control(makeUp::tabOrder()[0]));
             return 0;
         }
         if (HWND focused = GetFocus(); focused && IsChild(window, focused))
@@ -201,15 +201,15 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 bool MainWindow::onCreate()
 {
     dpi = GetDpiForWindow(window);
-    face = GetSysColor(COLOR_BTNFACE);
-    faceBrush.reset(CreateSolidBrush(face));
+    buttonFace = GetSysColor(COLOR_BTNFACE);
+    buttonFaceBrush.reset(CreateSolidBrush(buttonFace));
     whiteBrush.reset(CreateSolidBrush(RGB(255, 255, 255)));
     model.decimalSeparatorChanged(defaultDecimalSeparator());
     createMenus();
     createControls();
     applyDpi();
-    show();
-    lastFocus = control(WindowModel::tabOrder()[0]);
+    showState();
+    lastFocus = control(makeUp::tabOrder()[0]);
     SetFocus(lastFocus);
     return true;
 }
@@ -217,9 +217,9 @@ bool MainWindow::onCreate()
 void MainWindow::createMenus()
 {
     HMENU bar = CreateMenu();
-    for (const Menu &menu : WindowModel::menus()) {
+    for (const Menu &menu : makeUp::menus()) {
         HMENU popup = CreatePopupMenu();
-        const int first = IDM_MENU_ITEMS + IDM_MENU_STRIDE * static_cast<int>(&menu - WindowModel::menus().data());
+        const int first = IDM_MENU_ITEMS + IDM_MENU_STRIDE * static_cast<int>(&menu - makeUp::menus().data());
         for (std::size_t i = 0; i < menu.items.size(); ++i) {
             const MenuEntry &item = menu.items[i];
             if (item.separator)
@@ -266,9 +266,9 @@ HWND MainWindow::control(Control which) const
 // Faces, pictures and positions for the current dpi.
 void MainWindow::applyDpi()
 {
-    valueLineFont = makeFont(WindowModel::face(Control::valueLine), dpi);
-    codeBoxFont = makeFont(WindowModel::face(Control::codeBox), dpi);
-    creditFont = makeFont(WindowModel::face(Control::credit), dpi);
+    valueLineFont = makeFont(makeUp::face(Control::valueLine), dpi);
+    codeBoxFont = makeFont(makeUp::face(Control::codeBox), dpi);
+    creditFont = makeFont(makeUp::face(Control::credit), dpi);
     SendMessageW(control(Control::valueLine), WM_SETFONT, reinterpret_cast<WPARAM>(valueLineFont.get()), FALSE);
     SendMessageW(control(Control::codeBox), WM_SETFONT, reinterpret_cast<WPARAM>(codeBoxFont.get()), FALSE);
     SendMessageW(control(Control::credit), WM_SETFONT, reinterpret_cast<WPARAM>(creditFont.get()), FALSE);
@@ -276,14 +276,14 @@ void MainWindow::applyDpi()
         SendMessageW(control(text), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 
     HDC screen = GetDC(window);
-    badge = drawBadge(screen, face, dpi);
+    badgePicture = drawBadge(screen, buttonFace, dpi);
     ReleaseDC(window, screen);
-    chart = decodeChart(instance, dpi);
-    picture::show(control(Control::badge), badge.get());
-    picture::show(control(Control::chart), chart.get());
+    chartPicture = decodeChart(instance, dpi);
+    picture::show(control(Control::badge), badgePicture.get());
+    picture::show(control(Control::chart), chartPicture.get());
 
     for (Control which : {Control::valueLine, Control::badge, Control::codeBox, Control::chart}) {
-        const RECT r = scaled(rectOf(WindowModel::geometry(which)), dpi);
+        const RECT r = scaled(rectOf(makeUp::geometry(which)), dpi);
         SetWindowPos(control(which), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -298,7 +298,7 @@ void MainWindow::applyDpi()
         GetTextExtentPoint32W(dc, creditText.c_str(), static_cast<int>(creditText.size()), &extent);
     }
     ReleaseDC(credit, dc);
-    const PixelRect at = WindowModel::geometry(Control::credit);
+    const PixelRect at = makeUp::geometry(Control::credit);
     SetWindowPos(credit, nullptr, scaled(at.x, dpi), scaled(at.y, dpi), extent.cx, extent.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // the focus mark too, at its new place and size
@@ -312,7 +312,7 @@ void MainWindow::applyDpi()
 // corrected by what differs, again if the correction rewrapped the menu bar.
 void MainWindow::fitToClientArea()
 {
-    const PixelRect area = WindowModel::clientArea();
+    const PixelRect area = makeUp::clientArea();
     const SIZE wanted{scaled(area.width, dpi), scaled(area.height, dpi)};
     RECT frame{0, 0, wanted.cx, wanted.cy};
     AdjustWindowRectExForDpi(&frame, windowStyle, TRUE, 0, dpi);
@@ -352,10 +352,10 @@ LRESULT MainWindow::onControlColour(HDC dc, HWND which)
         return reinterpret_cast<LRESULT>(whiteBrush.get());
     }
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, face);
+    SetBkColor(dc, buttonFace);
     if (which == control(Control::credit))
         SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(faceBrush.get());
+    return reinterpret_cast<LRESULT>(buttonFaceBrush.get());
 }
 
 namespace {
@@ -400,7 +400,7 @@ LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
 
 std::optional<Control> MainWindow::controlOf(HWND handle) const
 {
-    for (Control which : WindowModel::tabOrder()) {
+    for (Control which : makeUp::tabOrder()) {
         if (handle == control(which))
             return which;
     }
@@ -414,9 +414,9 @@ HWND MainWindow::markedIn(Control which) const
 
 std::vector<RECT> MainWindow::focusMark(Control which) const
 {
-    const RECT in = which == Control::chart ? RECT{} : scaled(rectOf(WindowModel::geometry(which)), dpi);
+    const RECT in = which == Control::chart ? RECT{} : scaled(rectOf(makeUp::geometry(which)), dpi);
     std::vector<RECT> mark;
-    for (const PixelRect &r : WindowModel::focusMark(which)) {
+    for (const PixelRect &r : makeUp::focusMark(which)) {
         RECT at = scaled(rectOf(r), dpi);
         OffsetRect(&at, -in.left, -in.top);
         mark.push_back(at);
@@ -472,12 +472,12 @@ void MainWindow::onPaint()
 void MainWindow::onCommand(int id)
 {
     const int offset = id - IDM_MENU_ITEMS;
-    const std::size_t menuCount = WindowModel::menus().size();
+    const std::size_t menuCount = makeUp::menus().size();
     if (offset < 0 || offset >= IDM_MENU_STRIDE * static_cast<int>(menuCount))
         return;
     const auto menu = static_cast<MenuId>(offset / IDM_MENU_STRIDE);
     const auto item = static_cast<std::size_t>(offset % IDM_MENU_STRIDE);
-    if (item >= WindowModel::menu(menu).items.size())
+    if (item >= makeUp::menu(menu).items.size())
         return;
     respond(model.chooseItem(menu, item));
 }
@@ -491,8 +491,8 @@ bool MainWindow::onMenuKey(wchar_t key)
         return false; // Alt alone, the system menu
     const wchar_t upper = static_cast<wchar_t>(
         reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<wchar_t *>(static_cast<UINT_PTR>(key)))));
-    for (const Menu &menu : WindowModel::menus()) {
-        const auto id = static_cast<MenuId>(&menu - WindowModel::menus().data());
+    for (const Menu &menu : makeUp::menus()) {
+        const auto id = static_cast<MenuId>(&menu - makeUp::menus().data());
         if (menu.title.accessKey != 0 && static_cast<wchar_t>(menu.title.accessKey) == upper) {
             if (model.menuEnabled(id))
                 return false;
@@ -587,7 +587,7 @@ bool MainWindow::onKey(const MSG &message)
 
 void MainWindow::focusNext(bool backwards)
 {
-    const auto order = WindowModel::tabOrder();
+    const auto order = makeUp::tabOrder();
     HWND focused = GetFocus();
     std::size_t at = order.size() - 1;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -611,7 +611,7 @@ void MainWindow::respond(const Response &response)
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, focused, OBJID_CLIENT, CHILDID_SELF);
     }
     if (response.changed)
-        show();
+        showState();
     if (response.clipboardText)
         putOnClipboard(window, wide(*response.clipboardText));
     if (response.focus) {
@@ -629,11 +629,11 @@ void MainWindow::respond(const Response &response)
         DestroyWindow(window);
 }
 
-void MainWindow::show()
+void MainWindow::showState()
 {
     HMENU bar = GetMenu(window);
-    for (const Menu &menu : WindowModel::menus()) {
-        const auto id = static_cast<MenuId>(&menu - WindowModel::menus().data());
+    for (const Menu &menu : makeUp::menus()) {
+        const auto id = static_cast<MenuId>(&menu - makeUp::menus().data());
         EnableMenuItem(bar, static_cast<UINT>(menuIndex(id)),
                        MF_BYPOSITION | (model.menuEnabled(id) ? MF_ENABLED : MF_GRAYED));
     }

@@ -72,17 +72,17 @@ private:
 
     // the model's answer to an event, and then what it says, shown
     void respond(const Response &response);
-    void show();
+    void showState();
 
     HINSTANCE instance;
     HWND window = nullptr;
     WindowModel model;
     UINT dpi = 96;
     // the button face as the window was created; the badge keeps it
-    COLORREF face = 0;
-    Brush faceBrush, whiteBrush;
+    COLORREF buttonFace = 0;
+    Brush buttonFaceBrush, whiteBrush;
     Font valueLineFont, codeBoxFont, creditFont;
-    Bitmap badge, chart;
+    Bitmap badgePicture, chartPicture;
     HWND lastFocus = nullptr;
     // a refusal said where the focus is: the control's accessible name just
     // once, until the next event or until the focus leaves it

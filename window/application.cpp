@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 #include "icon.h"
-#include "window_model.h"
+#include "window_make_up.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ public:
 void describeApplication()
 {
     // the name people know it by, the window's title
-    const std::string_view name = WindowModel::windowTitle();
+    const std::string_view name = makeUp::windowTitle();
     QApplication::setApplicationName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     QApplication::setApplicationVersion(QStringLiteral(PELVORA_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pelvora"));

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "jpeg_decoder.h"
-#include "window_model.h"
+#include "window_make_up.h"
 
 QImage decodeJpegImage(const QByteArray &stream)
 {
@@ -75,7 +75,7 @@ void ChartView::paintEvent(QPaintEvent *)
     // the note sits on white whatever the colour scheme, so it is black
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
-    const std::string_view note = WindowModel::chartUnavailableNote();
+    const std::string_view note = makeUp::chartUnavailableNote();
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())));
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "spoken_label.h"
+#include "readable_text.h"
 
 // The JPEG stream decoded at full size (QImage::Format_RGB32), or a null image
 // when it cannot be decoded completely; see decodeJpeg().

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "application.h"
-#include "elekt.h"
+#include "main_window.h"
 #include "startup.h"
 
 int main(int argc, char *argv[])
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     guard.reset();
 
-    TELEKT ELEKT;
-    ELEKT.show();
+    MainWindow window;
+    window.show();
     return application.exec();
 }

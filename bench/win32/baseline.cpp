@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "text.h"
-#include "window_model.h"
+#include "window_make_up.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         return 1;
     HMENU bar = CreateMenu();
     int id = 1000;
-    for (const Menu &menu : WindowModel::menus()) {
+    for (const Menu &menu : makeUp::menus()) {
         HMENU popup = CreatePopupMenu();
         for (const MenuEntry &item : menu.items) {
             if (item.separator)
@@ -43,10 +43,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
                     wide(menu.title.markedCaption).c_str());
     }
-    const PixelRect area = WindowModel::clientArea();
+    const PixelRect area = makeUp::clientArea();
     RECT frame{0, 0, area.width, area.height};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, TRUE, 0);
-    HWND window = CreateWindowExW(0, wc.lpszClassName, wide(WindowModel::windowTitle()).c_str(), WS_OVERLAPPEDWINDOW,
+    HWND window = CreateWindowExW(0, wc.lpszClassName, wide(makeUp::windowTitle()).c_str(), WS_OVERLAPPEDWINDOW,
                                   CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                   nullptr, bar, instance, nullptr);
     if (!window)

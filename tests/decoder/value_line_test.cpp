@@ -193,7 +193,7 @@ TEST(ShownValue, UnitAndScaledValueOfTheLine)
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->unit, c.unit);
         EXPECT_EQ(FormatFixed2(shown->scaled, "."), c.scaled);
-        EXPECT_EQ(shown->microfarads, static_cast<long double>(entry.Capacitance));
+        EXPECT_EQ(shown->microfarads, extendedOf(entry.Capacitance));
     }
     EXPECT_FALSE(shownValue(0.0000009f));
     EXPECT_EQ(unitText(ValueUnit::microfarad), "uF");

@@ -40,7 +40,7 @@ TEST(ChartContent, LinesSayThePictureOneFactEach)
 // of its marking, its voltage and its power included.
 TEST(ChartContent, ExamplesAgreeWithTheDecoder)
 {
-    for (const ChartExample &example : Chart.examples) {
+    for (const ChartExample &example : referenceChart.examples) {
         SCOPED_TRACE(std::string(example.code));
         ASSERT_EQ(example.code.size(), 4u);
         const TVoltageCode *row = findVoltageCode(example.code[0]);

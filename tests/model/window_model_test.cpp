@@ -85,7 +85,7 @@ constexpr std::array<std::string_view, 5> stageCodes{"", "A", "A4", "A47", "A475
 
 std::size_t itemIndex(MenuId id, std::string_view objectName)
 {
-    const std::vector<MenuEntry> &items = WindowModel::menu(id).items;
+    const std::vector<MenuEntry> &items = makeUp::menu(id).items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].objectName == objectName)
             return i;
@@ -248,7 +248,7 @@ TEST(WindowModelState, OneCharacterMenuEnabledTheNext)
         const WindowModel model = modelAt(stageCodes[s]);
         EXPECT_EQ(model.enabledCharacterMenu(), expected[s]);
         EXPECT_TRUE(model.menuEnabled(MenuId::main));
-        for (const MenuId id : WindowModel::characterMenus())
+        for (const MenuId id : makeUp::characterMenus())
             EXPECT_EQ(model.menuEnabled(id), id == expected[s]);
     }
 }
@@ -400,27 +400,27 @@ TEST(WindowModelState, FocusMarksCoverNoOtherControl)
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
     const Control all[] = {Control::valueLine, Control::badge, Control::codeBox, Control::chart, Control::credit};
-    for (const Control focused : WindowModel::tabOrder()) {
-        SCOPED_TRACE(std::string(WindowModel::objectName(focused)));
-        const std::vector<PixelRect> mark = WindowModel::focusMark(focused);
+    for (const Control focused : makeUp::tabOrder()) {
+        SCOPED_TRACE(std::string(makeUp::objectName(focused)));
+        const std::vector<PixelRect> mark = makeUp::focusMark(focused);
         ASSERT_FALSE(mark.empty());
         for (const PixelRect &r : mark) {
-            EXPECT_TRUE(inside(r, WindowModel::clientArea()));
+            EXPECT_TRUE(inside(r, makeUp::clientArea()));
             EXPECT_GE(std::min(r.width, r.height), 2);
             for (const Control other : all) {
                 if (other == focused || (focused == Control::codeBox && other == Control::badge))
                     continue; // the code box lies on the badge
-                EXPECT_FALSE(meets(r, WindowModel::geometry(other))) << WindowModel::objectName(other);
+                EXPECT_FALSE(meets(r, makeUp::geometry(other))) << makeUp::objectName(other);
             }
             // the chart fills its rectangle; the labels have room below their text
             if (focused == Control::chart) {
-                EXPECT_FALSE(meets(r, WindowModel::geometry(focused)));
+                EXPECT_FALSE(meets(r, makeUp::geometry(focused)));
             } else {
-                EXPECT_TRUE(inside(r, WindowModel::geometry(focused)));
+                EXPECT_TRUE(inside(r, makeUp::geometry(focused)));
             }
         }
     }
-    EXPECT_TRUE(WindowModel::focusMark(Control::badge).empty());
+    EXPECT_TRUE(makeUp::focusMark(Control::badge).empty());
 }
 
 TEST(WindowModelState, FixedNamesAndTexts)
@@ -433,9 +433,9 @@ TEST(WindowModelState, FixedNamesAndTexts)
     EXPECT_EQ(model.accessibleDescription(Control::valueLine), "");
     EXPECT_EQ(model.accessibleDescription(Control::chart), "Soronként olvasható, fel és le nyíllal.");
     EXPECT_EQ(model.text(Control::credit), "Kondenzátorjelölés-fejtő");
-    EXPECT_EQ(WindowModel::windowTitle(), "Pelvora kódok");
-    EXPECT_EQ(WindowModel::chartUnavailableNote(), "A magyarázó táblázat nem jeleníthető meg.");
-    EXPECT_EQ(WindowModel::tabOrder()[0], Control::codeBox);
+    EXPECT_EQ(makeUp::windowTitle(), "Pelvora kódok");
+    EXPECT_EQ(makeUp::chartUnavailableNote(), "A magyarázó táblázat nem jeleníthető meg.");
+    EXPECT_EQ(makeUp::tabOrder()[0], Control::codeBox);
 }
 
 // The items are the tables' rows in order, named for them; the keys are the
@@ -451,17 +451,17 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
         return out;
     };
     std::vector<MenuEntry> titles;
-    for (const Menu &m : WindowModel::menus())
+    for (const Menu &m : makeUp::menus())
         titles.push_back(m.title);
     EXPECT_EQ(keys(titles), "M1234");
-    EXPECT_EQ(keys(WindowModel::menu(MenuId::main).items), "TK");
-    EXPECT_EQ(keys(WindowModel::menu(MenuId::voltage).items), "EGJACD2VH");
-    EXPECT_EQ(keys(WindowModel::menu(MenuId::firstDigit).items), "123456789");
-    EXPECT_EQ(keys(WindowModel::menu(MenuId::exponent).items), "0123456789");
-    EXPECT_EQ(WindowModel::menu(MenuId::voltage).items[6].markedCaption, "E   /&25V/");
-    EXPECT_EQ(WindowModel::menu(MenuId::main).title.markedCaption, "&MENÜ");
+    EXPECT_EQ(keys(makeUp::menu(MenuId::main).items), "TK");
+    EXPECT_EQ(keys(makeUp::menu(MenuId::voltage).items), "EGJACD2VH");
+    EXPECT_EQ(keys(makeUp::menu(MenuId::firstDigit).items), "123456789");
+    EXPECT_EQ(keys(makeUp::menu(MenuId::exponent).items), "0123456789");
+    EXPECT_EQ(makeUp::menu(MenuId::voltage).items[6].markedCaption, "E   /&25V/");
+    EXPECT_EQ(makeUp::menu(MenuId::main).title.markedCaption, "&MENÜ");
 
-    const std::vector<MenuEntry> &voltages = WindowModel::menu(MenuId::voltage).items;
+    const std::vector<MenuEntry> &voltages = makeUp::menu(MenuId::voltage).items;
     ASSERT_EQ(voltages.size(), VoltageCodes.size());
     for (std::size_t i = 0; i < voltages.size(); ++i) {
         EXPECT_EQ(voltages[i].objectName, VoltageCodes[i].itemName);
@@ -471,7 +471,7 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
                                                                    {MenuId::secondDigit, &SecondDigits},
                                                                    {MenuId::exponent, &ExponentDigits}};
     for (const auto &[id, position] : digitMenus) {
-        const std::vector<MenuEntry> &items = WindowModel::menu(id).items;
+        const std::vector<MenuEntry> &items = makeUp::menu(id).items;
         ASSERT_EQ(items.size(), static_cast<std::size_t>(position->last - position->first + 1));
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string digit = std::to_string(position->first + static_cast<int>(i));
@@ -484,7 +484,7 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
     titleNames.insert(titleNames.end(), objectNames::characterMenus.begin(), objectNames::characterMenus.end());
     for (std::size_t i = 0; i < titles.size(); ++i)
         EXPECT_EQ(titles[i].objectName, titleNames[i]);
-    const std::vector<MenuEntry> &main = WindowModel::menu(MenuId::main).items;
+    const std::vector<MenuEntry> &main = makeUp::menu(MenuId::main).items;
     ASSERT_EQ(main.size(), 3u);
     EXPECT_EQ(main[0].objectName, objectNames::clearItem);
     EXPECT_TRUE(main[1].separator);

@@ -382,7 +382,7 @@ void expectFocusMarks(const DrivenWindow &w, UINT dpi)
     MapWindowPoints(w.handle(), nullptr, reinterpret_cast<POINT *>(&client), 2);
     const int width = client.right - client.left;
     const auto inMark = [&](Control which, int x, int y) {
-        for (const PixelRect &r : WindowModel::focusMark(which)) {
+        for (const PixelRect &r : makeUp::focusMark(which)) {
             const RECT at = scaled(RECT{r.x, r.y, r.x + r.width, r.y + r.height}, dpi);
             if (x >= at.left && x < at.right && y >= at.top && y < at.bottom)
                 return true;

@@ -21,8 +21,8 @@
 
 #include "application.h"
 #include "chart.h"
-#include "elekt.h"
 #include "icon.h"
+#include "main_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -417,7 +417,7 @@ void ResourcesTest::damagedChartShowsTheNote()
 void ResourcesTest::chartLooksTheSameInEveryStage()
 {
     qputenv("LC_ALL", "C");
-    TELEKT window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *chart = child<ChartView>(window, names::chart);
@@ -666,7 +666,7 @@ void ResourcesTest::iconAtAnySize()
 
 void ResourcesTest::windowCarriesTheIcon()
 {
-    TELEKT window;
+    MainWindow window;
     const QIcon icon = window.windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(

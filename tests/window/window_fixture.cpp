@@ -6,7 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 
-#include "elekt.h"
+#include "main_window.h"
 #include "marking_tables.h"
 #include "object_names.h"
 
@@ -64,22 +64,22 @@ QString spokenName(const QObject *control)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-QLabel *codeBox(const TELEKT &window)
+QLabel *codeBox(const MainWindow &window)
 {
     return child<QLabel>(window, names::codeBox);
 }
 
-QLabel *valueLine(const TELEKT &window)
+QLabel *valueLine(const MainWindow &window)
 {
     return child<QLabel>(window, names::valueLine);
 }
 
-QMenu *characterMenu(const TELEKT &window, int position)
+QMenu *characterMenu(const MainWindow &window, int position)
 {
     return child<QMenu>(window, names::characterMenu(position));
 }
 
-QString enabledMenus(const TELEKT &window)
+QString enabledMenus(const MainWindow &window)
 {
     QString enabled;
     for (int position = 1; position <= 4; ++position) {
@@ -90,12 +90,12 @@ QString enabledMenus(const TELEKT &window)
     return enabled;
 }
 
-void trigger(const TELEKT &window, const QString &name)
+void trigger(const MainWindow &window, const QString &name)
 {
     child<QAction>(window, name)->trigger();
 }
 
-void pick(const TELEKT &window, const QString &marking)
+void pick(const MainWindow &window, const QString &marking)
 {
     for (qsizetype i = 0; i < marking.size(); ++i)
         trigger(window, names::item(static_cast<int>(i) + 1, marking[i]));

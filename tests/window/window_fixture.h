@@ -13,7 +13,7 @@
 #include <string_view>
 
 class QAction;
-class TELEKT;
+class MainWindow;
 
 // The object names of model/object_names.h, as the toolkit holds them.
 namespace names {
@@ -51,19 +51,19 @@ template <typename T> T *child(const QObject &window, const QString &name)
 // What a screen reader is told the control is called (its accessible name).
 QString spokenName(const QObject *control);
 
-QLabel *codeBox(const TELEKT &window);
-QLabel *valueLine(const TELEKT &window);
-QMenu *characterMenu(const TELEKT &window, int position);
+QLabel *codeBox(const MainWindow &window);
+QLabel *valueLine(const MainWindow &window);
+QMenu *characterMenu(const MainWindow &window, int position);
 
 // "1" to "4" for each character menu enabled (its title and its popup); ""
 // for none.
-QString enabledMenus(const TELEKT &window);
+QString enabledMenus(const MainWindow &window);
 
 // Triggers the item named `name`.
-void trigger(const TELEKT &window, const QString &name);
+void trigger(const MainWindow &window, const QString &name);
 // Picks the characters of `marking` (a marking or its start) from the menus'
 // items, in order, as a person would.
-void pick(const TELEKT &window, const QString &marking);
+void pick(const MainWindow &window, const QString &marking);
 
 // The characters marked as access keys, in item order; "-" for an item
 // without one; separators skipped.

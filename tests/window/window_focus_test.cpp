@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "elekt.h"
+#include "main_window.h"
 #include "window_fixture.h"
 #include "window_model.h"
 
@@ -30,7 +30,7 @@ QPalette darkPalette()
 QList<QRect> deviceMark(Control control, qreal ratio)
 {
     QList<QRect> rects;
-    for (const PixelRect &r : WindowModel::focusMark(control)) {
+    for (const PixelRect &r : makeUp::focusMark(control)) {
         const QRectF scaled(r.x * ratio, r.y * ratio, r.width * ratio, r.height * ratio);
         rects.append(scaled.toAlignedRect().adjusted(-1, -1, 1, 1));
     }
@@ -41,7 +41,7 @@ QList<QRect> deviceMark(Control control, qreal ratio)
 QList<QPoint> markCentres(Control control, qreal ratio)
 {
     QList<QPoint> points;
-    for (const PixelRect &r : WindowModel::focusMark(control))
+    for (const PixelRect &r : makeUp::focusMark(control))
         points.append(QPointF((r.x + r.width / 2.0) * ratio, (r.y + r.height / 2.0) * ratio).toPoint());
     return points;
 }
@@ -77,13 +77,13 @@ private:
     void open(const QPalette &palette)
     {
         QApplication::setPalette(palette);
-        window = std::make_unique<TELEKT>();
+        window = std::make_unique<MainWindow>();
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         pick(*window, QStringLiteral("A475"));
     }
-    QWidget *control(Control c) { return child<QWidget>(*window, names::of(WindowModel::objectName(c))); }
+    QWidget *control(Control c) { return child<QWidget>(*window, names::of(makeUp::objectName(c))); }
     QImage withFocusOn(Control c)
     {
         control(c)->setFocus();
@@ -93,7 +93,7 @@ private:
         return image;
     }
 
-    std::unique_ptr<TELEKT> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 void WindowFocusTest::focusMarkShowsWhereTheFocusIs_data()
@@ -109,12 +109,12 @@ void WindowFocusTest::focusMarkShowsWhereTheFocusIs()
     open(palette);
     const qreal ratio = window->devicePixelRatio();
     QApplication::processEvents(); // the focus goes to the value line
-    const std::array<Control, 3> states = WindowModel::tabOrder();
+    const std::array<Control, 3> states = makeUp::tabOrder();
     QList<QImage> shown;
     for (const Control c : states)
         shown.append(withFocusOn(c));
     for (std::size_t f = 0; f < states.size(); ++f) {
-        const QString name = names::of(WindowModel::objectName(states[f]));
+        const QString name = names::of(makeUp::objectName(states[f]));
         // in the control's own text colour: black on the white code box
         const QColor ink =
             states[f] == Control::codeBox ? QColor(Qt::black) : window->palette().color(QPalette::WindowText);
@@ -156,7 +156,7 @@ void WindowFocusTest::noCaretShows()
     const QImage unfocused = withFocusOn(Control::chart);
     withFocusOn(c);
     const QList<QRect> marks = deviceMark(c, ratio);
-    const PixelRect g = WindowModel::geometry(c);
+    const PixelRect g = makeUp::geometry(c);
     const QRect area = QRectF(g.x * ratio, g.y * ratio, g.width * ratio, g.height * ratio).toAlignedRect();
     // after the text, where it showed at 1.25 and 1.5, then inside it
     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left})

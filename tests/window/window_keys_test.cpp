@@ -15,7 +15,7 @@
 
 #include "chart_content.h"
 #include "code_entry.h"
-#include "elekt.h"
+#include "main_window.h"
 #include "marking_tables.h"
 #include "window_fixture.h"
 
@@ -35,7 +35,7 @@ char *toString(const Shown &s)
         QStringLiteral("[%1|%2|%3|%4|menus %5]").arg(s.code, s.line, s.codeName, s.lineName, s.menus));
 }
 
-Shown shown(TELEKT &window)
+Shown shown(MainWindow &window)
 {
     Shown s;
     const QLabel *code = codeBox(window);
@@ -50,13 +50,13 @@ Shown shown(TELEKT &window)
 }
 
 // Sends a key as the keyboard would: to the focused control, else the window.
-void press(TELEKT &window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+void press(MainWindow &window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     QTest::keyClick(target, key, modifiers);
 }
 
-void typeText(TELEKT &window, QChar c)
+void typeText(MainWindow &window, QChar c)
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
@@ -68,7 +68,7 @@ void typeText(TELEKT &window, QChar c)
     QApplication::sendEvent(target, &up);
 }
 
-void typeString(TELEKT &window, const QString &text)
+void typeString(MainWindow &window, const QString &text)
 {
     for (const QChar c : text)
         typeText(window, c);
@@ -107,11 +107,11 @@ private slots:
     void readingWithTheCaret();
 
 private:
-    void activeWindow(TELEKT &w);
+    void activeWindow(MainWindow &w);
 
-    std::unique_ptr<TELEKT> window;
+    std::unique_ptr<MainWindow> window;
     // long-lived pair for the 8,100 markings: typed into one, picked in the other
-    std::unique_ptr<TELEKT> typed, picked;
+    std::unique_ptr<MainWindow> typed, picked;
 };
 
 void WindowKeysTest::initTestCase()
@@ -119,7 +119,7 @@ void WindowKeysTest::initTestCase()
     qputenv("LC_ALL", "hu_HU.UTF-8");
 }
 
-void WindowKeysTest::activeWindow(TELEKT &w)
+void WindowKeysTest::activeWindow(MainWindow &w)
 {
     w.show();
     w.activateWindow();
@@ -131,7 +131,7 @@ void WindowKeysTest::init()
     // the 8,100 rows share their own pair of windows instead
     if (QTest::currentTestFunction() == QLatin1String("typingEqualsPicking"))
         return;
-    window = std::make_unique<TELEKT>();
+    window = std::make_unique<MainWindow>();
     activeWindow(*window);
 }
 
@@ -164,8 +164,8 @@ void WindowKeysTest::typingEqualsPicking()
     QFETCH(QString, marking);
     QFETCH(QString, keys);
     if (!typed) {
-        typed = std::make_unique<TELEKT>();
-        picked = std::make_unique<TELEKT>();
+        typed = std::make_unique<MainWindow>();
+        picked = std::make_unique<MainWindow>();
         picked->show();
     }
     if (!typed->isActiveWindow())
@@ -288,7 +288,7 @@ void WindowKeysTest::backspaceInEveryStage()
     typeString(*window, before);
     QCOMPARE(shown(*window).code, before);
     press(*window, Qt::Key_Backspace);
-    TELEKT reference;
+    MainWindow reference;
     reference.show();
     pick(reference, after);
     Shown expected = shown(reference);
@@ -348,7 +348,7 @@ void WindowKeysTest::paste()
         typeString(*window, QStringLiteral("H12"));
         QApplication::clipboard()->setText(text);
         press(*window, key, modifiers);
-        TELEKT reference;
+        MainWindow reference;
         reference.show();
         pick(reference, code);
         QCOMPARE(shown(*window), shown(reference));

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 
-#include "elekt.h"
+#include "main_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -142,14 +142,14 @@ private:
     void open(const QPalette &palette = QPalette())
     {
         QApplication::setPalette(palette);
-        window = std::make_unique<TELEKT>();
+        window = std::make_unique<MainWindow>();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     template <typename T> T *child(const QString &name) { return ::child<T>(*window, name); }
     void enterA475() { pick(*window, QStringLiteral("A475")); }
 
-    std::unique_ptr<TELEKT> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 void WindowLookTest::everyTextReadable_data()

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "chart.h"
-#include "elekt.h"
+#include "main_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ class WindowScaleTest : public QObject {
 private slots:
     void layoutScalesProportionally()
     {
-        TELEKT window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.devicePixelRatio(), 2.0);
@@ -62,7 +62,7 @@ private slots:
     // picture blown up.
     void chartIsSharpAtTheScreensRatio()
     {
-        TELEKT window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const qreal ratio = window.devicePixelRatio();

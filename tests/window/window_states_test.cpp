@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "code_entry.h"
-#include "elekt.h"
+#include "main_window.h"
 #include "marking_tables.h"
 #include "value_line.h"
 #include "window_fixture.h"
@@ -42,14 +42,14 @@ private:
     void check(const char *step);
     QList<QAction *> enabledItems();
 
-    std::unique_ptr<TELEKT> window;
+    std::unique_ptr<MainWindow> window;
     Expected expected;
 };
 
 void WindowStatesTest::init()
 {
     qputenv("LC_ALL", "hu_HU.UTF-8");
-    window = std::make_unique<TELEKT>();
+    window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     expected = {};

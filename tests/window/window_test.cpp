@@ -12,7 +12,7 @@
 
 #include "badge.h"
 #include "code_entry.h"
-#include "elekt.h"
+#include "main_window.h"
 #include "marking_tables.h"
 #include "separator_watch.h"
 #include "value_line.h"
@@ -73,7 +73,7 @@ private:
     QString enabledMenus() { return ::enabledMenus(*window); }
     QLabel *label(const QString &name) { return child<QLabel>(name); }
 
-    std::unique_ptr<TELEKT> window;
+    std::unique_ptr<MainWindow> window;
     PrivateSystemBus bus;
 };
 
@@ -85,7 +85,7 @@ void WindowTest::initTestCase()
 void WindowTest::init()
 {
     qputenv("LC_ALL", "hu_HU.UTF-8");
-    window = std::make_unique<TELEKT>();
+    window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }

@@ -1,4 +1,4 @@
-#include "elekt.h"
+#include "main_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,8 +20,8 @@
 #include "chart.h"
 #include "menu_bar.h"
 #include "object_names.h"
+#include "readable_text.h"
 #include "separator_watch.h"
-#include "spoken_label.h"
 #include "window_title_platform.h"
 
 namespace {
@@ -81,9 +81,9 @@ QRect toRect(const PixelRect &r)
 template <typename Label> Label *fixedLabel(QWidget *parent, Control control)
 {
     auto *label = new Label(parent);
-    label->setObjectName(fromUtf8(WindowModel::objectName(control)));
-    label->setGeometry(toRect(WindowModel::geometry(control)));
-    label->setFont(uiFont(WindowModel::face(control)));
+    label->setObjectName(fromUtf8(makeUp::objectName(control)));
+    label->setGeometry(toRect(makeUp::geometry(control)));
+    label->setFont(uiFont(makeUp::face(control)));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -93,7 +93,7 @@ template <typename Label> Label *fixedLabel(QWidget *parent, Control control)
 QList<QRect> focusMark(Control control, const QPoint &in)
 {
     QList<QRect> mark;
-    for (const PixelRect &r : WindowModel::focusMark(control))
+    for (const PixelRect &r : makeUp::focusMark(control))
         mark.append(toRect(r).translated(-in));
     return mark;
 }
@@ -148,31 +148,31 @@ private:
 
 } // namespace
 
-TELEKT::TELEKT(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
-    , separator(new SeparatorWatch(this))
+    , separatorSource(new SeparatorWatch(this))
 {
-    setObjectName(fromUtf8(WindowModel::windowObjectName()));
-    setWindowTitle(fromUtf8(WindowModel::windowTitle()));
+    setObjectName(fromUtf8(makeUp::windowObjectName()));
+    setWindowTitle(fromUtf8(makeUp::windowTitle()));
     keepLegacyTitle(this);
-    setFont(uiFont(WindowModel::windowFace()));
+    setFont(uiFont(makeUp::windowFace()));
     // drawn at each size the frame may ask for, not loaded through plugins
     setWindowIcon(applicationIcon());
-    model.decimalSeparatorChanged(separator->separator());
-    connect(separator, &SeparatorWatch::changed, this,
-            [this] { present(model.decimalSeparatorChanged(separator->separator())); });
+    model.decimalSeparatorChanged(separatorSource->separator());
+    connect(separatorSource, &SeparatorWatch::changed, this,
+            [this] { respond(model.decimalSeparatorChanged(separatorSource->separator())); });
 
     createControls();
     createMenus();
-    FormCreate();
+    showFirstState();
 
-    const PixelRect client = WindowModel::clientArea();
+    const PixelRect client = makeUp::clientArea();
     resize(client.width, client.height + menuBar()->sizeHint().height());
     if (const QScreen *desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());
 }
 
-void TELEKT::createControls()
+void MainWindow::createControls()
 {
     auto *client = new ClientArea(this);
     client->setObjectName(fromUtf8(objectNames::client));
@@ -190,8 +190,8 @@ void TELEKT::createControls()
     valueLine->setCursor(Qt::IBeamCursor);
 
     badge = new QLabel(client);
-    badge->setObjectName(fromUtf8(WindowModel::objectName(Control::badge)));
-    badge->setGeometry(toRect(WindowModel::geometry(Control::badge)));
+    badge->setObjectName(fromUtf8(makeUp::objectName(Control::badge)));
+    badge->setGeometry(toRect(makeUp::geometry(Control::badge)));
     badge->setAccessibleName(fromUtf8(model.accessibleName(Control::badge)));
 
     codeBox = fixedLabel<ReadableLabel>(client, Control::codeBox);
@@ -205,9 +205,9 @@ void TELEKT::createControls()
     codeBox->setCursor(Qt::ArrowCursor);
 
     chart = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), client);
-    chart->setObjectName(fromUtf8(WindowModel::objectName(Control::chart)));
+    chart->setObjectName(fromUtf8(makeUp::objectName(Control::chart)));
     makeReadable(chart, QAccessible::Client);
-    chart->setGeometry(QRect(toRect(WindowModel::geometry(Control::chart)).topLeft(), ChartView::logicalSize));
+    chart->setGeometry(QRect(toRect(makeUp::geometry(Control::chart)).topLeft(), ChartView::logicalSize));
     chart->setFocusPolicy(Qt::StrongFocus);
     chart->setReadableText(fromUtf8(model.accessibleText(Control::chart)));
     setSpokenName(chart, fromUtf8(model.accessibleName(Control::chart)));
@@ -220,7 +220,7 @@ void TELEKT::createControls()
     credit->adjustSize();
 
     // keys reach the focused control first; the window's are taken before it sees them
-    const std::array<Control, 3> order = WindowModel::tabOrder();
+    const std::array<Control, 3> order = makeUp::tabOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         widget(order[i])->installEventFilter(this);
         if (i > 0)
@@ -231,9 +231,9 @@ void TELEKT::createControls()
 
 // The popup is named for its title, so that a screen reader can say which
 // menu is open.
-QMenu *TELEKT::addMenu(MenuId id)
+QMenu *MainWindow::addMenu(MenuId id)
 {
-    const Menu &content = WindowModel::menu(id);
+    const Menu &content = makeUp::menu(id);
     QMenu *menu = menuBar()->addMenu(fromUtf8(content.title.markedCaption));
     const QString name = fromUtf8(content.title.objectName);
     menu->setObjectName(name);
@@ -248,19 +248,19 @@ QMenu *TELEKT::addMenu(MenuId id)
     return menu;
 }
 
-void TELEKT::createMenus()
+void MainWindow::createMenus()
 {
-    menuBar()->setObjectName(fromUtf8(WindowModel::menuBarObjectName()));
+    menuBar()->setObjectName(fromUtf8(makeUp::menuBarObjectName()));
     addMenu(MenuId::main);
-    const std::array<MenuId, 4> ids = WindowModel::characterMenus();
+    const std::array<MenuId, 4> ids = makeUp::characterMenus();
     for (std::size_t i = 0; i < ids.size(); ++i)
         characterMenus[i] = addMenu(ids[i]);
-    finishMenuBar(menuBar(), [this] { present(model.disabledMenuKey()); });
+    finishMenuBar(menuBar(), [this] { respond(model.disabledMenuKey()); });
     // after the menus have taken the bar's face
     menuBar()->setFont(unshaped(menuBar()->font()));
 }
 
-void TELEKT::FormCreate()
+void MainWindow::showFirstState()
 {
     badge->setPixmap(QPixmap::fromImage(drawBadge(palette().color(QPalette::Button), devicePixelRatioF())));
     updateActions();
@@ -268,9 +268,9 @@ void TELEKT::FormCreate()
 }
 
 // A disabled menu is disabled as a widget too, so that no key can open it.
-void TELEKT::updateActions()
+void MainWindow::updateActions()
 {
-    const std::array<MenuId, 4> ids = WindowModel::characterMenus();
+    const std::array<MenuId, 4> ids = makeUp::characterMenus();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const bool enabled = model.menuEnabled(ids[i]);
         characterMenus[i]->menuAction()->setEnabled(enabled);
@@ -278,7 +278,7 @@ void TELEKT::updateActions()
     }
 }
 
-void TELEKT::showTexts()
+void MainWindow::showTexts()
 {
     for (const Control control : {Control::codeBox, Control::valueLine}) {
         auto *label = static_cast<ReadableLabel *>(widget(control));
@@ -287,12 +287,12 @@ void TELEKT::showTexts()
     }
 }
 
-bool TELEKT::present(const Response &response)
+bool MainWindow::respond(const Response &response)
 {
     if (!response.handled)
         return false;
     QWidget *focused = nullptr;
-    for (const Control control : WindowModel::tabOrder()) {
+    for (const Control control : makeUp::tabOrder()) {
         forgetAnnouncement(widget(control));
         if (widget(control)->hasFocus())
             focused = widget(control);
@@ -317,12 +317,12 @@ bool TELEKT::present(const Response &response)
     return true;
 }
 
-void TELEKT::itemChosen(MenuId menu, const QAction *item)
+void MainWindow::itemChosen(MenuId menu, const QAction *item)
 {
-    present(model.chooseItem(menu, static_cast<std::size_t>(item->data().toULongLong())));
+    respond(model.chooseItem(menu, static_cast<std::size_t>(item->data().toULongLong())));
 }
 
-QWidget *TELEKT::widget(Control control) const
+QWidget *MainWindow::widget(Control control) const
 {
     switch (control) {
     case Control::valueLine:
@@ -341,14 +341,14 @@ QWidget *TELEKT::widget(Control control) const
 
 // After the menu has closed and given the focus back: a screen reader speaks
 // a control when it takes the focus, not when its name changes.
-void TELEKT::focusLater(QWidget *changed)
+void MainWindow::focusLater(QWidget *changed)
 {
     if (!pendingFocus)
-        QMetaObject::invokeMethod(this, &TELEKT::focusChanged, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::focusChanged, Qt::QueuedConnection);
     pendingFocus = changed;
 }
 
-void TELEKT::focusChanged()
+void MainWindow::focusChanged()
 {
     QWidget *changed = pendingFocus;
     pendingFocus = nullptr;
@@ -362,16 +362,16 @@ void TELEKT::focusChanged()
     changed->setFocus(Qt::OtherFocusReason);
 }
 
-bool TELEKT::keyPressed(QKeyEvent *event, QWidget *target)
+bool MainWindow::keyPressed(QKeyEvent *event, QWidget *target)
 {
     if (QApplication::activePopupWidget())
         return false; // the open menu's own keys rule
     if (event->matches(QKeySequence::Copy)) {
         const auto *label = qobject_cast<QLabel *>(target);
-        return present(model.copy(label && label->hasSelectedText()));
+        return respond(model.copy(label && label->hasSelectedText()));
     }
     if (event->matches(QKeySequence::Paste))
-        return present(model.paste(QApplication::clipboard()->text(QClipboard::Clipboard).toStdString()));
+        return respond(model.paste(QApplication::clipboard()->text(QClipboard::Clipboard).toStdString()));
     KeyPress press;
     press.key = event->key() == Qt::Key_Escape      ? Key::escape
                 : event->key() == Qt::Key_Backspace ? Key::backspace
@@ -379,10 +379,10 @@ bool TELEKT::keyPressed(QKeyEvent *event, QWidget *target)
     press.text = event->text().toStdString();
     press.chord =
         (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) != Qt::NoModifier;
-    return present(model.keyPressed(press));
+    return respond(model.keyPressed(press));
 }
 
-void TELEKT::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!keyPressed(event, nullptr))
         QMainWindow::keyPressEvent(event);
@@ -390,16 +390,16 @@ void TELEKT::keyPressEvent(QKeyEvent *event)
 
 // The middle button pastes the X11 primary selection, wherever in the window
 // it is clicked.
-bool TELEKT::middleClickPasted(QMouseEvent *event)
+bool MainWindow::middleClickPasted(QMouseEvent *event)
 {
     if (event->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection() ||
         QApplication::activePopupWidget())
         return false;
-    present(model.paste(QApplication::clipboard()->text(QClipboard::Selection).toStdString()));
+    respond(model.paste(QApplication::clipboard()->text(QClipboard::Selection).toStdString()));
     return true;
 }
 
-void TELEKT::mouseReleaseEvent(QMouseEvent *event)
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!middleClickPasted(event))
         QMainWindow::mouseReleaseEvent(event);
@@ -407,11 +407,11 @@ void TELEKT::mouseReleaseEvent(QMouseEvent *event)
 
 // The system bus is not needed for the first frame: it is followed once the
 // client area has painted.
-bool TELEKT::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        QMetaObject::invokeMethod(separator, &SeparatorWatch::watchSystemBus, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(separatorSource, &SeparatorWatch::watchSystemBus, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::KeyPress && watched != centralWidget())
         return keyPressed(static_cast<QKeyEvent *>(event), qobject_cast<QWidget *>(watched));
@@ -420,9 +420,9 @@ bool TELEKT::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TELEKT::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        separator->reread();
+        separatorSource->reread();
     QMainWindow::changeEvent(event);
 }

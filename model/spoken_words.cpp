@@ -1,12 +1,8 @@
-#include "hungarian.h"
+#include "spoken_words.h"
 
-std::string withArticle(std::string_view ordinal)
-{
-    // only the ordinals the window says, 1 to 9
-    const bool vowel = !ordinal.empty() && (ordinal[0] == '1' || ordinal[0] == '5');
-    return (vowel ? "az " : "a ") + std::string(ordinal);
-}
+namespace {
 
+// `text` without the ASCII blanks around it.
 std::string trimmedAscii(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
@@ -15,6 +11,15 @@ std::string trimmedAscii(std::string_view text)
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return std::string(text);
+}
+
+} // namespace
+
+std::string withArticle(std::string_view ordinal)
+{
+    // only the ordinals the window says, 1 to 9
+    const bool vowel = !ordinal.empty() && (ordinal[0] == '1' || ordinal[0] == '5');
+    return (vowel ? "az " : "a ") + std::string(ordinal);
 }
 
 std::string spokenCharacter(char32_t c)
@@ -80,16 +85,4 @@ std::string_view unitName(ValueUnit unit)
         return "millifarad";
     }
     return "";
-}
-
-std::string shortNumber(long double x, std::string_view separator)
-{
-    std::string number = FormatFixed2(x, separator);
-    if (number.find(separator) == std::string::npos)
-        return number; // "inf", "nan"
-    while (number.back() == '0')
-        number.pop_back();
-    if (number.ends_with(separator))
-        number.erase(number.size() - separator.size());
-    return number;
 }

@@ -1,4 +1,4 @@
-#include "spoken_label.h"
+#include "readable_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -19,14 +19,14 @@ class SeparatorWatch;
 // under five menus, all built from what the model says. Menu items, keys,
 // paste and copy go to the model; its response is shown, and the focus goes
 // where it says, so that a screen reader speaks what changed.
-class TELEKT : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TELEKT(QWidget *parent = nullptr);
+    explicit MainWindow(QWidget *parent = nullptr);
 
     const TCodeEntry &codeEntry() const { return model.entry(); }
-    SeparatorWatch *separatorWatch() const { return separator; }
+    SeparatorWatch *separatorWatch() const { return separatorSource; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,12 +38,12 @@ private:
     void createControls();
     void createMenus();
     QMenu *addMenu(MenuId id);
-    void FormCreate();
+    void showFirstState();
     void updateActions();
     void showTexts();
 
     // shows what the model did; false when the event was not the window's
-    bool present(const Response &response);
+    bool respond(const Response &response);
     void itemChosen(MenuId menu, const QAction *item);
     // the window's keys, copy and paste; false for a key that is not the
     // window's, which its target then handles
@@ -54,7 +54,7 @@ private:
     void focusChanged();
 
     WindowModel model;
-    SeparatorWatch *separator = nullptr;
+    SeparatorWatch *separatorSource = nullptr;
 
     ReadableLabel *valueLine = nullptr;
     QLabel *badge = nullptr;

@@ -8,9 +8,6 @@
 // "az 1.", "az 5." but "a 2.": the article as the ordinal is read (egy, öt).
 std::string withArticle(std::string_view ordinal);
 
-// `text` without the ASCII blanks around it.
-std::string trimmedAscii(std::string_view text);
-
 // A character of a marking as it is said: "kis e" and "nagy E" (which sound
 // alike otherwise), "szóköz" for a space; any other as it is.
 std::string spokenCharacter(char32_t c);
@@ -24,7 +21,3 @@ std::string spokenVoltage(std::string_view voltageText);
 
 // The name of a unit the value line writes: "mikrofarad" for "uF".
 std::string_view unitName(ValueUnit unit);
-
-// x with two decimals, as FormatFixed2, without the zeros it ends in ("4,7",
-// "220"), as the chart writes it.
-std::string shortNumber(long double x, std::string_view separator);

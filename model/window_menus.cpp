@@ -1,0 +1,102 @@
+#include "window_make_up.h"
+
+#include <cassert>
+#include <utility>
+
+#include "menu_access_keys.h"
+#include "object_names.h"
+
+namespace {
+
+std::size_t menuIndex(MenuId id)
+{
+    return static_cast<std::size_t>(id);
+}
+
+// A menu level with its access keys: `entries` as (name, caption), a
+// separator with an empty caption.
+std::vector<MenuEntry> withAccessKeys(std::vector<MenuEntry> entries)
+{
+    std::vector<MenuCaption> level;
+    for (const MenuEntry &entry : entries)
+        level.push_back({entry.caption, entry.separator});
+    const std::vector<std::size_t> positions = accessKeyPositions(level);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        MenuEntry &entry = entries[i];
+        if (entry.separator)
+            continue;
+        entry.markedCaption = withMnemonic(entry.caption, positions[i]);
+        if (positions[i] != noAccessKey) {
+            const char c = entry.caption[positions[i]];
+            entry.accessKey = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+    }
+    return entries;
+}
+
+MenuEntry plainEntry(std::string_view name, std::string_view caption)
+{
+    return MenuEntry{std::string(name), std::string(caption), {}, 0, false};
+}
+
+std::vector<Menu> makeMenus()
+{
+    using namespace objectNames;
+    std::vector<MenuEntry> titles{plainEntry(mainMenu, "MENÜ"), plainEntry(characterMenus[0], "1.karakter"),
+                                  plainEntry(characterMenus[1], "2.karakter"),
+                                  plainEntry(characterMenus[2], "3.karakter"),
+                                  plainEntry(characterMenus[3], "4.karakter")};
+    titles = withAccessKeys(std::move(titles));
+
+    std::vector<Menu> menus(titles.size());
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        menus[i].title = titles[i];
+    MenuEntry separator = plainEntry(menuSeparator, "");
+    separator.separator = true;
+    menus[0].items = withAccessKeys({plainEntry(clearItem, "Törlés"), separator, plainEntry(exitItem, "Kilépés")});
+
+    std::vector<MenuEntry> voltages;
+    for (const TVoltageCode &row : VoltageCodes)
+        voltages.push_back(plainEntry(row.itemName, row.caption));
+    menus[1].items = withAccessKeys(std::move(voltages));
+
+    for (const MenuId id : {MenuId::firstDigit, MenuId::secondDigit, MenuId::exponent}) {
+        const DigitPosition &position = makeUp::digitPosition(id);
+        std::vector<MenuEntry> digits;
+        for (int d = position.first; d <= position.last; ++d) {
+            const std::string digit = std::to_string(d);
+            digits.push_back(plainEntry(std::string(position.itemPrefix) + digit, digit));
+        }
+        menus[menuIndex(id)].items = withAccessKeys(std::move(digits));
+    }
+    return menus;
+}
+
+} // namespace
+
+namespace makeUp {
+
+const std::vector<Menu> &menus()
+{
+    static const std::vector<Menu> all = makeMenus();
+    return all;
+}
+
+const Menu &menu(MenuId id)
+{
+    return menus()[menuIndex(id)];
+}
+
+std::array<MenuId, 4> characterMenus()
+{
+    return {MenuId::voltage, MenuId::firstDigit, MenuId::secondDigit, MenuId::exponent};
+}
+
+const DigitPosition &digitPosition(MenuId id)
+{
+    static const DigitPosition *const positions[] = {&FirstDigits, &SecondDigits, &ExponentDigits};
+    assert(id == MenuId::firstDigit || id == MenuId::secondDigit || id == MenuId::exponent);
+    return *positions[menuIndex(id) - menuIndex(MenuId::firstDigit)];
+}
+
+} // namespace makeUp
