@@ -3,7 +3,8 @@
 - its X server keeps its state when the last client leaves: a server that
   resets then turns away, under load, the clients that connect meanwhile;
 - a run leaves nothing outside its folder: its bus listens there, and its
-  X server's socket in /tmp goes with it;
+  X server's socket in /tmp goes with it, after a sweep for the daemons
+  that name the run's folder too;
 - a run whose daemon outlives it (a process that left the run's process
   groups, as speech-dispatcher does) fails at close, and the daemon is gone
   afterwards.
@@ -41,6 +42,8 @@ def nothing_left():
     bus = session.env["DBUS_SESSION_BUS_ADDRESS"]
     socket = f"/tmp/.X11-unix/X{session.env['DISPLAY'].lstrip(':')}"
     ours = os.stat(socket).st_ino
+    # as the screen-reader run stops Orca's speech daemons
+    e2e.kill_processes_naming(session.runtime)
     session.close()
     if not bus.startswith(f"unix:path={session.runtime}/"):
         raise e2e.Failure(f"the session bus listened outside the run's folder: {bus}")

@@ -88,10 +88,14 @@ def start_xvfb(env, log):
     load a client connecting during the reset is turned away ("Can't open
     display"); the first client here, the probe, always leaves at once."""
     read_end, write_end = os.pipe()
+    # without the run's folders in its environment, so that a sweep for
+    # daemons naming the folder (kill_processes_naming) spares it: a killed
+    # X server leaves its socket in /tmp, one asked to stop at close does not
+    server_env = {name: value for name, value in env.items() if name not in ("HOME", "XDG_RUNTIME_DIR")}
     with open(log, "wb") as output:
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=output, stderr=subprocess.STDOUT, env=env)
+            pass_fds=[write_end], stdout=output, stderr=subprocess.STDOUT, env=server_env)
     os.close(write_end)
     number = b""
     while not number.endswith(b"\n"):
