@@ -3,7 +3,8 @@
 first_frame rows in WORK/pelvora and WORK/baseline, the callgrind profiles
 WORK/callgrind.pelvora.ROUND.PID.1 and WORK/callgrind.baseline.ROUND.PID.1
 (to the first paint), the chart decode times OURS and THEIRS (µs), and
-WORK/markings, WORK/throughput (cat, awk and the decoder side by side, the
+WORK/markings, WORK/throughput (cat, awk and the decoder side by side, a batch
+with bad lines against its good lines alone and mawk, the
 two kinds of request, single calls) and WORK/rss."""
 import glob
 import os
@@ -76,8 +77,13 @@ rss = float(open(os.path.join(work, "rss")).read().split()[-1])
 print(f"1 000 000 markings ({size:.1f} MB), median of 5: cat {c * 1e3:.1f} ms, awk {a * 1e3:.1f} ms, "
       f"pelvora-decode {d * 1e3:.1f} ms ({1e6 / d / 1e6:.2f} M markings/s, {d / a:.2f} x awk, {d / c:.0f} x cat), "
       f"max RSS {rss / 1024:.1f} MiB")
+bb, gl, ab, bf = t["bad_batch"], t["good_lines"], t["awk_bad_batch"], t["bad_batch_file"]
+print(f"the same markings, every tenth line bad, median of 5: pelvora-decode {bb * 1e3:.1f} ms, on the good lines "
+      f"alone {gl * 1e3:.1f} ms (ratio {bb / gl:.2f}), mawk '{{print $1}}' {ab * 1e3:.1f} ms (ratio {bb / ab:.2f}); "
+      f"messages to a file {bf * 1e3:.1f} ms (ratio {bf / gl:.2f})")
 ex, ne = t["encode_exact"], t["encode_nearest"]
+nd = t["encode_nearest_distinct"]
 print(f"100 000 --encode requests, median of 5: with a marking {ex * 1e3:.1f} ms, without (nearest named) "
-      f"{ne * 1e3:.1f} ms, ratio {ne / ex:.2f}")
+      f"{ne * 1e3:.1f} ms, ratio {ne / ex:.2f}; 100 000 different ones without {nd * 1e3:.1f} ms, ratio {nd / ex:.2f}")
 cc, cd = t["call_cat"], t["call"]
 print(f"one call, median of 51: cat {cc * 1e3:.2f} ms, pelvora-decode A475 {cd * 1e3:.2f} ms, ratio {cd / cc:.2f}")

@@ -1,4 +1,4 @@
-#include <cassert>
+#include <charconv>
 
 #include "decoded_lines.h"
 #include "line_reader.h"
@@ -15,14 +15,19 @@ std::string messageSubject(std::string_view text, const Source &source)
 
 bool decodeMarking(Output &output, std::string_view marking, const Source &source, DecodedLines &lines)
 {
-    if (const std::string_view line = source.overlong ? std::string_view{} : lines.lineFor(marking); !line.empty()) {
+    if (source.overlong) {
+        output.complain(messageSubject(marking, source) + ": " + overlongLineMessage() + "; a jelölés 4 karakteres");
+        return false;
+    }
+    if (const std::string_view line = lines.lineFor(marking); !line.empty()) {
         output.write(line);
         return true;
     }
-    const std::optional<std::string> problem =
-        source.overlong ? overlongLineMessage() + "; a jelölés 4 karakteres" : markingProblem(marking);
-    // both ask the same tables, so they agree on what a marking is
-    assert(problem);
-    output.complain(messageSubject(marking, source) + ": " + problem.value_or("nem jelölés"));
+    // as messageSubject words it, without making the line anew
+    char number[24];
+    const std::size_t digits =
+        source.line ? static_cast<std::size_t>(std::to_chars(number, number + sizeof number, source.line).ptr - number)
+                    : 0;
+    output.complain({std::string_view(number, digits), source.line ? ". sor: " : "", lines.refusalFor(marking)});
     return false;
 }

@@ -3,7 +3,9 @@
 #include <cassert>
 
 #include "code_entry.h"
+#include "marking_check.h"
 #include "marking_tables.h"
+#include "text_safety.h"
 #include "value_line.h"
 
 namespace {
@@ -59,4 +61,28 @@ std::string_view DecodedLines::lineFor(std::string_view marking)
         span = static_cast<std::uint32_t>(start << 8 | (text.size() - start));
     }
     return std::string_view(text).substr(span >> 8, span & 0xFF);
+}
+
+const std::string *DecodedLines::keptRefusal(std::string_view text) const
+{
+    const auto found = refusals.find(text);
+    return found == refusals.end() ? nullptr : &found->second;
+}
+
+std::string_view DecodedLines::keepRefusal(std::string_view text, std::string made)
+{
+    if (text.size() <= keptTextLength && refusals.size() < keptRefusals)
+        return refusals.emplace(std::string(text), std::move(made)).first->second;
+    refusalNotKept = std::move(made);
+    return refusalNotKept;
+}
+
+std::string_view DecodedLines::refusalFor(std::string_view marking)
+{
+    if (const std::string *kept = keptRefusal(marking))
+        return *kept;
+    const std::optional<std::string> problem = markingProblem(marking);
+    // lineFor and markingProblem ask the same tables, so they agree on what a marking is
+    assert(problem);
+    return keepRefusal(marking, quotedText(marking) + ": " + problem.value_or("nem jelölés"));
 }

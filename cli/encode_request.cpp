@@ -46,6 +46,62 @@ bool isFarad(std::string_view text)
     return text.starts_with("F") || text.starts_with("f");
 }
 
+// A decimal digit of another script ("４", "٤"): the Unicode digit blocks
+// people meet, which a number here cannot hold.
+bool isOtherDigit(char32_t c)
+{
+    static constexpr char32_t zeros[] = {0x0660, 0x06F0, 0x07C0, 0x0966,  0x09E6,  0x0A66,  0x0AE6,  0x0B66,
+                                         0x0BE6, 0x0C66, 0x0CE6, 0x0D66,  0x0E50,  0x0ED0,  0x0F20,  0x1040,
+                                         0x17E0, 0x1810, 0xFF10, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6};
+    return std::any_of(std::begin(zeros), std::end(zeros), [c](char32_t zero) { return c >= zero && c <= zero + 9; });
+}
+
+// The digits of another script at the start of `text`, "" when none.
+std::string_view otherDigitsAt(std::string_view text)
+{
+    std::size_t end = 0;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
+        const std::size_t length = utf8SequenceLengthAt(text, end);
+        if (length == 0 || !isOtherDigit(utf8CodePointAt(text, end, length)))
+            break;
+        end += length;
+    }
+    return text.substr(0, end);
+}
+
+std::string otherDigitsProblem(std::string_view digits)
+{
+    return "a számjegyek (" + quotedText(digits) + ") nem 0–9 közöttiek; írja a számot 0–9 számjegyekkel, például 47uF";
+}
+
+// The old way of writing a unit, which a value must not be read as: "mfd"
+// and "MFD" are microfarads (not millifarads), "mmfd" picofarads.
+struct OldUnit {
+    std::string_view text;    // lower case
+    std::string_view meaning; // what it stands for, as the object of "jelent"
+    std::string_view unit;
+};
+constexpr std::array<OldUnit, 6> oldUnits{{
+    {"mmfd", "pikofaradot", "pF"},
+    {"\u00B5\u00B5f", "pikofaradot", "pF"},
+    {"mfd", "mikrofaradot", "uF"},
+    {"ufd", "mikrofaradot", "uF"},
+    {"\u00B5fd", "mikrofaradot", "uF"},
+    {"\u03BCfd", "mikrofaradot", "uF"},
+}};
+
+// The old unit `word` (up to the next space) is, if any.
+const OldUnit *oldUnitOf(std::string_view word)
+{
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const OldUnit &unit : oldUnits) {
+        if (std::equal(word.begin(), word.end(), unit.text.begin(), unit.text.end(),
+                       [&](char a, char b) { return lower(a) == b; }))
+            return &unit;
+    }
+    return nullptr;
+}
+
 // A number as written: its digits, how many of them follow the decimal
 // separator, and how many bytes of the text it took.
 struct Number {
@@ -151,8 +207,26 @@ std::optional<std::string> readNumber(std::string_view text, const NumberFormat 
 {
     number = Number{};
     std::size_t i = digitRunAt(text, 0);
-    if (i == 0)
-        return std::nullopt; // no number: the caller says so
+    if (i == 0) {
+        // ".1uF", as US data sheets and shops write it, or ",1uF" where ","
+        // is the decimal separator: a fraction alone, never a grouping
+        const std::string_view separator = separatorAt(text, 0, format);
+        const bool decimal = separator == "." || (separator == format.decimal && separator != " ");
+        const std::size_t run = separator.empty() ? 0 : digitRunAt(text, separator.size());
+        if (run == 0)
+            return std::nullopt; // no number: the caller says so
+        const std::size_t end = separator.size() + run;
+        if (!decimal)
+            return "a szám (" + quotedText(text.substr(0, end)) + ") nem kezdődhet ezzel: " + quotedText(separator) +
+                   "; írja 0" + std::string(separator) + std::string(text.substr(separator.size(), run)) + " alakban";
+        if (const std::string_view next = separatorAt(text, end, format);
+            !next.empty() && next != " " && digitRunAt(text, end + next.size()) != 0)
+            return unreadableNumber(text.substr(0, end + next.size() + digitRunAt(text, end + next.size())), format);
+        number.digits = "0" + std::string(text.substr(separator.size(), run));
+        number.fractionDigits = static_cast<int>(run);
+        number.length = end;
+        return std::nullopt;
+    }
     const std::string_view firstRun = text.substr(0, i);
     // the separators after the first run, and the digits after each
     struct Part {
@@ -200,10 +274,17 @@ std::optional<std::string> readNumber(std::string_view text, const NumberFormat 
                grouped + " alakban";
     }
     // the locale's grouping before at most one decimal separator, or just
-    // the decimal separator
+    // the decimal separator. Before the locale's own decimal separator the
+    // other of "." and "," can only be a grouping ("2.200,5" under hu_HU,
+    // whose grouping is "." in one C library and U+00A0 in Windows).
+    const bool ownDecimalLast = parts.size() >= 2 && parts.back().separator == format.decimal;
+    const auto groupsBy = [&](std::string_view separator) {
+        return isOwnGrouping(separator, format) ||
+               (ownDecimalLast && (separator == "." || separator == ",") && separator != format.decimal);
+    };
     std::size_t groups = 0;
-    while (groupable && !spaceGroups && groups < parts.size() && isOwnGrouping(parts[groups].separator, format) &&
-           parts[groups].digits.size() == 3)
+    while (groupable && !spaceGroups && groups < parts.size() && groupsBy(parts[groups].separator) &&
+           parts[groups].separator == parts[0].separator && parts[groups].digits.size() == 3)
         ++groups;
     const std::size_t rest = parts.size() - groups;
     const bool decimalLast =
@@ -225,8 +306,25 @@ bool startsExponent(std::string_view text)
     return digit < text.size() && isDigit(text[digit]);
 }
 
+// The word at the start of `text`, up to a space.
+std::string_view wordAt(std::string_view text)
+{
+    return text.substr(0, text.find(' '));
+}
+
 std::optional<std::string> parseValue(std::string_view &text, const NumberFormat &format, ExactCapacitance &value)
 {
+    // "+4,7uF" is 4,7uF; "-4,7uF" no capacitance
+    if (text.starts_with('+') || text.starts_with('-')) {
+        Number signless;
+        const bool number = !readNumber(text.substr(1), format, signless) && !signless.digits.empty();
+        if (number && text.starts_with('-'))
+            return std::string("a kapacitás nem lehet negatív");
+        if (number)
+            text.remove_prefix(1);
+    }
+    if (const std::string_view other = otherDigitsAt(text); !other.empty())
+        return otherDigitsProblem(other);
     Number number;
     if (auto problem = readNumber(text, format, number))
         return problem;
@@ -235,9 +333,27 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
     std::string_view rest = text.substr(number.length);
     if (digits.empty())
         return "nem számmal kezdődik; például 4,7uF vagy 220 nF";
-    if (startsExponent(rest))
-        return "a kitevős alak (" + quotedText(text.substr(0, text.find_first_of(" FfpPnNuUm", number.length))) +
+    const std::string_view written = text.substr(0, number.length);
+    const std::string_view afterSpace = withoutLeadingSpace(rest);
+    if (const std::string_view exponent = startsExponent(rest) ? rest : afterSpace; startsExponent(exponent)) {
+        const std::size_t digit = (exponent[1] == '-' || exponent[1] == '+') ? 2 : 1;
+        const std::size_t end =
+            static_cast<std::size_t>(exponent.data() - text.data()) + digit + digitRunAt(exponent, digit);
+        return "a kitevős alak (" + quotedText(text.substr(0, end)) +
                ") nem használható; írja mértékegységgel, például 4,7uF vagy 470 nF";
+    }
+    if (const std::string_view other = otherDigitsAt(rest); !other.empty())
+        return otherDigitsProblem(std::string(written) + std::string(other));
+    if (const OldUnit *old = oldUnitOf(wordAt(afterSpace)))
+        return "a(z) " + quotedText(wordAt(afterSpace)) + " régi jelölés, " + std::string(old->meaning) +
+               " jelent; írja " + std::string(written) + std::string(old->unit) + " alakban";
+    // "10V 4,7uF": the voltage first
+    if (const std::string_view word = wordAt(afterSpace); (word == "V" || word == "v") && afterSpace.size() > 1) {
+        const std::string voltage = std::string(written) + (rest.starts_with(' ') ? " " : "") + std::string(word);
+        const std::string_view after = withoutLeadingSpace(afterSpace.substr(word.size()));
+        return "elöl a feszültség (" + quotedText(voltage) + ") áll: előbb a kapacitás jön, aztán a feszültség; írja " +
+               quotedText(std::string(after) + " " + voltage) + " alakban";
+    }
 
     const UnitPrefix *unit = nullptr;
     bool farads = false;
@@ -286,10 +402,18 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
 std::optional<std::string> parseVoltage(std::string_view text, const NumberFormat &format, const TVoltageCode *&voltage)
 {
     if (text.size() == 1) {
-        voltage = findVoltageCode(text[0]);
+        // as when typed in the window: only e and E differ by case
+        const char letter = text[0];
+        voltage = findVoltageCode(letter);
+        if (!voltage && letter >= 'a' && letter <= 'z')
+            voltage = findVoltageCode(static_cast<char>(letter - 'a' + 'A'));
         if (voltage)
             return std::nullopt;
     }
+    if (const std::string_view other = otherDigitsAt(text); !other.empty())
+        return otherDigitsProblem(other);
+    if (text.starts_with('+') && text.size() > 1 && isDigit(text[1]))
+        text.remove_prefix(1);
     Number number;
     bool known = false;
     // "6V3" is 6,3V, as "4u7" is 4,7 uF

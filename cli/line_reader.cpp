@@ -17,6 +17,35 @@ constexpr std::size_t keptLimit = lineLimit + 4;
 constexpr std::size_t bufferSize = 1 << 16;
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view utf16BigEndianMark = "\xFE\xFF";
+
+// the most UTF-8 one UTF-16 code unit (or a pair) becomes
+constexpr std::size_t longestUtf8 = 4;
+
+std::size_t putUtf8(char32_t c, char *out)
+{
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
+}
 
 // Reads past the stream's own buffer, so that what a pipe has so far is
 // handed over at once; a stream with no descriptor is read with fread.
@@ -48,18 +77,79 @@ LineReader::LineReader(std::FILE *in, std::function<void()> beforeRead)
 // Appends what `in` has to the unread bytes; false at the end or on an error.
 bool LineReader::fill()
 {
-    if (ended)
+    if (ended && undecoded.empty())
         return false;
     if (!buffer)
         buffer.reset(new char[bufferSize]);
     if (begin == end)
         begin = end = 0;
+    if (encoding != Encoding::utf8)
+        return fillUtf16();
     if (beforeRead)
         beforeRead();
     const std::size_t got = readSome(in, buffer.get() + end, bufferSize - end, error);
     end += got;
     ended = got == 0;
     return got != 0;
+}
+
+// Makes UTF-8 of the whole code units in `undecoded` while `room` lasts;
+// at the end of the input a unit or pair left incomplete is U+FFFD.
+std::size_t LineReader::decodeUtf16(char *out, std::size_t room, bool atEnd)
+{
+    const bool big = encoding == Encoding::utf16be;
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(undecoded[i]);
+        const auto second = static_cast<unsigned char>(undecoded[i + 1]);
+        return static_cast<char32_t>(big ? first << 8 | second : second << 8 | first);
+    };
+    std::size_t used = 0, written = 0;
+    while (room - written >= longestUtf8 && undecoded.size() - used >= 2) {
+        char32_t c = unitAt(used);
+        std::size_t length = 2;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (undecoded.size() - used < 4 && !atEnd)
+                break; // its pair may be in the next read
+            const char32_t low = undecoded.size() - used >= 4 ? unitAt(used + 2) : 0;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                length = 4;
+            } else {
+                c = 0xFFFD;
+            }
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        written += putUtf8(c, out + written);
+        used += length;
+    }
+    if (atEnd && undecoded.size() - used == 1 && room - written >= longestUtf8) {
+        written += putUtf8(0xFFFD, out + written);
+        ++used;
+    }
+    undecoded.erase(0, used);
+    return written;
+}
+
+bool LineReader::fillUtf16()
+{
+    for (;;) {
+        const std::size_t made = decodeUtf16(buffer.get() + end, bufferSize - end, ended);
+        end += made;
+        if (made != 0)
+            return true;
+        if (ended)
+            return false;
+        if (beforeRead)
+            beforeRead();
+        // no more than the buffer's room can take once decoded
+        char raw[bufferSize / 2];
+        const std::size_t got = readSome(in, raw, (bufferSize - end) / 2, error);
+        undecoded.append(raw, got);
+        ended = got == 0;
+        if (ended && error != 0)
+            return false;
+    }
 }
 
 void LineReader::enterTail()
@@ -124,11 +214,23 @@ bool LineReader::next()
         if (atStart) {
             // the mark may come in pieces, as any bytes may
             const std::string_view start(buffer.get() + begin, end - begin);
-            if (byteOrderMark.starts_with(start) && start.size() < byteOrderMark.size() && fill())
+            if ((byteOrderMark.starts_with(start) || utf16LittleEndianMark.starts_with(start) ||
+                 utf16BigEndianMark.starts_with(start)) &&
+                start.size() < byteOrderMark.size() && fill())
                 continue;
-            if (start.starts_with(byteOrderMark))
-                begin += byteOrderMark.size();
             atStart = false;
+            if (start.starts_with(byteOrderMark)) {
+                begin += byteOrderMark.size();
+            } else if (start.starts_with(utf16LittleEndianMark) || start.starts_with(utf16BigEndianMark)) {
+                encoding = start.starts_with(utf16LittleEndianMark) ? Encoding::utf16le : Encoding::utf16be;
+                undecoded = start.substr(2);
+                begin = end = 0;
+                if (!fill()) {
+                    if (error != 0 || !any)
+                        return false;
+                    break;
+                }
+            }
             continue;
         }
         if (afterCarriageReturn) {

@@ -17,6 +17,9 @@ std::string overlongLineMessage();
 // Standard input one line at a time, in bounded memory. A line ends at LF,
 // CRLF or a lone CR. Blanks around a line (see blankLengthAt) do not count
 // against the limit, and a UTF-8 byte-order mark at the very start is skipped.
+// Input that starts with a UTF-16 byte-order mark (little- or big-endian, as
+// Windows PowerShell and Notepad write it) is read as UTF-8 made from it; a
+// lone surrogate becomes U+FFFD.
 // It reads `in` in large blocks straight from its descriptor
 // (platform::readAvailable), so nothing else may read from `in`.
 class LineReader {
@@ -40,6 +43,8 @@ public:
 
 private:
     bool fill();
+    bool fillUtf16();
+    std::size_t decodeUtf16(char *out, std::size_t room, bool atEnd);
     void take(std::string_view piece);
     void takeTail(std::string_view piece);
     void enterTail();
@@ -52,6 +57,8 @@ private:
     bool ended = false;
     bool afterCarriageReturn = false; // an LF now still belongs to the last line
     bool atStart = true;
+    enum class Encoding { utf8, utf16le, utf16be } encoding = Encoding::utf8;
+    std::string undecoded; // UTF-16 bytes read but not yet made UTF-8
     // a line that does not lie whole in the buffer, kept up to a bound
     std::string kept;
     std::string_view text;

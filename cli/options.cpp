@@ -102,6 +102,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
                 const std::string given =
                     optopt != 0 ? "-" + shortOption(optopt, argv, optind, argc) : last.substr(0, last.find('='));
                 line.error = "ismeretlen vagy nem egyértelmű kapcsoló: " + quotedText(given);
+                // "-4.7uF", "-.5": a value or a marking meant, not an option
+                if (given.size() >= 2 && ((given[1] >= '0' && given[1] <= '9') || given[1] == '.' || given[1] == ','))
+                    line.error +=
+                        "; ha nem kapcsolónak szánta, a -- után írja, mert a -- a kapcsolók végét jelzi "
+                        "(negatív kapacitás viszont nincs)";
             }
             return line;
         }
@@ -139,8 +144,9 @@ std::string helpText()
            "mindkétféleképpen 4,7 µF, de C223 itt 220 µF, pikofarad-kódként 22 nF.\n"
            "\n"
            "Jelölés nélkül, és ahol a jelölés -, a szabványos bemenetről olvas,\n"
-           "soronként egyet; a bemenet elején álló UTF-8 BOM, a sorok elején és végén\n"
-           "álló szóközök (a nem törő és a keskeny szóköz is) és az üres sorok nem\n"
+           "soronként egyet: UTF-8 szöveget, vagy UTF-16-ot (LE vagy BE) BOM-mal. A\n"
+           "bemenet elején álló BOM, a sorok elején és végén álló szóközök (a Unicode\n"
+           "összes szóköze, a nem törő és a keskeny is) és az üres sorok nem\n"
            "számítanak, egy sor legfeljebb 256 bájt. Minden érvényes jelölésre egy sort\n"
            "ír: a jelölés, tabulátor, az érték. Minden érvénytelenről egy sort ír a\n"
            "hibakimenetre (pelvora-decode: „JELÖLÉS”: ok), a bemenet sorainál a sor\n"
@@ -149,8 +155,10 @@ std::string helpText()
            "Visszafelé (--encode): az ÉRTÉK szám és mértékegység, például 4.7uF,\n"
            "\"4,7 µF\", 4u7, 220u, \"100 pF\", 0.015uF, 1mF vagy 0.0000047F (kitevős alak,\n"
            "mint 4.7e-6F, nem lehet); a FESZÜLTSÉG például 16V, 6,3V, 6V3 vagy maga a\n"
-           "betű (A). Tizedesjel a pont, a vessző és a területi beállításé; az egész\n"
-           "részt szóköz (1 000 µF) vagy a terület ezreselválasztója tagolhatja. Amit\n"
+           "betű (A, kisbetűvel is; csak az e és az E különbözik). Tizedesjel a pont, a\n"
+           "vessző és a területi beállításé, a szám elején is (.1uF); az egész részt\n"
+           "szóköz (1 000 µF), a terület ezreselválasztója, vagy a terület tizedesjele\n"
+           "előtt a pont és a vessző közül a másik tagolhatja (2.200,5 uF). Amit\n"
            "kétféleképpen lehet érteni (2,200: 2,2 vagy 2200), azt nem fogadja el.\n"
            "A jelölés az, amelynek értéke pontosan a kért érték, bármilyen\n"
            "mértékegységben írták. Feszültség nélkül mind a kilenc betűvel kiírja. A\n"

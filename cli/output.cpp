@@ -4,10 +4,14 @@
 #include <cstring>
 #include <string>
 
+#include "platform.h"
+
 namespace {
 
 // a write of this size costs little more than a small one
 constexpr std::size_t gatherLimit = 1 << 16;
+
+constexpr std::string_view messagePrefix = "pelvora-decode: ";
 
 } // namespace
 
@@ -16,6 +20,17 @@ Output::Output(std::FILE *out, std::FILE *err, bool flushEachLine)
     , err(err)
     , flushEachLine(flushEachLine)
 {
+    switch (platform::sameFile(out, err)) {
+    case platform::SameFile::yes:
+        messages = Messages::amongOutput;
+        break;
+    case platform::SameFile::no:
+        messages = Messages::gathered;
+        break;
+    case platform::SameFile::unknown:
+        messages = Messages::afterFlush;
+        break;
+    }
     gathered.reserve(gatherLimit);
 }
 
@@ -25,8 +40,19 @@ bool Output::writeGathered()
         return !failed();
     errno = 0;
     if (std::fwrite(gathered.data(), 1, gathered.size(), out) != gathered.size())
-        writeError = errno != 0 ? errno : EIO;
+        outError = errno != 0 ? errno : EIO;
     gathered.clear();
+    return !failed();
+}
+
+bool Output::writeMessages()
+{
+    if (gatheredMessages.empty() || failed())
+        return !failed();
+    if (std::fwrite(gatheredMessages.data(), 1, gatheredMessages.size(), err) != gatheredMessages.size() ||
+        std::fflush(err) != 0)
+        errorFailed = true;
+    gatheredMessages.clear();
     return !failed();
 }
 
@@ -48,16 +74,36 @@ bool Output::flush()
         return false;
     errno = 0;
     if (std::fflush(out) != 0 || std::ferror(out))
-        writeError = errno != 0 ? errno : EIO;
-    return !failed();
+        outError = errno != 0 ? errno : EIO;
+    return writeMessages();
 }
 
-void Output::complain(std::string_view text)
+bool Output::complain(std::initializer_list<std::string_view> pieces)
 {
-    flush();
-    std::string line = "pelvora-decode: ";
-    line += text;
-    line += '\n';
+    if (failed())
+        return false;
+    std::string &to = messages == Messages::amongOutput ? gathered : gatheredMessages;
+    to += messagePrefix;
+    for (const std::string_view piece : pieces)
+        to += piece;
+    to += '\n';
+    switch (messages) {
+    case Messages::amongOutput:
+        // the same file: the message goes where standard error would put it
+        if (flushEachLine)
+            return flush();
+        return gathered.size() < gatherLimit || writeGathered();
+    case Messages::gathered:
+        return gatheredMessages.size() < gatherLimit || writeMessages();
+    case Messages::afterFlush:
+        break;
+    }
+    return flush();
+}
+
+void Output::reportWriteError()
+{
+    const std::string line = std::string(messagePrefix) + writeErrorMessage(outError) + "\n";
     // a message that cannot be written has nowhere else to go
     std::fwrite(line.data(), 1, line.size(), err);
     std::fflush(err);

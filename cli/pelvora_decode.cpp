@@ -17,24 +17,70 @@ namespace {
 
 enum ExitCode { exitOk = 0, exitInvalid = 1, exitUsage = 2, exitIo = 3 };
 
+// UTF-16 saved without a byte-order mark: two characters or more, every
+// other byte 0 and the rest printable, as Latin text is in it ("A\0" "4\0" …,
+// or "\0A" "\04" …).
+bool looksLikeUtf16(std::string_view line)
+{
+    if (line.size() < 4)
+        return false;
+    for (const std::size_t zeros : {0u, 1u}) {
+        bool alike = true;
+        for (std::size_t i = 0; i < line.size() && alike; ++i) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            alike = i % 2 == zeros ? byte == 0 : byte >= 0x20 && byte != 0x7F;
+        }
+        if (alike)
+            return true;
+    }
+    return false;
+}
+
 // Feeds every line of standard input to `handle`, until the input ends or a
-// read or write fails; false if any line was refused.
+// read or write fails; false if any line was refused. Input that looks like
+// UTF-16 without its mark is refused whole at its first line: read as bytes,
+// every line of it would be wrong.
 template <typename Handler> bool eachInputLine(LineReader &reader, Output &output, Handler handle)
 {
     bool allValid = true;
     while (!output.failed() && reader.next()) {
         if (reader.line().empty() && !reader.overlong())
             continue;
-        allValid &= handle(reader.line(), Source{reader.number(), reader.overlong()});
+        const Source source{reader.number(), reader.overlong()};
+        if (source.line == 1 && looksLikeUtf16(reader.line())) {
+            output.complain(messageSubject(reader.line(), source) +
+                            ": a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM); "
+                            "mentse UTF-8 kódolással, vagy UTF-16-ként BOM-mal");
+            return false;
+        }
+        allValid &= handle(reader.line(), source);
     }
     return allValid;
 }
 
-int writeText(Output &output, const std::string &text)
+// Whether an operand that is no marking or request names a file that can be
+// read: its lines were meant, given the wrong way.
+bool namesReadableFile(std::string_view operand)
 {
-    if (output.write(text) && output.flush())
-        return exitOk;
-    output.complain(Output::writeErrorMessage(output.error()));
+    return !operand.empty() && characterCount(operand) != std::string_view::npos &&
+           platform::isReadableFile(std::string(operand));
+}
+
+std::string fileOperandMessage(std::string_view operand, bool encode)
+{
+    const std::string program = encode ? "pelvora-decode --encode -" : "pelvora-decode";
+    return quotedText(operand) + ": ez egy fájl neve, nem " + (encode ? "kérés" : "jelölés") +
+           "; a fájl sorait a bemenetről olvassa: " + program + " < FÁJL";
+}
+
+// The status of a run about to end with `status`: what is gathered is
+// written first, and a write that fails makes it a write error.
+int finished(Output &output, int status)
+{
+    if (output.flush())
+        return status;
+    if (output.error() != 0)
+        output.reportWriteError();
     return exitIo;
 }
 
@@ -46,13 +92,15 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
     const CommandLine commandLine = parseCommandLine(args);
     switch (commandLine.action) {
     case CommandLine::Action::help:
-        return writeText(output, helpText());
+        output.write(helpText());
+        return finished(output, exitOk);
     case CommandLine::Action::version:
-        return writeText(output, versionText());
+        output.write(versionText());
+        return finished(output, exitOk);
     case CommandLine::Action::usageError:
         output.complain(commandLine.error);
         output.complain("a használatot a --help írja le");
-        return exitUsage;
+        return finished(output, exitUsage);
     case CommandLine::Action::decode:
     case CommandLine::Action::encode:
         break;
@@ -78,7 +126,15 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
             std::string request;
             for (const std::string &operand : commandLine.operands)
                 request += (request.empty() ? "" : " ") + operand;
-            allValid = encode(trimmedBlanks(request), Source{});
+            EncodeRequest parsed;
+            const std::string_view trimmed = trimmedBlanks(request);
+            if (commandLine.operands.size() == 1 && characterCount(trimmed) != std::string_view::npos &&
+                parseEncodeRequest(trimmed, format, parsed) && namesReadableFile(trimmed)) {
+                output.complain(fileOperandMessage(trimmed, true));
+                allValid = false;
+            } else {
+                allValid = encode(trimmed, Source{});
+            }
         }
     } else {
         const auto decode = [&](std::string_view marking, const Source &source) {
@@ -89,20 +145,21 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         for (const std::string &operand : commandLine.operands) {
             if (output.failed() || reader.readError() != 0)
                 break;
-            allValid &= trimmedBlanks(operand) == "-" ? eachInputLine(reader, output, decode)
-                                                      : decode(trimmedBlanks(operand), Source{});
+            const std::string_view marking = trimmedBlanks(operand);
+            if (marking == "-") {
+                allValid &= eachInputLine(reader, output, decode);
+            } else if (lines.lineFor(marking).empty() && namesReadableFile(marking)) {
+                output.complain(fileOperandMessage(marking, false));
+                allValid = false;
+            } else {
+                allValid &= decode(marking, Source{});
+            }
         }
     }
 
-    if (!output.failed())
-        output.flush();
-    if (output.failed()) {
-        output.complain(Output::writeErrorMessage(output.error()));
-        return exitIo;
-    }
-    if (reader.readError() != 0) {
+    if (!output.failed() && reader.readError() != 0) {
         output.complain(std::string("olvasási hiba a szabványos bemeneten: ") + std::strerror(reader.readError()));
-        return exitIo;
+        return finished(output, exitIo);
     }
-    return allValid ? exitOk : exitInvalid;
+    return finished(output, allValid ? exitOk : exitInvalid);
 }

@@ -20,6 +20,13 @@ int descriptorOf(std::FILE *in);
 // far. Returns the bytes read: 0 at the end, and on an error, which sets
 // `error` to its errno.
 std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &error);
+// Whether two streams write to one file, pipe or terminal (2>&1), as far
+// as the system can tell.
+enum class SameFile { yes, no, unknown };
+SameFile sameFile(std::FILE *a, std::FILE *b);
+// Whether `path` (UTF-8) names a file, not a folder, that can be opened for
+// reading.
+bool isReadableFile(const std::string &path);
 // The grouping character of the locale the environment names for numbers
 // (as environmentDecimalSeparator finds it), "" when it has none.
 std::string environmentGroupingSeparator();

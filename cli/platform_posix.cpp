@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "decimal_separator.h"
@@ -40,6 +42,26 @@ std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &e
             return 0;
         }
     }
+}
+
+SameFile sameFile(std::FILE *a, std::FILE *b)
+{
+    struct stat first, second;
+    const int one = fileno(a), other = fileno(b);
+    if (one < 0 || other < 0 || fstat(one, &first) != 0 || fstat(other, &second) != 0)
+        return SameFile::unknown;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino ? SameFile::yes : SameFile::no;
+}
+
+bool isReadableFile(const std::string &path)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status;
+    const bool file = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    close(descriptor);
+    return file;
 }
 
 std::string environmentGroupingSeparator()

@@ -18,13 +18,52 @@
 
 namespace platform {
 
+namespace {
+
+    // The console's code pages as the program found them, 0 with no console.
+    UINT foundOutputCodePage = 0;
+    UINT foundInputCodePage = 0;
+
+    void restoreCodePages()
+    {
+        if (foundOutputCodePage != 0)
+            SetConsoleOutputCP(foundOutputCodePage);
+        if (foundInputCodePage != 0)
+            SetConsoleCP(foundInputCodePage);
+    }
+
+    // at exit, before which what the streams hold must still show as UTF-8
+    void restoreAtExit()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        restoreCodePages();
+    }
+
+    // Ctrl+C, Ctrl+Break, a closed window, a logoff: the default handler
+    // that runs next ends the process without running atexit.
+    BOOL WINAPI restoreOnSignal(DWORD)
+    {
+        restoreCodePages();
+        return FALSE;
+    }
+
+} // namespace
+
 bool prepareStandardStreams()
 {
     // Text mode would end every line in CRLF and stop reading at a 0x1A byte.
     for (std::FILE *stream : {stdin, stdout, stderr})
         _setmode(_fileno(stream), _O_BINARY);
     // The text is UTF-8 both ways; a console reads and shows it as such only
-    // when told.
+    // when told. The console outlives the program: batch files and programs
+    // run in it later expect the code pages it had, however this one ends.
+    foundOutputCodePage = GetConsoleOutputCP();
+    foundInputCodePage = GetConsoleCP();
+    if (foundOutputCodePage != 0 || foundInputCodePage != 0) {
+        std::atexit(restoreAtExit);
+        SetConsoleCtrlHandler(restoreOnSignal, TRUE);
+    }
     SetConsoleOutputCP(CP_UTF8);
     SetConsoleCP(CP_UTF8);
     // Unbuffered, the C runtime hands a console a line in pieces, and a
@@ -83,6 +122,50 @@ std::size_t readAvailable(int descriptor, char *buffer, std::size_t size, int &e
         return static_cast<std::size_t>(got);
     error = errno != 0 ? errno : EIO;
     return 0;
+}
+
+SameFile sameFile(std::FILE *a, std::FILE *b)
+{
+    const int one = _fileno(a), other = _fileno(b);
+    if (one < 0 || other < 0)
+        return SameFile::unknown;
+    const auto first = reinterpret_cast<HANDLE>(_get_osfhandle(one));
+    const auto second = reinterpret_cast<HANDLE>(_get_osfhandle(other));
+    if (first == INVALID_HANDLE_VALUE || second == INVALID_HANDLE_VALUE)
+        return SameFile::unknown;
+    // a process has one console
+    DWORD mode = 0;
+    const bool firstConsole = GetConsoleMode(first, &mode) != 0, secondConsole = GetConsoleMode(second, &mode) != 0;
+    if (firstConsole || secondConsole)
+        return firstConsole && secondConsole ? SameFile::yes : SameFile::no;
+    if (GetFileType(first) != GetFileType(second))
+        return SameFile::no;
+    BY_HANDLE_FILE_INFORMATION firstFile, secondFile;
+    if (!GetFileInformationByHandle(first, &firstFile) || !GetFileInformationByHandle(second, &secondFile))
+        return SameFile::unknown; // pipes, NUL
+    return firstFile.dwVolumeSerialNumber == secondFile.dwVolumeSerialNumber &&
+                   firstFile.nFileIndexHigh == secondFile.nFileIndexHigh &&
+                   firstFile.nFileIndexLow == secondFile.nFileIndexLow
+               ? SameFile::yes
+               : SameFile::no;
+}
+
+bool isReadableFile(const std::string &path)
+{
+    const int size =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()), nullptr, 0);
+    if (size <= 0)
+        return false;
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()), wide.data(), size);
+    // a folder does not open without FILE_FLAG_BACKUP_SEMANTICS
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool disk = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return disk;
 }
 
 namespace {

@@ -15,18 +15,6 @@ bool isUnsafe(char32_t c)
            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
-// Which bytes begin and end a blank, from the table, so that most bytes are
-// turned away at one look.
-constexpr std::array<bool, 256> blankBytes(bool last)
-{
-    std::array<bool, 256> bytes{};
-    for (const std::string_view blank : blanks)
-        bytes[static_cast<unsigned char>(last ? blank.back() : blank.front())] = true;
-    return bytes;
-}
-constexpr std::array<bool, 256> blankFirstBytes = blankBytes(false);
-constexpr std::array<bool, 256> blankLastBytes = blankBytes(true);
-
 } // namespace
 
 std::size_t characterCount(std::string_view text)
@@ -39,47 +27,6 @@ std::size_t characterCount(std::string_view text)
         i += length;
     }
     return characters;
-}
-
-std::size_t blankLengthAt(std::string_view text, std::size_t i)
-{
-    if (i >= text.size() || !blankFirstBytes[static_cast<unsigned char>(text[i])])
-        return 0;
-    for (const std::string_view blank : blanks) {
-        if (text.substr(i).starts_with(blank))
-            return blank.size();
-    }
-    return 0;
-}
-
-bool startsBlank(std::string_view bytes)
-{
-    if (bytes.empty())
-        return false;
-    for (const std::string_view blank : blanks) {
-        if (blank.starts_with(bytes))
-            return true;
-    }
-    return false;
-}
-
-std::string_view trimmedBlanks(std::string_view text)
-{
-    std::size_t first = 0;
-    while (const std::size_t length = blankLengthAt(text, first))
-        first += length;
-    std::size_t end = text.size();
-    for (bool found = true; found && end > first && blankLastBytes[static_cast<unsigned char>(text[end - 1])];) {
-        found = false;
-        for (const std::string_view blank : blanks) {
-            if (text.substr(first, end - first).ends_with(blank)) {
-                end -= blank.size();
-                found = true;
-                break;
-            }
-        }
-    }
-    return text.substr(first, end - first);
 }
 
 std::string withPlainSpaces(std::string_view text)
@@ -99,8 +46,14 @@ std::string withPlainSpaces(std::string_view text)
 std::string quotedText(std::string_view text)
 {
     std::string out = "„";
+    out.reserve(text.size() + 8);
     std::size_t i = 0;
     for (std::size_t characters = 0; i < text.size() && characters < quotedLimit; ++characters) {
+        // printable ASCII, most of any text, as it is
+        if (const auto byte = static_cast<unsigned char>(text[i]); byte >= 0x20 && byte < 0x7F) {
+            out += text[i++];
+            continue;
+        }
         const std::size_t length = utf8SequenceLengthAt(text, i);
         // a byte that is no character, or a one-byte control: \xNN
         if (length == 0 || (length == 1 && isUnsafe(static_cast<unsigned char>(text[i])))) {

@@ -41,9 +41,9 @@ std::vector<std::string> chartLines()
         const TVoltageCode *row = findVoltageCode(example.code[0]);
         assert(row);
         const TCodeEntry entry = enteredCode(*row, example.code[1] - '0', example.code[2] - '0', example.code[3] - '0');
-        std::string line = spelledCode(example.code) + ", " + std::string(example.code.substr(1, 2)) +
-                           " szor mínusz 10 " + withArticle(std::string(example.power) + '.') + " hatványon, " +
-                           farads + " farad";
+        std::string line = spelledCode(example.code) + ", " +
+                           timesSaid((example.code[1] - '0') * 10 + (example.code[2] - '0')) + " mínusz 10 " +
+                           withArticle(std::string(example.power) + '.') + " hatványon, " + farads + " farad";
         if (const std::optional<ShownValue> shown = shownValue(entry.Capacitance))
             line += ", azaz " + shortNumber(shown->scaled, ",") + ' ' + std::string(unitName(shown->unit));
         lines.push_back(line + ", " + spokenVoltage(row->voltageText));

@@ -1,19 +1,6 @@
 #include "spoken_words.h"
 
-namespace {
-
-// `text` without the ASCII blanks around it.
-std::string trimmedAscii(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-} // namespace
+#include "blanks.h"
 
 std::string withArticle(std::string_view ordinal)
 {
@@ -66,7 +53,7 @@ std::string spelledCode(std::string_view code)
 
 std::string spokenVoltage(std::string_view voltageText)
 {
-    std::string number = trimmedAscii(voltageText);
+    std::string number(trimmedBlanks(voltageText));
     if (!number.empty() && number.back() == 'V')
         number.pop_back();
     return number + " volt";
@@ -85,4 +72,13 @@ std::string_view unitName(ValueUnit unit)
         return "millifarad";
     }
     return "";
+}
+
+std::string timesSaid(int number)
+{
+    // the last word read: the ones, or the tens for a round number
+    static const char *const ones[] = {"", "szer", "szer", "szor", "szer", "ször", "szor", "szer", "szor", "szer"};
+    static const char *const tens[] = {"", "szer", "szor", "szor", "szer", "szer", "szor", "szer", "szor", "szer"};
+    const int last = number % 10;
+    return std::to_string(number) + '-' + (last ? ones[last] : tens[(number / 10) % 10]);
 }

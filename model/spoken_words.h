@@ -21,3 +21,7 @@ std::string spokenVoltage(std::string_view voltageText);
 
 // The name of a unit the value line writes: "mikrofarad" for "uF".
 std::string_view unitName(ValueUnit unit);
+
+// A two-digit number times: "47-szer", "20-szor", "15-ször", the suffix as
+// the number is read (negyvenhét, húsz, tizenöt).
+std::string timesSaid(int number);

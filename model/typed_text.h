@@ -12,7 +12,3 @@ std::optional<char32_t> onlyCodePoint(std::string_view text);
 // Whether a key's text is a character to be typed rather than a control: not
 // a C0 or C1 control, a format character, or a private or non-character.
 bool printable(char32_t c);
-
-// `text` without the blanks around it: those QString::trimmed() and the
-// Unicode White_Space property know.
-std::string_view trimmedBlanks(std::string_view text);

@@ -121,3 +121,12 @@ std::string_view chartUnavailableNote()
 }
 
 } // namespace makeUp
+
+PixelRect makeUp::chartLineBand(std::size_t line, std::size_t lines)
+{
+    const PixelRect chart = geometry(Control::chart);
+    const auto edge = [&](std::size_t i) {
+        return static_cast<int>(static_cast<std::size_t>(chart.height) * i / lines);
+    };
+    return {0, edge(line), chart.width, edge(line + 1) - edge(line)};
+}

@@ -46,6 +46,9 @@ struct MenuEntry {
     std::string markedCaption; // with '&' before the access key and "&&" for a literal '&'
     char accessKey = 0;        // upper-case A-Z or 0-9; 0 for none (and for a separator)
     bool separator = false;
+    // what a screen reader says for it, the caption in words: "kis e, 2,5
+    // volt" for "e   /2,5V/"; for a title what its menu is: "1. karakter menü"
+    std::string spokenName;
 };
 
 struct Menu {
@@ -79,6 +82,13 @@ std::array<MenuId, 4> characterMenus();
 // the digits a digit menu offers, its items in order; `id` is one of the
 // three digit menus
 const DigitPosition &digitPosition(MenuId id);
+// where line `line` of the chart's `lines` (chartLines) lies, in the
+// chart's own logical pixels: the picture cut into bands, top to bottom
+PixelRect chartLineBand(std::size_t line, std::size_t lines);
+// the context menu of the code box, the value line and the chart:
+// "Másolás" (Ctrl+C) and "Az összes kijelölése"
+enum class ContextItem { copy, selectAll };
+const std::vector<MenuEntry> &contextMenuItems();
 // what the chart's place says when its picture cannot be shown
 std::string_view chartUnavailableNote();
 

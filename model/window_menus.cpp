@@ -5,6 +5,7 @@
 
 #include "menu_access_keys.h"
 #include "object_names.h"
+#include "spoken_words.h"
 
 namespace {
 
@@ -34,18 +35,21 @@ std::vector<MenuEntry> withAccessKeys(std::vector<MenuEntry> entries)
     return entries;
 }
 
-MenuEntry plainEntry(std::string_view name, std::string_view caption)
+MenuEntry plainEntry(std::string_view name, std::string_view caption, std::string spoken = {})
 {
-    return MenuEntry{std::string(name), std::string(caption), {}, 0, false};
+    return MenuEntry{
+        std::string(name), std::string(caption), {}, 0, false, spoken.empty() ? std::string(caption) : spoken};
 }
 
 std::vector<Menu> makeMenus()
 {
     using namespace objectNames;
-    std::vector<MenuEntry> titles{plainEntry(mainMenu, "MENÜ"), plainEntry(characterMenus[0], "1.karakter"),
-                                  plainEntry(characterMenus[1], "2.karakter"),
-                                  plainEntry(characterMenus[2], "3.karakter"),
-                                  plainEntry(characterMenus[3], "4.karakter")};
+    // "MENÜ" in capitals would be spelled out; "1. karakter" is read as an ordinal
+    std::vector<MenuEntry> titles{plainEntry(mainMenu, "MENÜ", "Menü"),
+                                  plainEntry(characterMenus[0], "1.karakter", "1. karakter menü"),
+                                  plainEntry(characterMenus[1], "2.karakter", "2. karakter menü"),
+                                  plainEntry(characterMenus[2], "3.karakter", "3. karakter menü"),
+                                  plainEntry(characterMenus[3], "4.karakter", "4. karakter menü")};
     titles = withAccessKeys(std::move(titles));
 
     std::vector<Menu> menus(titles.size());
@@ -57,7 +61,9 @@ std::vector<Menu> makeMenus()
 
     std::vector<MenuEntry> voltages;
     for (const TVoltageCode &row : VoltageCodes)
-        voltages.push_back(plainEntry(row.itemName, row.caption));
+        voltages.push_back(plainEntry(row.itemName, row.caption,
+                                      spokenCharacter(static_cast<unsigned char>(row.letter)) + ", " +
+                                          spokenVoltage(row.voltageText)));
     menus[1].items = withAccessKeys(std::move(voltages));
 
     for (const MenuId id : {MenuId::firstDigit, MenuId::secondDigit, MenuId::exponent}) {
@@ -100,3 +106,10 @@ const DigitPosition &digitPosition(MenuId id)
 }
 
 } // namespace makeUp
+
+const std::vector<MenuEntry> &makeUp::contextMenuItems()
+{
+    static const std::vector<MenuEntry> items =
+        withAccessKeys({plainEntry("copyItem", "Másolás"), plainEntry("selectAllItem", "Az összes kijelölése")});
+    return items;
+}

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "blanks.h"
 #include "marking_syntax.h"
 #include "spoken_words.h"
 #include "typed_text.h"
@@ -154,6 +155,17 @@ Response WindowModel::keyPressed(const KeyPress &press)
         return escape();
     case Key::backspace:
         return backspace();
+    case Key::menuBar: {
+        // as in GNOME and Windows: the bar's first menu
+        Response response;
+        response.openMenu = MenuId::main;
+        return response;
+    }
+    case Key::contextMenu: {
+        Response response;
+        response.contextMenu = true;
+        return response;
+    }
     case Key::character:
     case Key::other:
         break;
@@ -208,15 +220,13 @@ Response WindowModel::paste(std::string_view text)
     return replay(marking);
 }
 
-Response WindowModel::copy(bool selectionInFocusedControl)
+Response WindowModel::copy(std::string_view selection)
 {
-    if (selectionInFocusedControl)
-        return notHandled();
+    if (!selection.empty())
+        return copied(std::string(selection), true);
     if (codeEntry.Stage != TDecodeStage::dsDone)
         return refusedWith("Nincs mit másolni");
-    Response response;
-    response.clipboardText = codeEntry.CodeText + '\t' + valueLine;
-    return response;
+    return copied(codeEntry.CodeText + '\t' + valueLine, false);
 }
 
 Response WindowModel::disabledMenuKey()

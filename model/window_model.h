@@ -17,7 +17,7 @@
 // What an event did, and what the front-end must do about it.
 struct Response {
     // false: the event is not the window's (Tab, an arrow, a chord with Ctrl
-    // or Alt, a copy of the user's own selection): the toolkit's own handling
+    // or Alt): the toolkit's own handling
     // goes on, as if the model had not been asked
     bool handled = true;
     // refused: sound the alert; nothing changed
@@ -30,9 +30,14 @@ struct Response {
     std::optional<Control> focus;
     // speak the focused control again, as it is (a disabled menu's key)
     bool repeatFocused = false;
-    // refused: what a screen reader says about it, from the focused control
-    // (what was refused, and what comes next); empty when nothing is said
+    // what a screen reader says about it, from the focused control: for a
+    // refusal what was refused and what comes next, for a copy what was
+    // copied; empty when nothing is said
     std::string announcement;
+    // open this menu of the bar, as its access key would (F10)
+    std::optional<MenuId> openMenu;
+    // open the focused control's context menu (contextMenuItems)
+    bool contextMenu = false;
     // put this on the clipboard
     std::optional<std::string> clipboardText;
     // close the window (and so end the program)
@@ -42,7 +47,8 @@ struct Response {
 // A key press as the front-end sees it. `text` is what the key types (empty
 // for none), `chord` whether Ctrl, Alt, Meta or the like is held (Shift and
 // the keypad are not a chord).
-enum class Key { character, backspace, escape, other };
+// `menuBar` is F10, `contextMenu` Shift+F10 or the Menu key.
+enum class Key { character, backspace, escape, menuBar, contextMenu, other };
 struct KeyPress {
     Key key = Key::other;
     std::string text;
@@ -100,11 +106,11 @@ public:
     // start, blanks around it trimmed, replaces what was entered; anything
     // else is refused.
     Response paste(std::string_view text);
-    // Ctrl+C. `selectionInFocusedControl`: the user selected text in the
-    // focused control, which is then what they mean to copy (not handled).
-    // Otherwise a complete marking gives the line the command-line decoder
-    // prints for it; before that it is refused.
-    Response copy(bool selectionInFocusedControl);
+    // Ctrl+C. `selection`: what the user selected in the focused control,
+    // which is then what they mean to copy. Without one a complete marking
+    // gives the line the command-line decoder prints for it; before that it
+    // is refused. A copy is said.
+    Response copy(std::string_view selection = {});
     // The access key of a disabled menu: refused, and the focused control
     // says again which menu comes next.
     Response disabledMenuKey();
@@ -116,6 +122,8 @@ private:
     Response chooseDigit(MenuId id, int digit);
     Response replay(std::string_view characters);
     Response refusedWith(std::string said) const;
+    // what was copied, as said: the selection, or the marking's line
+    Response copied(std::string text, bool selection) const;
     // what comes next, as said after a step: "következik a 2. karakter"
     std::string spokenNext() const;
 

@@ -12,8 +12,9 @@ std::string WindowModel::accessibleName(Control control) const
 {
     switch (control) {
     case Control::codeBox:
+        // the first thing heard: what comes, and how it is entered
         if (codeEntry.CodeText.empty())
-            return "Kód üres, " + spokenNext() + ", a feszültség betűje.";
+            return "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.";
         return "Kód " + spelledCode(codeEntry.CodeText) + ", " + spokenVoltage(codeEntry.VoltageText) + ", " +
                spokenNext() + '.';
     case Control::valueLine:
@@ -64,8 +65,24 @@ Response WindowModel::refusedWith(std::string said) const
 {
     Response response;
     response.beep = true;
-    response.announcement = std::move(said) + ", " +
-                            (codeEntry.Stage == TDecodeStage::dsDone ? "a kód kész, újrakezdés Esc" : spokenNext()) +
-                            '.';
+    // and how to go on: the menu's key (typing the character works too), or
+    // the key that starts over, by the name screen readers give it
+    std::string next = "a kód kész, újrakezdés iszkép";
+    if (const std::optional<MenuId> menu = enabledCharacterMenu()) {
+        const auto position = static_cast<std::size_t>(*menu) - static_cast<std::size_t>(MenuId::voltage) + 1;
+        next = withArticle(std::to_string(position) + '.') + " karakter, Alt " +
+               std::string(1, makeUp::menu(*menu).title.accessKey);
+    }
+    response.announcement = std::move(said) + ", " + next + '.';
+    return response;
+}
+
+Response WindowModel::copied(std::string text, bool selection) const
+{
+    Response response;
+    response.clipboardText = std::move(text);
+    response.announcement = selection ? "Kimásolva a kijelölés."
+                                      : "Kimásolva, " + spelledCode(codeEntry.CodeText) + ", " + spokenValue + ", " +
+                                            spokenVoltage(codeEntry.VoltageText) + '.';
     return response;
 }

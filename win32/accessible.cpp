@@ -104,7 +104,8 @@ public:
     {
         if (!lineOf(child))
             return inner->get_accState(child, out);
-        return number(STATE_SYSTEM_READONLY, out);
+        const bool focused = child.lVal == spoken.focusedLine;
+        return number(STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0), out);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *out) override { return inner->get_accHelp(child, out); }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *file, VARIANT child, LONG *topic) override
@@ -115,22 +116,31 @@ public:
     {
         return inner->get_accKeyboardShortcut(child, out);
     }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *out) override { return inner->get_accFocus(out); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *out) override
+    {
+        if (spoken.focusedLine < 1 || !out || inner->get_accFocus(out) != S_OK)
+            return inner->get_accFocus(out);
+        VariantClear(out);
+        return number(spoken.focusedLine, out);
+    }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *out) override { return inner->get_accSelection(out); }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *out) override
     {
         return inner->get_accDefaultAction(child, out);
     }
     HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return inner->accSelect(flags, child); }
-    // a line lies somewhere in the picture: its place is the picture's
+    // each line its band of the picture, so that a magnifier can follow it
     HRESULT STDMETHODCALLTYPE accLocation(LONG *left, LONG *top, LONG *width, LONG *height, VARIANT child) override
     {
-        if (lineOf(child)) {
-            VARIANT self;
-            VariantInit(&self);
-            self.vt = VT_I4;
-            self.lVal = CHILDID_SELF;
-            return inner->accLocation(left, top, width, height, self);
+        if (lineOf(child) && static_cast<std::size_t>(child.lVal) <= spoken.lineRects.size()) {
+            if (!left || !top || !width || !height)
+                return E_POINTER;
+            const RECT &r = spoken.lineRects[static_cast<std::size_t>(child.lVal) - 1];
+            *left = r.left;
+            *top = r.top;
+            *width = r.right - r.left;
+            *height = r.bottom - r.top;
+            return S_OK;
         }
         return inner->accLocation(left, top, width, height, child);
     }

@@ -14,6 +14,10 @@ struct Spoken {
     std::wstring description;
     std::wstring value;
     std::vector<std::wstring> lines;
+    // where each line is drawn, in screen coordinates (one per line)
+    std::vector<RECT> lineRects;
+    // the line the keyboard is on (1 to n), 0 for none
+    LONG focusedLine = 0;
 };
 
 // The answer to WM_GETOBJECT (OBJID_CLIENT) for such a control: the system's

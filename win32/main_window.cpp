@@ -56,14 +56,19 @@ Font makeFont(const TextFace &face, UINT dpi)
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
 
-void setText(HWND control, const std::string &text)
+std::wstring windowText(HWND control)
 {
-    const std::wstring now = wide(text);
     const int length = GetWindowTextLengthW(control);
     std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(control, shown.data(), length + 1);
     shown.resize(static_cast<std::size_t>(length));
-    if (shown != now)
+    return shown;
+}
+
+void setText(HWND control, const std::string &text)
+{
+    const std::wstring now = wide(text);
+    if (windowText(control) != now)
         SetWindowTextW(control, now.c_str());
 }
 
@@ -386,14 +391,26 @@ LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
     const std::optional<Control> text = controlOf(which);
     if (!text)
         return 0;
-    Spoken spoken{announcedIn == text ? announcement : wide(model.accessibleName(*text)),
-                  wide(model.accessibleDescription(*text)),
-                  {},
-                  {}};
+    Spoken spoken;
+    spoken.name = announcedIn == text ? announcement : wide(model.accessibleName(*text));
+    spoken.description = announcedIn == text ? std::wstring() : wide(model.accessibleDescription(*text));
+    // said once: read again, the control says its own name
+    announcedIn.reset();
     if (*text == Control::chart) {
         spoken.value = wide(model.accessibleText(*text));
-        for (const std::string &line : chartLines())
-            spoken.lines.push_back(wide(line));
+        const std::vector<std::string> lines = chartLines();
+        RECT client{};
+        GetClientRect(which, &client);
+        MapWindowPoints(which, nullptr, reinterpret_cast<POINT *>(&client), 2);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            spoken.lines.push_back(wide(lines[i]));
+            const PixelRect band = makeUp::chartLineBand(i, lines.size());
+            spoken.lineRects.push_back({client.left + scaled(band.x, dpi), client.top + scaled(band.y, dpi),
+                                        client.left + scaled(band.x + band.width, dpi),
+                                        client.top + scaled(band.y + band.height, dpi)});
+        }
+        if (GetFocus() == which)
+            spoken.focusedLine = static_cast<LONG>(chartLine) + 1;
     }
     return serveAccessible(which, wParam, std::move(spoken));
 }
@@ -515,13 +532,14 @@ bool MainWindow::takeKey(const MSG &message)
     return self->onKey(message);
 }
 
-bool MainWindow::hasSelection(HWND focused) const
+std::wstring MainWindow::selectedText(HWND focused) const
 {
     if (focused != control(Control::codeBox) && focused != control(Control::valueLine))
-        return false;
+        return {};
     DWORD start = 0, end = 0;
     SendMessageW(focused, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return start != end;
+    const std::wstring text = windowText(focused);
+    return start < end && end <= text.size() ? text.substr(start, end - start) : std::wstring();
 }
 
 bool MainWindow::onKey(const MSG &message)
@@ -536,11 +554,10 @@ bool MainWindow::onKey(const MSG &message)
             focusNext(shift);
             return true;
         }
+        if (!alt && !shift && GetFocus() == control(Control::chart) && onChartKey(key))
+            return true;
         if (ctrl && !alt && (key == 'C' || key == VK_INSERT)) {
-            const Response response = model.copy(hasSelection(GetFocus()));
-            if (!response.handled)
-                return false; // the control copies the user's selection
-            respond(response);
+            respond(model.copy(utf8(selectedText(GetFocus()))));
             return true;
         }
         if ((ctrl && !alt && key == 'V') || (shift && !ctrl && !alt && key == VK_INSERT)) {
@@ -598,6 +615,36 @@ void MainWindow::focusNext(bool backwards)
     SetFocus(control(order[next]));
 }
 
+bool MainWindow::onChartKey(int key)
+{
+    const std::size_t last = chartLines().size() - 1;
+    std::size_t to = chartLine;
+    switch (key) {
+    case VK_UP:
+        to = chartLine > 0 ? chartLine - 1 : 0;
+        break;
+    case VK_DOWN:
+        to = std::min(chartLine + 1, last);
+        break;
+    case VK_HOME:
+    case VK_PRIOR:
+        to = 0;
+        break;
+    case VK_END:
+    case VK_NEXT:
+        to = last;
+        break;
+    default:
+        return false;
+    }
+    if (to != chartLine) {
+        chartLine = to;
+        // the line takes the focus inside the chart, and is said
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, control(Control::chart), OBJID_CLIENT, static_cast<LONG>(chartLine) + 1);
+    }
+    return true;
+}
+
 void MainWindow::respond(const Response &response)
 {
     announcedIn.reset();
@@ -611,7 +658,7 @@ void MainWindow::respond(const Response &response)
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, focused, OBJID_CLIENT, CHILDID_SELF);
     }
     if (response.changed)
-        showState();
+        showState(response.focus ? control(*response.focus) : nullptr);
     if (response.clipboardText)
         putOnClipboard(window, wide(*response.clipboardText));
     if (response.focus) {
@@ -629,7 +676,7 @@ void MainWindow::respond(const Response &response)
         DestroyWindow(window);
 }
 
-void MainWindow::showState()
+void MainWindow::showState(HWND focusGoesTo)
 {
     HMENU bar = GetMenu(window);
     for (const Menu &menu : makeUp::menus()) {
@@ -641,6 +688,8 @@ void MainWindow::showState()
     for (Control text : {Control::codeBox, Control::valueLine}) {
         HWND shown = control(text);
         setText(shown, model.text(text));
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, shown, OBJID_CLIENT, CHILDID_SELF);
+        // the focus event says the control that takes it; a name change too would say it twice
+        if (shown != focusGoesTo)
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, shown, OBJID_CLIENT, CHILDID_SELF);
     }
 }

@@ -50,6 +50,8 @@ private:
     LRESULT onControlColour(HDC dc, HWND control);
     LRESULT onGetObject(HWND control, WPARAM wParam);
     bool onKey(const MSG &message);
+    // Up, Down, Home and End in the chart: from line to line, each said
+    bool onChartKey(int key);
     void onPaint();
 
     // the model's focus mark of `which` at this dpi, in the coordinates of
@@ -68,11 +70,12 @@ private:
     void fitToClientArea();
     HWND control(Control which) const;
     void focusNext(bool backwards);
-    bool hasSelection(HWND focused) const;
+    std::wstring selectedText(HWND focused) const;
 
     // the model's answer to an event, and then what it says, shown
     void respond(const Response &response);
-    void showState();
+    // `focusGoesTo`: the control a focus event will say, which needs no name change
+    void showState(HWND focusGoesTo = nullptr);
 
     HINSTANCE instance;
     HWND window = nullptr;
@@ -88,5 +91,6 @@ private:
     // once, until the next event or until the focus leaves it
     std::optional<Control> announcedIn;
     std::wstring announcement;
+    std::size_t chartLine = 0; // the line the chart's keys are on
     wchar_t pendingHighSurrogate = 0;
 };

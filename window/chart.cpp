@@ -93,6 +93,13 @@ QRect ChartView::characterRect(int offset) const
     return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
 }
 
+void ChartView::selectAll()
+{
+    caretState.anchor = 0;
+    caretState.position = static_cast<int>(readable.size());
+    caretMoved(this, true);
+}
+
 void ChartView::keyPressEvent(QKeyEvent *event)
 {
     const TextCaret before = caretState;

@@ -29,6 +29,7 @@ public:
     const TextCaret &caret() const override { return caretState; }
     // each line a band of the picture, top to bottom, as its content goes
     QRect characterRect(int offset) const override;
+    void selectAll() override;
 
     // which streams a paint has decoded so far, and whether the last one gave a picture
     const QStringList &decodedStreams() const { return decoded; }

@@ -18,6 +18,7 @@
 #include "application.h"
 #include "badge.h"
 #include "chart.h"
+#include "menu_accessible.h"
 #include "menu_bar.h"
 #include "object_names.h"
 #include "readable_text.h"
@@ -239,9 +240,13 @@ QMenu *MainWindow::addMenu(MenuId id)
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     menu->setAccessibleName(fromUtf8(content.title.caption));
+    setSpokenItemName(menu->menuAction(), fromUtf8(content.title.spokenName));
+    sayMenuAsItOpens(menu, fromUtf8(content.title.spokenName));
     for (const MenuEntry &entry : content.items) {
         QAction *item = entry.separator ? menu->addSeparator() : menu->addAction(fromUtf8(entry.markedCaption));
         item->setObjectName(fromUtf8(entry.objectName));
+        if (!entry.separator)
+            setSpokenItemName(item, fromUtf8(entry.spokenName));
         item->setData(QVariant::fromValue(static_cast<qulonglong>(menu->actions().size() - 1)));
     }
     connect(menu, &QMenu::triggered, this, [this, id](QAction *item) { itemChosen(id, item); });
@@ -312,9 +317,57 @@ bool MainWindow::respond(const Response &response)
         focusLater(widget(*response.focus));
     if (response.clipboardText)
         QApplication::clipboard()->setText(fromUtf8(*response.clipboardText));
+    if (response.openMenu)
+        openFromKeyboard(menuBar()->actions().value(static_cast<int>(*response.openMenu))->menu());
+    if (response.contextMenu && focused)
+        showContextMenu(focused);
     if (response.closeWindow)
         close();
     return true;
+}
+
+// Copy and select all for the focused readable control, under its text.
+void MainWindow::showContextMenu(QWidget *control)
+{
+    if (!contextMenu) {
+        contextMenu = new QMenu(this);
+        contextMenu->setObjectName(QStringLiteral("context"));
+        contextMenu->setFont(menuBar()->font());
+        readableHighlight(contextMenu);
+        sayMenuAsItOpens(contextMenu, QStringLiteral("Helyi menü"));
+        for (const MenuEntry &entry : makeUp::contextMenuItems()) {
+            QAction *item = contextMenu->addAction(fromUtf8(entry.markedCaption));
+            item->setObjectName(fromUtf8(entry.objectName));
+            setSpokenItemName(item, fromUtf8(entry.spokenName));
+        }
+        const QList<QAction *> items = contextMenu->actions();
+        connect(items.value(static_cast<int>(makeUp::ContextItem::copy)), &QAction::triggered, this, [this] {
+            const auto *readable = dynamic_cast<const ReadableText *>(contextTarget.data());
+            if (readable && contextTarget->hasFocus())
+                respond(model.copy(readable->readableSelection().toStdString()));
+        });
+        connect(items.value(static_cast<int>(makeUp::ContextItem::selectAll)), &QAction::triggered, this, [this] {
+            if (auto *readable = dynamic_cast<ReadableText *>(contextTarget.data()))
+                readable->selectAll();
+        });
+    }
+    contextTarget = control;
+    contextMenu->popup(control->mapToGlobal(QPoint(0, control->height())));
+    contextMenu->setActiveAction(contextMenu->actions().value(0));
+}
+
+// As its access key opens it: shown, its first item chosen, so that a
+// screen reader says the menu and the item.
+void MainWindow::openFromKeyboard(QMenu *menu)
+{
+    menuBar()->setActiveAction(menu->menuAction());
+    QMetaObject::invokeMethod(
+        menu,
+        [menu] {
+            if (menu->isVisible() && !menu->activeAction())
+                menu->setActiveAction(menu->actions().value(0));
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::itemChosen(MenuId menu, const QAction *item)
@@ -367,15 +420,19 @@ bool MainWindow::keyPressed(QKeyEvent *event, QWidget *target)
     if (QApplication::activePopupWidget())
         return false; // the open menu's own keys rule
     if (event->matches(QKeySequence::Copy)) {
-        const auto *label = qobject_cast<QLabel *>(target);
-        return respond(model.copy(label && label->hasSelectedText()));
+        // what the user selected in the readable control, with the mouse or the caret
+        const auto *readable = dynamic_cast<const ReadableText *>(target);
+        return respond(model.copy(readable ? readable->readableSelection().toStdString() : std::string()));
     }
     if (event->matches(QKeySequence::Paste))
         return respond(model.paste(QApplication::clipboard()->text(QClipboard::Clipboard).toStdString()));
     KeyPress press;
-    press.key = event->key() == Qt::Key_Escape      ? Key::escape
-                : event->key() == Qt::Key_Backspace ? Key::backspace
-                                                    : Key::character;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    press.key = event->key() == Qt::Key_Escape                                ? Key::escape
+                : event->key() == Qt::Key_Backspace                           ? Key::backspace
+                : event->key() == Qt::Key_F10 && !shift                       ? Key::menuBar
+                : event->key() == Qt::Key_F10 || event->key() == Qt::Key_Menu ? Key::contextMenu
+                                                                              : Key::character;
     press.text = event->text().toStdString();
     press.chord =
         (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) != Qt::NoModifier;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 #include "window_model.h"
@@ -52,6 +53,8 @@ private:
     QWidget *widget(Control control) const;
     void focusLater(QWidget *changed);
     void focusChanged();
+    void showContextMenu(QWidget *control);
+    void openFromKeyboard(QMenu *menu);
 
     WindowModel model;
     SeparatorWatch *separatorSource = nullptr;
@@ -63,4 +66,6 @@ private:
     QLabel *credit = nullptr;
     std::array<QMenu *, 4> characterMenus{};
     QWidget *pendingFocus = nullptr;
+    QMenu *contextMenu = nullptr;
+    QPointer<QWidget> contextTarget; // the control the context menu is for
 };

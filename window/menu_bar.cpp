@@ -11,6 +11,8 @@
 #include <functional>
 #include <utility>
 
+#include "colour_contrast.h"
+
 namespace {
 
 class DisabledMenuKeys : public QObject {
@@ -63,11 +65,26 @@ void letGoWhenClosed(QMenuBar *bar, QMenu *menu)
 
 } // namespace
 
+void readableHighlight(QWidget *menu)
+{
+    QPalette palette = menu->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor highlight = palette.color(group, QPalette::Highlight);
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        const Rgb made = readableBackground({highlight.red(), highlight.green(), highlight.blue()},
+                                            {text.red(), text.green(), text.blue()});
+        palette.setColor(group, QPalette::Highlight, QColor(made.red, made.green, made.blue));
+    }
+    menu->setPalette(palette);
+}
+
 void finishMenuBar(QMenuBar *bar, std::function<void()> disabledMenuKey)
 {
+    readableHighlight(bar);
     for (const QAction *action : bar->actions()) {
         if (QMenu *menu = action->menu()) {
             menu->setFont(bar->font());
+            readableHighlight(menu);
             letGoWhenClosed(bar, menu);
         }
     }

@@ -6,12 +6,62 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <optional>
 
 namespace {
+
+std::optional<TextUnit> unitOf(QAccessible::TextBoundaryType boundary)
+{
+    switch (boundary) {
+    case QAccessible::CharBoundary:
+        return TextUnit::character;
+    case QAccessible::WordBoundary:
+        return TextUnit::word;
+    case QAccessible::SentenceBoundary:
+        return TextUnit::sentence;
+    case QAccessible::ParagraphBoundary:
+    case QAccessible::LineBoundary:
+        return TextUnit::line;
+    case QAccessible::NoBoundary:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Which piece of `text` a screen reader asks for: at, before or after the offset.
+enum class Relative { before, at, after };
+
+// The piece, from the model's boundaries; an empty text at -1 for an offset
+// outside the text. Every question is answered at once, whatever it is.
+QString pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Relative relative,
+                int *startOffset, int *endOffset)
+{
+    *startOffset = *endOffset = -1;
+    const int size = static_cast<int>(text.size());
+    if (offset < 0 || offset > size)
+        return QString();
+    TextPiece piece{0, size};
+    if (const std::optional<TextUnit> unit = unitOf(boundary)) {
+        piece = pieceAt(text, *unit, offset);
+        if (relative == Relative::before)
+            piece = piece.start > 0 ? pieceAt(text, *unit, piece.start - 1) : TextPiece{0, 0};
+        else if (relative == Relative::after)
+            piece = piece.end < size ? pieceAt(text, *unit, piece.end) : TextPiece{size, size};
+    } else if (relative != Relative::at) {
+        piece = relative == Relative::before ? TextPiece{0, 0} : TextPiece{size, size};
+    }
+    *startOffset = piece.start;
+    *endOffset = piece.end;
+    return text.mid(piece.start, piece.end - piece.start);
+}
 
 const char roleProperty[] = "pelvoraReadableRole";
 const char nameProperty[] = "pelvoraSpokenName";
 const char onceProperty[] = "pelvoraSayOnce";
+// while the label takes a new text: its own text control reports the change
+// twice, the old text as blanks, and the window says it once instead
+const char quietProperty[] = "pelvoraQuiet";
 
 class ReadableAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -23,17 +73,18 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
+            return widget()->property(quietProperty).toBool() ? nullptr : static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
-            if (const QString once = widget()->property(onceProperty).toString(); !once.isEmpty())
-                return once;
-            return widget()->property(nameProperty).toString();
-        }
+        const QString once = widget()->property(onceProperty).toString();
+        if (t == QAccessible::Name)
+            return once.isEmpty() ? widget()->property(nameProperty).toString() : once;
+        if (t == QAccessible::Description && !once.isEmpty())
+            return QString(); // what is said once is all that is said
+
         return QAccessibleWidget::text(t);
     }
 
@@ -62,7 +113,27 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return readable()->caret().position; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return readable()->readableText().mid(start, end - start); }
+    QString text(int start, int end) const override
+    {
+        const QString all = readable()->readableText();
+        if (end < 0 || end > all.size())
+            end = static_cast<int>(all.size());
+        start = std::clamp(start, 0, end);
+        return all.mid(start, end - start);
+    }
+    // Qt's own answers to these never return for some offsets; the model's boundaries always do
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return pieceOf(readable()->readableText(), offset, boundary, Relative::at, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return pieceOf(readable()->readableText(), offset, boundary, Relative::before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return pieceOf(readable()->readableText(), offset, boundary, Relative::after, start, end);
+    }
     int characterCount() const override { return static_cast<int>(readable()->readableText().size()); }
     QRect characterRect(int offset) const override
     {
@@ -81,8 +152,9 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int *start, int *end) const override
     {
+        Q_UNUSED(offset);
         *start = 0;
-        *end = std::max(offset, characterCount());
+        *end = characterCount();
         return QString();
     }
 
@@ -158,10 +230,22 @@ ReadableLabel::ReadableLabel(QWidget *parent)
 void ReadableLabel::showText(const QString &shown)
 {
     caretState = {};
-    if (text() != shown)
-        setText(shown);
-    else if (hasSelectedText())
-        setSelection(0, 0);
+    const QString before = text();
+    if (before == shown) {
+        if (hasSelectedText())
+            setSelection(0, 0);
+        return;
+    }
+    setProperty(quietProperty, true);
+    setText(shown);
+    sizeHint(); // the text control takes the text now, not at the next paint
+    setProperty(quietProperty, false);
+    // a text that goes from the focused control is not read out as deleted:
+    // the focus moves on, and says what changed
+    if (QAccessible::isActive() && !(shown.isEmpty() && hasFocus())) {
+        QAccessibleTextUpdateEvent changed(this, 0, before, shown);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QRect ReadableLabel::characterRect(int offset) const
@@ -174,6 +258,14 @@ QRect ReadableLabel::characterRect(int offset) const
     const int x = metrics.horizontalAdvance(shown.left(offset));
     return QRect(inside.left() + x, inside.top(), std::max(1, metrics.horizontalAdvance(shown.mid(offset, 1))),
                  metrics.height());
+}
+
+void ReadableLabel::selectAll()
+{
+    caretState.anchor = 0;
+    caretState.position = static_cast<int>(text().size());
+    setSelection(0, caretState.position);
+    caretMoved(this, true);
 }
 
 void ReadableLabel::keyPressEvent(QKeyEvent *event)

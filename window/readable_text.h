@@ -17,8 +17,15 @@ public:
     virtual ~ReadableText() = default;
     virtual QString readableText() const = 0;
     virtual const TextCaret &caret() const = 0;
+    // what the user selected, with the mouse or the caret
+    virtual QString readableSelection() const
+    {
+        return readableText().mid(caret().selectionStart(), caret().selectionEnd() - caret().selectionStart());
+    }
     // where offset's character is drawn, in the widget's coordinates
     virtual QRect characterRect(int offset) const = 0;
+    // the whole text selected, the caret at its end
+    virtual void selectAll() = 0;
 };
 
 // Makes `widget` (a ReadableText) known to assistive technology with
@@ -60,7 +67,9 @@ public:
 
     QString readableText() const override { return text(); }
     const TextCaret &caret() const override { return caretState; }
+    QString readableSelection() const override { return selectedText(); }
     QRect characterRect(int offset) const override;
+    void selectAll() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,7 +1,6 @@
 #include "text_caret.h"
 
 #include <QKeyEvent>
-#include <QTextBoundaryFinder>
 
 int lineStart(const QString &text, int offset)
 {
@@ -17,30 +16,31 @@ int lineEnd(const QString &text, int offset)
 
 namespace {
 
-// As GTK moves by word, which Orca follows: right to the end of the next
-// word, left to the start of the one before; words as Unicode finds them, so
-// "4,70" is one and ":" none.
-int nextWordEnd(const QString &text, int offset)
+// The model counts characters (code points); Qt counts UTF-16 units.
+std::size_t toCharacters(const QString &text, int units)
 {
-    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
-    words.setPosition(offset);
-    while (words.toNextBoundary() >= 0) {
-        if (words.boundaryReasons() & QTextBoundaryFinder::EndOfItem)
-            return static_cast<int>(words.position());
-    }
-    return static_cast<int>(text.size());
+    return static_cast<std::size_t>(QStringView(text).left(units).toUcs4().size());
 }
 
-int previousWordStart(const QString &text, int offset)
+int toUnits(const QString &text, std::size_t characters)
 {
-    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
-    words.setPosition(offset);
-    while (words.toPreviousBoundary() >= 0) {
-        if (words.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
-            return static_cast<int>(words.position());
-    }
-    return 0;
+    int units = 0;
+    for (std::size_t i = 0; i < characters && units < text.size(); ++i)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return units;
 }
+
+} // namespace
+
+TextPiece pieceAt(const QString &text, TextUnit unit, int offset)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const TextSpan span = unitAt(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), unit,
+                                 toCharacters(text, std::max(offset, 0)));
+    return {toUnits(text, span.start), toUnits(text, span.end)};
+}
+
+namespace {
 
 // the same column on the line before or after, as far as that line goes
 int otherLine(const QString &text, int offset, bool down)
@@ -74,10 +74,10 @@ bool TextCaret::move(const QKeyEvent &key, const QString &text)
     int to = std::clamp(position, 0, size);
     switch (key.key()) {
     case Qt::Key_Left:
-        to = control ? previousWordStart(text, to) : std::max(0, to - 1);
+        to = control ? (to > 0 ? pieceAt(text, TextUnit::word, to - 1).start : 0) : std::max(0, to - 1);
         break;
     case Qt::Key_Right:
-        to = control ? nextWordEnd(text, to) : std::min(size, to + 1);
+        to = control ? (to < size ? pieceAt(text, TextUnit::word, to).end : size) : std::min(size, to + 1);
         break;
     case Qt::Key_Home:
         to = control ? 0 : lineStart(text, to);

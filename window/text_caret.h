@@ -3,6 +3,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "text_units.h"
+
 class QKeyEvent;
 
 // A keyboard caret over a read-only text, so that a screen reader can move
@@ -12,8 +14,9 @@ struct TextCaret {
     int position = 0;
     int anchor = 0; // the selection's other end; equal to position for none
 
-    // Left and Right by character, Ctrl with them by word (to a word's end
-    // going right, to its start going left), Home and End to
+    // Left and Right by character, Ctrl with them by word (to the next
+    // word's start going right, the text's end after the last word; to a
+    // word's start going left: the model's words), Home and End to
     // the line's ends, Up and Down by line, Ctrl+Home and Ctrl+End to the
     // text's ends; Shift extends the selection, without it the selection
     // goes. False for any other key, which is left to others.
@@ -27,3 +30,11 @@ struct TextCaret {
 // The start and end (exclusive of the '\n') of the line holding `offset`.
 int lineStart(const QString &text, int offset);
 int lineEnd(const QString &text, int offset);
+
+// The model's piece of `unit` (unitAt) that holds `offset` of `text`, in
+// UTF-16 offsets as Qt counts them: [start, end).
+struct TextPiece {
+    int start;
+    int end;
+};
+TextPiece pieceAt(const QString &text, TextUnit unit, int offset);

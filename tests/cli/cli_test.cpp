@@ -83,6 +83,7 @@ TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
         {"a byte-order mark on a line of its own", "\xEF\xBB\xBF\nA475\n", a475},
         {"lines ended by a lone CR", "A475\rC223\r\rD108\r", a475 + c223 + "D108\tÉrték: 1,00 nF  20V\n"},
         {"no-break, thin and narrow no-break spaces", "\u00A0A475\u2009\n\u202FC223\u00A0\u202F\n", a475 + c223},
+        {"an em space and an ideographic space, as pasted from a page", "A475\u2003\n\u3000C223\n", a475 + c223},
         {"300 spaces after the marking", "A475" + std::string(300, ' ') + "\nC223\n", a475 + c223},
         {"300 spaces before the marking", std::string(300, ' ') + "A475\n", a475},
         {"a long blank line", std::string(100000, ' ') + "\nA475\n", a475},
@@ -114,6 +115,72 @@ TEST(DecodeCli, BlanksByteOrderMarkAndLongLines)
                                              "47uF 16V\n");
     EXPECT_EQ(bomInEncode.exitStatus, 0) << bomInEncode.err;
     EXPECT_EQ(bomInEncode.out, "C474\tÉrték: 47,00 uF  16V\n");
+}
+
+// `text` (ASCII, or code points given as char32_t) as UTF-16 with its mark
+std::string utf16(std::u32string_view text, bool bigEndian, bool mark = true)
+{
+    std::string bytes;
+    const auto unit = [&](char32_t u) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    if (mark)
+        unit(0xFEFF);
+    for (const char32_t c : text) {
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return bytes;
+}
+
+// Windows PowerShell 5.1's > and Out-File, and Notepad's "Unicode", write UTF-16.
+TEST(Cli, Utf16WithItsMarkIsReadAsText)
+{
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big-endian" : "little-endian");
+        const ProgramResult markings = decode({}, utf16(U"A475\r\n\u00C9475\r\n\U0001F600\r\nC223\r\n", big));
+        EXPECT_EQ(markings.exitStatus, 1);
+        EXPECT_EQ(markings.out, "A475\tÉrték: 4,70 uF  10V\nC223\tÉrték: 220,00 uF  16V\n");
+        EXPECT_EQ(markings.err,
+                  "pelvora-decode: 2. sor: „É475”: az 1. karakter („É”) nem feszültségbetű; ezek lehetnek: e G J A "
+                  "C D E V H\n"
+                  "pelvora-decode: 3. sor: „😀”: a jelölés 4 karakteres, ez 1 karakter\n");
+
+        const ProgramResult requests = decode({"--encode", "-"}, utf16(U"4,7\u00A0\u00B5F A\r\n47uF 16V", big));
+        EXPECT_EQ(requests.exitStatus, 0) << requests.err;
+        EXPECT_EQ(requests.out, "A475\tÉrték: 4,70 uF  10V\nC474\tÉrték: 47,00 uF  16V\n");
+
+        // a lone surrogate, and an odd byte at the end
+        const ProgramResult broken = decode({}, utf16(U"A475\n", big) +
+                                                    utf16(U"\xD800"
+                                                          U"475\n",
+                                                          big, false) +
+                                                    "x");
+        EXPECT_EQ(broken.exitStatus, 1);
+        EXPECT_EQ(broken.out, "A475\tÉrték: 4,70 uF  10V\n");
+        EXPECT_NE(broken.err.find("2. sor: „\uFFFD475”: az 1. karakter („\uFFFD”)"), std::string::npos) << broken.err;
+        EXPECT_NE(broken.err.find("3. sor: „\uFFFD”"), std::string::npos) << broken.err;
+
+        const ProgramResult unmarked = decode({}, utf16(U"A475\r\nC223\r\n", big, false));
+        EXPECT_EQ(unmarked.exitStatus, 1);
+        EXPECT_EQ(unmarked.out, "");
+        EXPECT_NE(unmarked.err.find("1. sor: „"), std::string::npos) << unmarked.err;
+        EXPECT_NE(unmarked.err.find("a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM)"),
+                  std::string::npos)
+            << unmarked.err;
+        EXPECT_EQ(lineCount(unmarked.err), 1u) << "one message for the whole input: " << unmarked.err;
+    }
+    const ProgramResult nulInside = decode({}, std::string("A4\0"
+                                                           "5\n",
+                                                           5));
+    EXPECT_NE(nulInside.err.find("a 3. karakter („\\x00”) nem számjegy"), std::string::npos)
+        << "a NUL byte alone is no UTF-16: " << nulInside.err;
 }
 
 TEST(DecodeCli, LinesPastTheLimitAreTooLongAndDecodingGoesOn)
@@ -232,7 +299,6 @@ TEST(Cli, HostileTextIsEscapedInEveryEchoedPosition)
         {"right-to-left override", "\u202E", "\\u202E"},
         {"first strong isolate", "\u2068", "\\u2068"},
         {"right-to-left mark", "\u200F", "\\u200F"},
-        {"line separator", "\u2028", "\\u2028"},
         {"zero-width no-break space", "\uFEFF", "\\uFEFF"},
     };
     for (const auto &payload : payloads) {
@@ -327,7 +393,10 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
     } culprits[] = {
         {{"--encode=1uF", "-xy"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-x”"},
         {{"-hx"}, "Használat"}, // -h acts before -x is read, as getopt does
-        {{"--encode", "-4.7uF"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-4”"},
+        {{"--encode", "-4.7uF"},
+         "ismeretlen vagy nem egyértelmű kapcsoló: „-4”; ha nem kapcsolónak szánta, a -- után írja, mert a -- a "
+         "kapcsolók végét jelzi"},
+        {{"--encode", "--", "-4.7uF"}, "a kapacitás nem lehet negatív"},
         {{"--foo=bar"}, "ismeretlen vagy nem egyértelmű kapcsoló: „--foo”"},
         {{"--version=2"}, "ennek a kapcsolónak nincs értéke: „--version=2”"},
         {{"-µ"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-µ”"},
@@ -339,6 +408,29 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         const ProgramResult r = decode(c.args);
         EXPECT_NE((r.err + r.out).find(c.message), std::string::npos) << c.args.back() << ": " << r.err;
     }
+}
+
+// A file named where a marking or a request goes: how to read its lines.
+TEST(Cli, AFileNamedAsAnOperandGetsHowToReadIt)
+{
+    const std::string file = testing::TempDir() + "jelolesek-" +
+                             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt";
+    std::ofstream(file, std::ios::binary) << "A475\n";
+    const ProgramResult decoding = decode({"C223", file});
+    const ProgramResult encoding = decode({"--encode", file});
+    std::remove(file.c_str());
+    EXPECT_EQ(decoding.exitStatus, 1);
+    EXPECT_EQ(decoding.out, "C223\tÉrték: 220,00 uF  16V\n");
+    EXPECT_NE(decoding.err.find("ez egy fájl neve, nem jelölés; a fájl sorait a bemenetről olvassa: pelvora-decode "
+                                "< FÁJL"),
+              std::string::npos)
+        << decoding.err;
+    EXPECT_EQ(encoding.exitStatus, 1);
+    EXPECT_NE(encoding.err.find("ez egy fájl neve, nem kérés; a fájl sorait a bemenetről olvassa: pelvora-decode "
+                                "--encode - < FÁJL"),
+              std::string::npos)
+        << encoding.err;
+    EXPECT_NE(decode({file}).err.find("a jelölés 4 karakteres"), std::string::npos) << "once it is gone, no file";
 }
 
 // A failed write stops the program at once, with one message and status 3;
@@ -362,6 +454,13 @@ TEST(Cli, WriteErrorsStopAtOnce)
 
     const ProgramResult fullEncode = decodeInShell("yes 47uF | timeout 20 \"$0\" --encode - >/dev/full");
     EXPECT_EQ(fullEncode.exitStatus, 3) << fullEncode.err;
+
+    // a message that cannot be written is a write error too, and stops the run
+    const ProgramResult message = decodeInShell("exec \"$0\" ZZZZ 2>/dev/full");
+    EXPECT_EQ(message.exitStatus, 3);
+    const ProgramResult messages = decodeInShell("yes ZZZZ | timeout 20 \"$0\" 2>/dev/full");
+    EXPECT_EQ(messages.exitStatus, 3) << "stops at once rather than reading on";
+    EXPECT_EQ(decodeInShell("exec \"$0\" A475 2>/dev/full").exitStatus, 0) << "no message, nothing wrong";
 
     // as under supervisors that ignore SIGPIPE: the write fails with EPIPE
     const ProgramResult pipe =
@@ -446,6 +545,48 @@ TEST(Cli, MessagesKeepTheirPlaceWhenBothStreamsGoToOneFile)
     EXPECT_EQ(encoding.out.substr(0, encoding.out.find("bad")),
               "C474\tÉrték: 47,00 uF  16V\npelvora-decode: 2. sor: „");
     EXPECT_TRUE(encoding.out.ends_with("\nD108\tÉrték: 1,00 nF  20V\n")) << encoding.out;
+}
+
+// A bad line costs no write of its own: messages are gathered as the output
+// lines are, also where both streams go to one file, in their order.
+TEST(Cli, BadLinesCostNoWritesOfTheirOwn)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "counts system calls with strace";
+#endif
+    if (decodeInShell("command -v strace >/dev/null && strace -o /dev/null true").exitStatus != 0)
+        GTEST_SKIP() << "strace cannot run here";
+    std::string input, inOrder;
+    for (int i = 0; i < 20000; ++i) {
+        input += i % 10 == 9 ? "ZZZZ\n" : "A475\n";
+        inOrder += i % 10 == 9 ? "pelvora-decode: " + std::to_string(i + 1) +
+                                     ". sor: „ZZZZ”: az 1. karakter („Z”) nem feszültségbetű; ezek lehetnek: e G J A "
+                                     "C D E V H\n"
+                               : "A475\tÉrték: 4,70 uF  10V\n";
+    }
+    const struct {
+        const char *why;
+        const char *redirection;
+    } cases[] = {
+        {"two files", ">/dev/null 2>/dev/null"},
+        {"one file", ">\"$dir/both\" 2>&1"},
+        {"one pipe", "2>&1 | cat >\"$dir/both\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ProgramResult r = decodeInShell(
+            // LeakSanitizer cannot run under ptrace, and would end the output with its complaint
+            std::string("dir=$(mktemp -d); trap 'rm -rf \"$dir\"' EXIT; ASAN_OPTIONS=detect_leaks=0 strace -qq -e "
+                        "trace=write -o \"$dir/calls\" "
+                        "\"$0\" ") +
+                c.redirection + "; wc -l <\"$dir/calls\" >&2; [ ! -f \"$dir/both\" ] || cat \"$dir/both\"",
+            input);
+        // 2000 bad lines: two writes each before
+        EXPECT_LT(std::stoi(r.err), 100) << "write calls";
+        if (std::string(c.redirection).find("2>&1") != std::string::npos) {
+            EXPECT_TRUE(r.out == inOrder) << "messages in their place among the lines";
+        }
+    }
 }
 
 TEST(EncodeCli, ValueAndVoltageGiveTheMarkingAsDecodingPrintsIt)
@@ -586,6 +727,10 @@ TEST(EncodeCli, NumbersAsTheLocaleWritesThemAndNoGuessAtTheRest)
         {{"--encode", "1 000 µF", "16V"}, "hu_HU.UTF-8", 0, "C102\tÉrték: 1,00 mF = 1000,00 uF  16V\n", ""},
         {{"--encode", "1\u202F000 µF", "16V"}, "en_US.UTF-8", 0, "C102\tÉrték: 1.00 mF = 1000.00 uF  16V\n", ""},
         {{"--encode", "2.200,0 uF", "16V"}, "de_DE.UTF-8", 0, "C222\tÉrték: 2,20 mF = 2200,00 uF  16V\n", ""},
+        // Windows groups hu-HU by U+00A0, the C library by "."; both read this alike
+        {{"--encode", "2.200,0 uF", "16V"}, "hu_HU.UTF-8", 0, "C222\tÉrték: 2,20 mF = 2200,00 uF  16V\n", ""},
+        {{"--encode", "2.200 uF", "16V"}, "hu_HU.UTF-8", 1, "", "„2.200” kétféleképpen érthető"},
+        {{"--encode", ",47uF", "a"}, "hu_HU.UTF-8", 0, "A476\tÉrték: 470,00 nF  10V\n", ""},
         {{"--encode", "2,200.0 uF", "16V"}, "en_US.UTF-8", 0, "C222\tÉrték: 2.20 mF = 2200.00 uF  16V\n", ""},
 #ifndef _WIN32
         // Wine's ps-AF writes ",": only the C library's has its own separator

@@ -1,12 +1,14 @@
 #include "decoded_lines.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "code_entry.h"
 #include "marking_check.h"
 #include "marking_tables.h"
+#include "text_safety.h"
 #include "value_line.h"
 
 namespace {
@@ -46,6 +48,25 @@ TEST(DecodedLines, EveryByteNearAMarkingAsMarkingProblemSaysAndEveryLineAsTheMen
     DecodedLines lines(",");
     for (const char *marking : {"", "A47", "A4755", "A475\n", " A475"})
         EXPECT_EQ(lines.lineFor(marking), "") << marking;
+}
+
+// Refusals are kept while few and made anew past that: either way the same
+// words as markingProblem's, however often a text comes.
+TEST(DecodedLines, RefusalsKeptOrNotSayWhatMarkingProblemSays)
+{
+    DecodedLines lines(",");
+    std::vector<std::string> markings;
+    for (int i = 0; i < 6000; ++i)
+        markings.push_back("Z" + std::to_string(i));
+    markings.push_back(std::string(100, 'x')); // too long to keep
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string &marking : markings) {
+            const std::string expected = quotedText(marking) + ": " + *markingProblem(marking);
+            ASSERT_EQ(lines.refusalFor(marking), expected) << marking << ", round " << round;
+        }
+    }
+    EXPECT_EQ(lines.keptRefusal("Z1") ? *lines.keptRefusal("Z1") : "", quotedText("Z1") + ": " + *markingProblem("Z1"));
+    EXPECT_EQ(lines.keptRefusal(markings.back()), nullptr) << "a long text is not kept";
 }
 
 } // namespace

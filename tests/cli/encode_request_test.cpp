@@ -53,6 +53,13 @@ TEST(ParseEncodeRequest, TheFormsPeopleWrite)
         {"47uF A", "47", 6, 6, 'A'},
         {"47uF e", "47", 6, 6, 'e'},
         {"47uF E", "47", 6, 6, 'E'},
+        {"47uF a", "47", 6, 6, 'A'},
+        {"47uF h", "47", 6, 6, 'H'},
+        {".1uF", "1", 5, 6, 0},
+        {",47 uF", "47", 4, 6, 0},
+        {".100uF", "1", 5, 6, 0},
+        {"+4.7uF", "47", 5, 6, 0},
+        {"+.47uF +16V", "47", 4, 6, 'C'},
     };
     for (const FormCase &c : cases) {
         SCOPED_TRACE(c.text);
@@ -85,7 +92,21 @@ TEST(ParseEncodeRequest, RefusesWhatIsNotAValueOrAVoltage)
         {"47 V", "hiányzik a mértékegység"},
         {"4.7MF", "„M” nem mértékegység"},
         {"uF", "nem számmal kezdődik"},
-        {"-4.7uF", "nem számmal kezdődik"},
+        {"-4.7uF", "a kapacitás nem lehet negatív"},
+        {"+uF", "nem számmal kezdődik"},
+        {".", "nem számmal kezdődik"},
+        {".47.5uF", "a szám („.47.5”) nem olvasható"},
+        {"4.7 e-6 F", "a kitevős alak („4.7 e-6”) nem használható"},
+        {"10V 4.7uF", "elöl a feszültség („10V”) áll: előbb a kapacitás jön, aztán a feszültség; írja „4.7uF 10V”"},
+        {"16 v 47 uF", "írja „47 uF 16 v” alakban"},
+        {"4.7mfd", "a(z) „mfd” régi jelölés, mikrofaradot jelent; írja 4.7uF alakban"},
+        {"4.7µfd", "a(z) „µfd” régi jelölés, mikrofaradot jelent"},
+        {"4,7 uFd 16V", "a(z) „uFd” régi jelölés, mikrofaradot jelent; írja 4,7uF alakban"},
+        {"470 MMFD", "a(z) „MMFD” régi jelölés, pikofaradot jelent; írja 470pF alakban"},
+        {"\uFF14\uFF17uF", "a számjegyek („\uFF14\uFF17”) nem 0–9 közöttiek"},
+        {"\u0664\u0667uF", "a számjegyek („\u0664\u0667”) nem 0–9 közöttiek"},
+        {"4\uFF17uF", "a számjegyek („4\uFF17”) nem 0–9 közöttiek"},
+        {"47uF \uFF11\uFF16V", "a számjegyek („\uFF11\uFF16”) nem 0–9 közöttiek"},
         {"0uF", "nem lehet nulla"},
         {"4.7uFx", "ismeretlen szöveg"},
         {"4.7kF", "hiányzik a mértékegység"},
@@ -94,7 +115,7 @@ TEST(ParseEncodeRequest, RefusesWhatIsNotAValueOrAVoltage)
         {"47uF 12V", "nincs kódbetű"},
         {"47uF 6V", "nincs kódbetű"},
         {"47uF 6V3V", "nincs kódbetű"},
-        {"47uF a", "nincs kódbetű"},
+        {"47uF b", "nincs kódbetű"},
         {"47uF 16V x", "nincs kódbetű"},
         {"1234567890123456789012345678901234567890123uF", "túl sok számjegy"},
     };
@@ -128,6 +149,10 @@ TEST(ParseEncodeRequest, NumbersAsTheLocaleGroupsThem)
     const LocaleFormCase cases[] = {
         {"grouping then decimal, en_US", english, "1,000.5pF", "10005", -1},
         {"grouping then decimal, hu_HU", hungarian, "2.200,5 uF", "22005", 5},
+        {"the other separator before the decimal one, Windows' hu-HU", windowsHungarian, "2.200,5 uF", "22005", 5},
+        {"the same, twice", windowsHungarian, "1.000.000,0 pF", "1", 6},
+        {"the other separator before the decimal one, C", cLocale, "2,200.5 uF", "22005", 5},
+        {"a leading decimal separator of the locale's own", pashto, "\u066B47uF", "47", 4},
         {"grouping twice, hu_HU", hungarian, "1.000.000 pF", "1", 6},
         {"grouping twice, en_US", english, "1,000,000 pF", "1", 6},
         {"a space groups anywhere", cLocale, "1 000 µF", "1", 9},
@@ -194,6 +219,11 @@ TEST(ParseEncodeRequest, NumbersThatMayMeanTwoThingsOrNothingAreRefusedForWhatIs
         {"an underscore", cLocale, "4_700pF", "a szám („4_700”) nem olvasható"},
         {"grouping after a leading zero", hungarian, "0.000.001 pF", "nem olvasható"},
         {"grouping after the decimal separator", english, "1.000,000 pF", "nem olvasható"},
+        {"one separator may mean two, Windows' hu-HU", windowsHungarian, "2.200 uF", "kétféleképpen érthető"},
+        {"the decimal separator twice", windowsHungarian, "1.000,000,5 pF", "nem olvasható"},
+        {"groups of two before the decimal", windowsHungarian, "1.00.000,5 pF", "nem olvasható"},
+        {"a leading comma where it is a grouping", english, ",47uF",
+         "a szám („,47”) nem kezdődhet ezzel: „,”; írja 0,47"},
         {"41 digits that count", hungarian, "1" + std::string(39, '0') + "1uF", "túl sok számjegy"},
         {"40 zeros and a digit after the separator", hungarian, "0," + std::string(40, '0') + "1uF",
          "túl sok számjegy"},
@@ -225,21 +255,9 @@ TEST(Describe, ShowsTheValueAsMeantWithTheCallersSeparator)
     EXPECT_EQ(describe(parsed("2F"), ","), "2 F");
 }
 
-TEST(TextSafety, TrimsEveryBlankAndQuotesSafely)
+TEST(TextSafety, PlainSpacesAndSafeQuotes)
 {
-    EXPECT_EQ(trimmedBlanks(" \t\u00A0A4 75\u2009\u202F\r\n"), "A4 75");
-    EXPECT_EQ(trimmedBlanks("\u00A0"), "");
-    EXPECT_EQ(trimmedBlanks("A\xC2"), "A\xC2") << "a lone lead byte is no blank";
-    EXPECT_EQ(withPlainSpaces("4,7\u00A0µF\u202F10V"), "4,7 µF 10V");
-    EXPECT_EQ(trimmedBlanks("A475\u2009\u00A0 \u202F"), "A475");
-    EXPECT_EQ(trimmedBlanks("A4\xE2\x80"), "A4\xE2\x80") << "half a thin space is no blank";
-    for (const std::string_view blank : blanks) {
-        for (std::size_t length = 1; length <= blank.size(); ++length)
-            EXPECT_TRUE(startsBlank(blank.substr(0, length))) << blank.substr(0, length);
-    }
-    EXPECT_FALSE(startsBlank(""));
-    EXPECT_FALSE(startsBlank("\xE2\x80\x94")) << "an em dash starts as a thin space does";
-    EXPECT_FALSE(startsBlank("  ")) << "two blanks are not one";
+    EXPECT_EQ(withPlainSpaces("4,7\u00A0µF\u202F10\u2003V"), "4,7 µF 10 V");
 
     const struct {
         std::string text;

@@ -93,6 +93,31 @@ TEST(LineReader, ByteOrderMarkOnlyAtTheStart)
     EXPECT_TRUE(readAll("").empty());
 }
 
+// Code units and surrogate pairs cut between the reader's blocks, at every
+// offset a block boundary can fall on.
+TEST(LineReader, Utf16AcrossBlocks)
+{
+    for (const bool big : {false, true}) {
+        std::string input = big ? "\xFE\xFF" : "\xFF\xFE";
+        const auto unit = [&](unsigned u) {
+            input += static_cast<char>(big ? u >> 8 : u & 0xFF);
+            input += static_cast<char>(big ? u & 0xFF : u >> 8);
+        };
+        const int lines = 30000;
+        for (int i = 0; i < lines; ++i) {
+            if (i % 2)
+                unit(0x00C9); // É
+            unit(0xD83D);     // 😀
+            unit(0xDE00);
+            unit('\n');
+        }
+        const std::vector<Line> read = readAll(input);
+        ASSERT_EQ(read.size(), static_cast<std::size_t>(lines)) << (big ? "big-endian" : "little-endian");
+        for (std::size_t i = 0; i < read.size(); ++i)
+            ASSERT_EQ(read[i].text, i % 2 ? "É😀" : "😀") << "line " << i + 1;
+    }
+}
+
 TEST(LineReader, ReportsAReadError)
 {
 #ifdef _WIN32

@@ -67,8 +67,13 @@ def run(session, decoder):
     shows("Backspace", "A47", "")
 
     set_selection("clipboard", "  C223 \n")
-    keys("ctrl+v")
-    shows("Ctrl+V of C223 with blanks", "C223", "Érték: 220,00 uF  16V")
+    with e2e.Events(session, "object:text-changed:insert") as events:
+        keys("ctrl+v")
+        shows("Ctrl+V of C223 with blanks", "C223", "Érték: 220,00 uF  16V")
+    # each control tells its new text once, as it is, not twice with blanks between
+    inserted = sorted(text for _, _, text in events.heard)
+    if inserted != ["C223", "Érték: 220,00 uF  16V"]:
+        raise e2e.Failure(f"the paste told screen readers of the texts {inserted!r}")
     set_selection("clipboard", "C22x")
     keys("ctrl+v")
     shows("Ctrl+V of C22x, not a marking", "C223", "Érték: 220,00 uF  16V")

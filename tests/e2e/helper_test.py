@@ -7,7 +7,8 @@
   that name the run's folder too;
 - a run whose daemon outlives it (a process that left the run's process
   groups, as speech-dispatcher does) fails at close, and the daemon is gone
-  afterwards.
+  afterwards;
+- every utterance in Orca's log is found, whatever Orca writes after it.
 
 Usage: helper_test.py
 """
@@ -17,14 +18,16 @@ import subprocess
 import time
 
 import pelvora_e2e as e2e
+import screen_reader
 
 
 def main(argv):
     no_reset()
     nothing_left()
     left_daemon()
+    orca_log_read()
     print("helper: the X server keeps its state and leaves no socket; the bus listens in the run's folder; "
-          "a daemon left running fails the run and is stopped")
+          "a daemon left running fails the run and is stopped; every utterance of Orca's log is read")
 
 
 def no_reset():
@@ -73,6 +76,26 @@ def left_daemon():
         raise e2e.Failure("the daemon left running was not stopped")
     if os.path.exists(session.runtime):
         raise e2e.Failure("the run's folder is still there")
+
+
+def orca_log_read():
+    """The ways Orca 43 writes an utterance to its debug log (orca/speech.py)."""
+    log = "\n".join([
+        "17:02:11.123456 - SPEECH OUTPUT: 'Kód A, 10 volt, következik a 2. karakter.'",
+        "SPEECH OUTPUT: 'C223'[{'family': {'name': 'hu', 'locale': 'hu'}}]",
+        "SPEECH OUTPUT: 'bal alt ' {'family': {'name': 'hu'}}",
+        "SPEECH OUTPUT: 'E' voice=uppercase{'average-pitch': 5.6}",
+        "SPEECH OUTPUT: 'u'{'family': {}}",
+        "SPEECH OUTPUT: 'első sor",
+        "második sor'",
+        "INFO: something else with 'quotes'",
+        "SPEECH OUTPUT: 'it's' [{}]",
+    ])
+    wanted = ["Kód A, 10 volt, következik a 2. karakter.", "C223", "bal alt ", "E", "u",
+              "első sor\nmásodik sor", "it's"]
+    found = screen_reader.utterances(log)
+    if found != wanted:
+        raise e2e.Failure(f"Orca's log read as {found!r}, not {wanted!r}")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ to the run, and none may be left when the run ends.
 /usr/bin/python3: Debian's pyatspi is there only.
 """
 
+import json
 import os
 import shutil
 import signal
@@ -343,6 +344,48 @@ def shown_text(node):
     """What a control shows, as it offers it to a screen reader (its Text interface)."""
     text = node.queryText()
     return text.getText(0, text.characterCount)
+
+
+# A child that prints, one JSON line each, the accessibility events of the
+# kinds named in argv[1] (comma-separated) until it is stopped.
+LISTENER = """
+import json, sys, pyatspi
+def heard(event):
+    try:
+        source = event.source.name
+    except Exception:
+        source = ''
+    data = event.any_data if isinstance(event.any_data, str) else ''
+    print(json.dumps([event.type, source, data]), flush=True)
+pyatspi.Registry.registerEventListener(heard, *sys.argv[1].split(','))
+print(json.dumps('ready'), flush=True)
+pyatspi.Registry.start()
+"""
+
+
+class Events:
+    """The accessibility events of `kinds` the program sends while the
+    block runs: heard, a list of (type, source's name, text)."""
+
+    def __init__(self, session, *kinds):
+        self.session, self.kinds, self.heard = session, kinds, []
+
+    def __enter__(self):
+        self.child = subprocess.Popen([sys.executable, "-c", LISTENER, ",".join(self.kinds)], env=self.session.env,
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.session.processes.append(self.child)
+        if self.child.stdout.readline().strip() != '"ready"':
+            raise Failure("the event listener did not start")
+        time.sleep(0.5)  # the program learns of the new listener
+        return self
+
+    def __exit__(self, *error):
+        time.sleep(0.5)  # the last events arrive
+        self.child.kill()
+        for line in self.child.stdout.read().splitlines():
+            self.heard.append(tuple(json.loads(line)))
+        self.child.wait()
+        return False
 
 
 def main(run):

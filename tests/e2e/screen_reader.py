@@ -66,6 +66,17 @@ def speech_settings(home, config):
         f.write("pcm.!default { type null }\n")
 
 
+# Orca writes each utterance as SPEECH OUTPUT: '…', then what voice it took,
+# with or without a blank: " voice=NAME", "{…}" or "[{…}]"; the text may
+# hold quotes and newlines.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?(?:voice=\w+)?(?:[\[{]|$))", re.M | re.S)
+
+
+def utterances(log):
+    """Every utterance in Orca's debug log, in order."""
+    return UTTERANCE.findall(log)
+
+
 class Orca:
     def __init__(self, session):
         runtime = session.runtime
@@ -109,7 +120,7 @@ class Orca:
                 text = log.read()
         except FileNotFoundError:
             return []
-        return re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$", text, re.M)
+        return utterances(text)
 
     def wait_ready(self, timeout=30):
         """Orca is ready once it has registered for the toolkit's events."""
@@ -148,6 +159,12 @@ class Orca:
         new = self.spoken()[start:]
         self.seen = max(self.seen, start + len(new))
         return new
+
+
+def set_clipboard(text):
+    # xclip stays in the background to serve it, until the X server goes
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=e2e.TIMEOUT)
 
 
 def press(session, *keys):
@@ -195,7 +212,7 @@ def accessible_text(control):
 
 def run(session, orca):
     session.focus_window()
-    orca.expect("start-up", "Kód üres, következik az 1. karakter", timeout=30)
+    orca.expect("start-up", "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.", timeout=30)
     counts = []
 
     def step(keys, wanted, budget=BUDGET):
@@ -210,10 +227,18 @@ def run(session, orca):
         return said
 
     # the first character from its menu, the rest typed; a refused key is said
-    step(("alt", "1"), "e   /2,5V/", budget=None)
+    # each menu says what it is as it opens, its items in words
+    step(("alt", "1"), "1. karakter menü, kis e, 2,5 volt")
+    step(("Down",), "G, 4 volt")
+    step(("Up",), "kis e, 2,5 volt")
+    step(("Right",), "Menü, Törlés")
+    step(("Left",), "1. karakter menü, kis e, 2,5 volt")
+    step(("Escape",), "Kód üres")
+    step(("F10",), "Menü, Törlés")
+    step(("Escape",), "Kód üres")
     step(("a",), "Kód A, 10 volt, következik a 2. karakter.")
     step(("4",), "Kód A 4, 10 volt, következik a 3. karakter.")
-    step(("x",), "x nem választható, következik a 3. karakter.")
+    step(("x",), "x nem választható, a 3. karakter, Alt 3.")
     step(("7",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
     step(("5",), "Érték 4,70 mikrofarad, 10 volt, kész.")
     # the value line read by character and by word, as it is shown
@@ -222,7 +247,7 @@ def run(session, orca):
         raise e2e.Failure(f"the value line offers {shown!r}, not its shown text")
     step(("ctrl", "Right"), "Érték", budget=None)
     step(("ctrl", "Right"), "4,70", budget=None)
-    offset = shown.index("4,70") + len("4,70")
+    offset = shown.index("uF")  # the caret is at the next word's start
     for _ in range(3):
         offset += 1
         character = shown[offset]
@@ -234,11 +259,11 @@ def run(session, orca):
     if not any("kijelölve" in u for u in said):
         orca.expect("shift+End", "kijelölve")
     step(("shift", "Tab"), "Kód A 4 7 5, 10 volt, kész.")
-    step(("ctrl", "c"), "", budget=None)  # copied: nothing refused
+    step(("ctrl", "c"), "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.")
     step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
-    step(("Escape",), "Kód üres, következik az 1. karakter")
-    step(("BackSpace",), "Nincs mit törölni, következik az 1. karakter.")
-    step(("ctrl", "c"), "Nincs mit másolni, következik az 1. karakter.")
+    step(("Escape",), "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.")
+    step(("BackSpace",), "Nincs mit törölni, az 1. karakter, Alt 1.")
+    step(("ctrl", "c"), "Nincs mit másolni, az 1. karakter, Alt 1.")
     # the two e rows are told apart as people say them
     step(("shift", "e"), "Kód nagy E, 25 volt")
     step(("BackSpace",), "Kód üres")
@@ -254,12 +279,23 @@ def run(session, orca):
         if part not in said:
             raise e2e.Failure(f"the chart's line {part!r} was not said")
     step(("Up",), lines[-2], budget=None)
+    # a selection in the chart is what Ctrl+C copies, and it is said
+    step(("shift", "Down"), "", budget=None)
+    step(("ctrl", "c"), "Kimásolva a kijelölés.")
     step(("Tab",), "Kód kis e, 2,5 volt")
     # Törlés from its menu: the focus comes back from the menu to the code box
-    step(("alt", "m"), "Törlés", budget=None)
-    step(("t",), "Kód üres, következik az 1. karakter")
+    step(("alt", "m"), "Menü, Törlés")
+    step(("t",), "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.")
     # a disabled menu's key is refused, and said so
-    step(("alt", "3"), "Ez a menü tiltva, következik az 1. karakter.")
+    step(("alt", "3"), "Ez a menü tiltva, az 1. karakter, Alt 1.")
+    if shutil.which("xclip"):
+        # a paste is said once; Orca adds its own "A tartalom beillesztve a
+        # vágólapról" (5 words) to whatever follows a paste
+        set_clipboard("C223")
+        said = step(("ctrl", "v"), "Érték 220,00 mikrofarad, 16 volt, kész.", budget=BUDGET + 5)
+        if sum(u.strip() == "C223" for u in said) > 1:
+            raise e2e.Failure(f"the paste was said more than once: {said!r}")
+        step(("BackSpace",), "Kód C 2 2, 16 volt, következik a 4. karakter.")
     if os.environ.get("PELVORA_SHOW_SPEECH"):
         for keys, count, said, _ in counts:
             print(f"{keys}\t{count}\t{' | '.join(said)}")

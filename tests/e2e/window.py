@@ -72,7 +72,9 @@ def run(session):
             return None
         return wait_for(f"{name!r} on the screen", find)
 
-    for title, digit, code in (("2.karakter", "4", "E4"), ("3.karakter", "7", "E47"), ("4.karakter", "5", "E475")):
+    # the titles by what a screen reader hears for them
+    for title, digit, code in (("2. karakter menü", "4", "E4"), ("3. karakter menü", "7", "E47"),
+                               ("4. karakter menü", "5", "E475")):
         click(menu_item(title, pyatspi.ROLE_MENU_ITEM))
         click(menu_item(digit, pyatspi.ROLE_MENU_ITEM))
         expect("code box", code_box, code)

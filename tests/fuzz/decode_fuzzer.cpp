@@ -32,11 +32,57 @@ std::vector<std::string_view> lines(std::string_view text)
     return result;
 }
 
-// How many requests the reader sees: lines (ended by LF, CRLF or a lone CR)
-// that are not blank, a byte-order mark at the start aside.
-std::size_t requestCount(std::string_view input)
+// UTF-16 after its byte-order mark as UTF-8, a lone surrogate or an odd last
+// byte U+FFFD, as the reader is to make it.
+std::string fromUtf16(std::string_view bytes, bool bigEndian)
 {
-    if (input.starts_with("\xEF\xBB\xBF"))
+    std::u32string characters;
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    std::size_t i = 2;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+            characters += 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else {
+            characters += c >= 0xD800 && c <= 0xDFFF ? U'\uFFFD' : c;
+        }
+    }
+    if (i < bytes.size())
+        characters += U'\uFFFD';
+    std::string text;
+    for (const char32_t c : characters) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (c >> 18));
+            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+// How many requests the reader sees: lines (ended by LF, CRLF or a lone CR)
+// that are not blank, a byte-order mark at the start aside, UTF-16 read as
+// the text it is.
+std::size_t requestCount(std::string_view bytes)
+{
+    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    const std::string decoded = utf16 ? fromUtf16(bytes, bytes.starts_with("\xFE")) : std::string();
+    std::string_view input = utf16 ? std::string_view(decoded) : bytes;
+    if (input.starts_with("\xEF\xBB\xBF") && !utf16)
         input.remove_prefix(3);
     std::size_t count = 0;
     while (!input.empty()) {
@@ -117,7 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t tab = line.find('\t');
         require(tab == 4 && line.substr(5).rfind("Érték: ", 0) == 0, "MARKING<TAB>Érték: …");
     }
-    if (mode == 1) {
+    // UTF-16 without its byte-order mark is refused whole, at its first line
+    if (mode != 2 && errLines.size() == 1 && outLines.empty() &&
+        errLines[0].find("a bemenet UTF-16 szövegnek látszik") != std::string_view::npos) {
+        require(errLines[0].rfind("pelvora-decode: 1. sor: „", 0) == 0, "UTF-16 is told at the first line");
+    } else if (mode == 1) {
         require(errLines.size() <= requests, "at most one message a request");
         require(outLines.size() + errLines.size() >= requests, "every request answered");
     } else {

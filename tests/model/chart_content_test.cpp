@@ -4,6 +4,7 @@
 
 #include "code_entry.h"
 #include "marking_tables.h"
+#include "spoken_words.h"
 #include "value_line.h"
 
 namespace {
@@ -29,11 +30,22 @@ TEST(ChartContent, LinesSayThePictureOneFactEach)
         "nagy E, 25 volt",
         "V, 35 volt",
         "H, 50 volt",
-        "A 4 7 5, 47 szor mínusz 10 az 5. hatványon, 0,0000047 farad, azaz 4,7 mikrofarad, 10 volt",
-        "C 2 2 3, 22 szor mínusz 10 a 3. hatványon, 0,00022 farad, azaz 220 mikrofarad, 16 volt",
-        "D 1 0 8, 10 szor mínusz 10 a 8. hatványon, 0,000000001 farad, azaz 1 nanofarad, 20 volt",
+        "A 4 7 5, 47-szer mínusz 10 az 5. hatványon, 0,0000047 farad, azaz 4,7 mikrofarad, 10 volt",
+        "C 2 2 3, 22-szer mínusz 10 a 3. hatványon, 0,00022 farad, azaz 220 mikrofarad, 16 volt",
+        "D 1 0 8, 10-szer mínusz 10 a 8. hatványon, 0,000000001 farad, azaz 1 nanofarad, 20 volt",
     };
     EXPECT_EQ(chartLines(), expected);
+}
+
+// "Times" takes the suffix of the number's last word as it is read:
+// negyvenhét-szer, húsz-szor, tizenöt-ször, a round ten by its tens.
+TEST(ChartContent, TimesAsTheNumberIsRead)
+{
+    const std::pair<int, const char *> cases[] = {{47, "47-szer"}, {22, "22-szer"}, {10, "10-szer"}, {20, "20-szor"},
+                                                  {15, "15-ször"}, {33, "33-szor"}, {90, "90-szer"}, {80, "80-szor"},
+                                                  {56, "56-szor"}, {99, "99-szer"}};
+    for (const auto &[number, said] : cases)
+        EXPECT_EQ(timesSaid(number), said);
 }
 
 // The worked examples teach the code: each must be what the decoder makes

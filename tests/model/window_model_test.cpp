@@ -52,7 +52,8 @@ Did classify(const Response &r)
     EXPECT_LE(flags, 1 + int(r.repeatFocused)) << "a response that says two things";
     EXPECT_EQ(r.focus.has_value(), r.changed) << "a change without a focus, or a focus without a change";
     EXPECT_TRUE(!r.repeatFocused || r.beep);
-    EXPECT_EQ(r.beep, !r.announcement.empty()) << "a refusal not said, or said without a refusal";
+    EXPECT_EQ(r.beep || r.clipboardText, !r.announcement.empty())
+        << "a refusal or a copy not said, or something else said";
     if (!r.handled)
         return Did::passedOn;
     if (r.repeatFocused)
@@ -166,10 +167,7 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
         {"paste one character too many",
          [](WindowModel &m) { return m.paste("A4755"); },
          {{beep, beep, beep, beep, beep}}},
-        {"copy", [](WindowModel &m) { return m.copy(false); }, {{beep, beep, beep, beep, {nullptr, Did::copied}}}},
-        {"copy of the user's own selection",
-         [](WindowModel &m) { return m.copy(true); },
-         {{passed, passed, passed, passed, passed}}},
+        {"copy", [](WindowModel &m) { return m.copy(); }, {{beep, beep, beep, beep, {nullptr, Did::copied}}}},
         {"pick e from 1.karakter",
          [](WindowModel &m) {
              return m.chooseItem(MenuId::voltage, itemIndex(MenuId::voltage, VoltageCodes[0].itemName));
@@ -262,7 +260,7 @@ TEST(WindowModelState, SpokenNamesInEachStage)
         const char *codeName;
         const char *lineName;
     } rows[] = {
-        {"", "Kód üres, következik az 1. karakter, a feszültség betűje.", "Érték még nincs."},
+        {"", "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.", "Érték még nincs."},
         {"A", "Kód A, 10 volt, következik a 2. karakter.", "Érték még nincs."},
         {"A4", "Kód A 4, 10 volt, következik a 3. karakter.", "Érték még nincs."},
         {"A47", "Kód A 4 7, 10 volt, következik a 4. karakter.", "Érték még nincs."},
@@ -354,27 +352,27 @@ TEST(WindowModelSpeech, RefusalsSayWhatAndWhatComesNext)
         const char *said;
     } rows[] = {
         {"a digit where the letter goes", "", [](WindowModel &m) { return m.typed("4"); },
-         "4 nem választható, következik az 1. karakter."},
+         "4 nem választható, az 1. karakter, Alt 1."},
         {"0 as first digit", "A", [](WindowModel &m) { return m.typed("0"); },
-         "0 nem választható, következik a 2. karakter."},
+         "0 nem választható, a 2. karakter, Alt 2."},
         {"a letter where a digit goes: e, said as kis e", "A4", [](WindowModel &m) { return m.typed("e"); },
-         "kis e nem választható, következik a 3. karakter."},
+         "kis e nem választható, a 3. karakter, Alt 3."},
         {"a space", "A47", [](WindowModel &m) { return m.typed(" "); },
-         "szóköz nem választható, következik a 4. karakter."},
+         "szóköz nem választható, a 4. karakter, Alt 4."},
         {"an accented letter", "", [](WindowModel &m) { return m.typed("é"); },
-         "é nem választható, következik az 1. karakter."},
+         "é nem választható, az 1. karakter, Alt 1."},
         {"a digit after the fourth", "A475", [](WindowModel &m) { return m.typed("1"); },
-         "1 nem választható, a kód kész, újrakezdés Esc."},
+         "1 nem választható, a kód kész, újrakezdés iszkép."},
         {"Backspace on an empty code", "", [](WindowModel &m) { return m.backspace(); },
-         "Nincs mit törölni, következik az 1. karakter."},
+         "Nincs mit törölni, az 1. karakter, Alt 1."},
         {"a paste that is no marking", "C2", [](WindowModel &m) { return m.paste("C2x"); },
-         "A vágólapon nincs jelölés, következik a 3. karakter."},
+         "A vágólapon nincs jelölés, a 3. karakter, Alt 3."},
         {"a paste that is no marking, when done", "C223", [](WindowModel &m) { return m.paste(""); },
-         "A vágólapon nincs jelölés, a kód kész, újrakezdés Esc."},
-        {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(false); },
-         "Nincs mit másolni, következik a 4. karakter."},
+         "A vágólapon nincs jelölés, a kód kész, újrakezdés iszkép."},
+        {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(); },
+         "Nincs mit másolni, a 4. karakter, Alt 4."},
         {"a disabled menu's key", "", [](WindowModel &m) { return m.disabledMenuKey(); },
-         "Ez a menü tiltva, következik az 1. karakter."},
+         "Ez a menü tiltva, az 1. karakter, Alt 1."},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -386,6 +384,29 @@ TEST(WindowModelSpeech, RefusalsSayWhatAndWhatComesNext)
         EXPECT_TRUE(onlyPausingPunctuation(r.announcement));
         EXPECT_EQ(model.text(Control::codeBox), row.code);
     }
+}
+
+// A copy is said: the marking's line in words, or that the selection went,
+// in any stage; the user's selection is what they mean to copy.
+TEST(WindowModelSpeech, CopiesAreSaid)
+{
+    for (const std::string_view code : stageCodes) {
+        SCOPED_TRACE(code);
+        WindowModel model = modelAt(code);
+        const Response selected = model.copy("uF  10V");
+        EXPECT_TRUE(selected.handled);
+        EXPECT_FALSE(selected.beep);
+        EXPECT_EQ(selected.clipboardText, "uF  10V");
+        EXPECT_EQ(selected.announcement, "Kimásolva a kijelölés.");
+        EXPECT_EQ(model.text(Control::codeBox), code);
+    }
+    WindowModel model = modelAt("A475");
+    const Response line = model.copy();
+    EXPECT_FALSE(line.beep);
+    EXPECT_EQ(line.clipboardText, "A475\tÉrték: 4,70 uF  10V");
+    EXPECT_EQ(line.announcement, "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.");
+    EXPECT_LE(wordCount(line.announcement) + 2, 12u) << "with the chord's echo";
+    EXPECT_TRUE(onlyPausingPunctuation(line.announcement));
 }
 
 // The focus mark shows in every focus state and covers no other control:
@@ -491,6 +512,51 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
     EXPECT_EQ(main[2].objectName, objectNames::exitItem);
 }
 
+// What a screen reader says for the menus: each title what its menu is,
+// each voltage item its letter and voltage as people say them (the two e
+// rows apart), digits and plain words as shown; the captions stay as drawn.
+TEST(WindowModelMenus, SpokenNamesSayTheCaptionsInWords)
+{
+    std::vector<std::string> titles;
+    for (const Menu &m : makeUp::menus())
+        titles.push_back(m.title.spokenName);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Menü", "1. karakter menü", "2. karakter menü", "3. karakter menü",
+                                                "4. karakter menü"}));
+    const std::vector<MenuEntry> &voltages = makeUp::menu(MenuId::voltage).items;
+    EXPECT_EQ(voltages[0].caption, "e   /2,5V/");
+    EXPECT_EQ(voltages[0].spokenName, "kis e, 2,5 volt");
+    EXPECT_EQ(voltages[2].spokenName, "J, 6,3 volt");
+    EXPECT_EQ(voltages[6].spokenName, "nagy E, 25 volt");
+    for (const MenuEntry &item : voltages)
+        EXPECT_TRUE(item.spokenName.find('/') == std::string::npos) << item.spokenName;
+    EXPECT_EQ(makeUp::menu(MenuId::exponent).items[0].spokenName, "0");
+    EXPECT_EQ(makeUp::menu(MenuId::main).items[0].spokenName, "Törlés");
+}
+
+// F10 opens the bar's first menu, Shift+F10 and the Menu key the focused
+// control's context menu, in every stage, changing nothing; with a chord
+// they are not the window's.
+TEST(WindowModelEvents, MenuKeysOpenMenus)
+{
+    for (const std::string_view code : stageCodes) {
+        SCOPED_TRACE(code);
+        WindowModel model = modelAt(code);
+        const Response bar = model.keyPressed({Key::menuBar, "", false});
+        EXPECT_TRUE(bar.handled);
+        EXPECT_EQ(bar.openMenu, MenuId::main);
+        EXPECT_FALSE(bar.changed || bar.beep || bar.contextMenu);
+        const Response context = model.keyPressed({Key::contextMenu, "", false});
+        EXPECT_TRUE(context.contextMenu);
+        EXPECT_FALSE(context.openMenu || context.changed || context.beep);
+        EXPECT_EQ(model.text(Control::codeBox), code);
+        EXPECT_FALSE(model.keyPressed({Key::menuBar, "", true}).handled);
+    }
+    std::vector<std::string> captions;
+    for (const MenuEntry &item : makeUp::contextMenuItems())
+        captions.push_back(item.markedCaption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"&Másolás", "&Az összes kijelölése"}));
+}
+
 TEST(WindowModelPaste, WhatIsAMarkingOrItsStart)
 {
     const struct {
@@ -566,7 +632,7 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
                                 std::bit_cast<std::uint32_t>(expected.Capacitance) ||
                             got.CodeText != marking || got.Stage != TDecodeStage::dsDone ||
                             model->text(Control::valueLine) != line ||
-                            model->copy(false).clipboardText != marking + '\t' + line) {
+                            model->copy().clipboardText != marking + '\t' + line) {
                             ADD_FAILURE()
                                 << marking << ": " << model->text(Control::valueLine) << " instead of " << line;
                             return;

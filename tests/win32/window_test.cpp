@@ -678,12 +678,19 @@ std::wstring accessibleText(HWND control, Said what)
     return out;
 }
 
-// The name changes pelvora.exe signals, heard as a screen reader hears them:
-// by an out-of-context event hook, on this thread's message queue.
+// What pelvora.exe announces, heard as a screen reader hears it: focus and
+// name-change events, by an out-of-context event hook, on this thread's
+// message queue.
 class NameChanges {
 public:
+    struct Heard {
+        DWORD event;
+        HWND window;
+        LONG child;
+    };
+
     explicit NameChanges(DWORD process)
-        : hook(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, heard, process, 0,
+        : hook(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, heard, process, 0,
                                WINEVENT_OUTOFCONTEXT))
     {
         seen().clear();
@@ -696,8 +703,8 @@ public:
     NameChanges(const NameChanges &) = delete;
     NameChanges &operator=(const NameChanges &) = delete;
     bool hooked() const { return hook != nullptr; }
-    // the signals for `control` heard within `milliseconds`, counted from the last call
-    int heardFor(HWND control, int milliseconds)
+    // what was heard within `milliseconds`, counted from the last call
+    std::vector<Heard> heardWithin(int milliseconds)
     {
         const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
         while (GetTickCount() < end) {
@@ -705,23 +712,37 @@ public:
                 DispatchMessageW(&message);
             Sleep(10);
         }
+        std::vector<Heard> all;
+        all.swap(seen());
+        return all;
+    }
+    // the name changes for `control` heard within `milliseconds`
+    int heardFor(HWND control, int milliseconds)
+    {
         int count = 0;
-        for (HWND h : seen())
-            count += h == control;
-        seen().clear();
+        for (const Heard &h : heardWithin(milliseconds))
+            count += h.event == EVENT_OBJECT_NAMECHANGE && h.window == control && h.child == CHILDID_SELF;
+        return count;
+    }
+    // the announcements of `control` itself: a name change or a focus event
+    int announced(HWND control, int milliseconds)
+    {
+        int count = 0;
+        for (const Heard &h : heardWithin(milliseconds))
+            count += h.window == control && h.child == CHILDID_SELF;
         return count;
     }
 
 private:
-    static std::vector<HWND> &seen()
+    static std::vector<Heard> &seen()
     {
-        static std::vector<HWND> all;
+        static std::vector<Heard> all;
         return all;
     }
-    static void CALLBACK heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    static void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
     {
-        if (object == OBJID_CLIENT && child == CHILDID_SELF)
-            seen().push_back(window);
+        if (object == OBJID_CLIENT && (event == EVENT_OBJECT_FOCUS || event == EVENT_OBJECT_NAMECHANGE))
+            seen().push_back({event, window, child});
     }
     HWINEVENTHOOK hook;
 };
@@ -780,10 +801,14 @@ TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
     EXPECT_GE(changes.heardFor(codeBox, 500), 1);
     expectSaid(Control::codeBox, refusedX);
 
+    // read again, the refusal is gone: the control says its own name
+    EXPECT_EQ(accessibleText(codeBox, Said::name), wide(model.accessibleName(Control::codeBox)));
+
+    // a step is announced once: a focus event, no name change besides
     model.typed("A");
     w.type(L"A");
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A"));
-    EXPECT_GE(changes.heardFor(codeBox, 300), 1);
+    EXPECT_EQ(changes.announced(codeBox, 300), 1);
     expectSaid(Control::codeBox, model.accessibleName(Control::codeBox));
 
     const std::string refusedAltTwo = model.disabledMenuKey().announcement;
@@ -802,6 +827,7 @@ TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
         model.typed(c);
     w.type(L"475");
     ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
+    changes.heardWithin(300);
     const std::string refusedFifth = model.typed("9").announcement;
     w.type(L"9");
     EXPECT_GE(changes.heardFor(w.control(IDC_VALUE_LINE), 500), 1);
@@ -854,7 +880,67 @@ TEST_F(WindowTest, theChartIsReadLineByLine)
         moved = chart->accNavigate(NAVDIR_NEXT, at, &at);
     }
     EXPECT_EQ(moved, S_FALSE) << "a line after the last";
+    // each line its own band of the picture, top to bottom
+    RECT whole{};
+    GetWindowRect(w.control(IDC_CHART), &whole);
+    LONG previousBottom = whole.top;
+    for (LONG id = 1; id <= count; ++id) {
+        VARIANT child;
+        VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = id;
+        LONG left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(chart->accLocation(&left, &top, &width, &height, child), S_OK);
+        EXPECT_EQ(top, previousBottom) << id;
+        EXPECT_GT(height, 0) << id;
+        EXPECT_LE(top + height, whole.bottom) << id;
+        EXPECT_EQ(left, whole.left) << id;
+        previousBottom = top + height;
+    }
+    EXPECT_EQ(previousBottom, whole.bottom);
     chart->Release();
+}
+
+// The chart's keys do what its description promises: Down and Up from line
+// to line, End and Home to the last and the first, each line said as the
+// focus inside the chart.
+TEST_F(WindowTest, theChartsKeysMoveFromLineToLine)
+{
+    const ComForTest com;
+    NameChanges changes(GetProcessId(w.process()));
+    ASSERT_TRUE(changes.hooked());
+    HWND chart = w.control(IDC_CHART);
+    for (int i = 0; i < 2; ++i)
+        w.press(VK_TAB);
+    for (int i = 0; i < 100 && w.focused() != chart; ++i)
+        Sleep(20);
+    ASSERT_EQ(w.focused(), chart);
+    changes.heardWithin(300);
+    const auto lineSaid = [&](WORD key) {
+        w.press(key);
+        LONG said = -1;
+        for (const NameChanges::Heard &h : changes.heardWithin(400)) {
+            if (h.event == EVENT_OBJECT_FOCUS && h.window == chart)
+                said = h.child;
+        }
+        return said;
+    };
+    const auto lines = static_cast<LONG>(chartLines().size());
+    EXPECT_EQ(lineSaid(VK_DOWN), 2);
+    EXPECT_EQ(lineSaid(VK_DOWN), 3);
+    EXPECT_EQ(lineSaid(VK_UP), 2);
+    EXPECT_EQ(lineSaid(VK_END), lines);
+    EXPECT_EQ(lineSaid(VK_HOME), 1);
+    IAccessible *accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(chart, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                     reinterpret_cast<void **>(&accessible))) &&
+                accessible);
+    VARIANT focus;
+    VariantInit(&focus);
+    EXPECT_EQ(accessible->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.vt, VT_I4);
+    EXPECT_EQ(focus.lVal, 1);
+    accessible->Release();
 }
 
 // The separator is the user's regional setting, not the Unix locale Wine

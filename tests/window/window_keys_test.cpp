@@ -98,11 +98,13 @@ private slots:
     void paste();
     void copy_data();
     void copy();
-    void copyTakesTheSelectionOfTheValueLine();
+    void copyTakesTheSelectionOfAReadableControl();
     void menuKeysRuleWhileAMenuIsOpen();
     void readmeTableOfTheFirstMenusKeys();
 
     void focusOrderAndRoles();
+    void menusSayWhatTheyAreAsTheyOpen();
+    void menuKeysOfGnomeAndWindows();
     void focusGoesToWhatChanged();
     void readingWithTheCaret();
 
@@ -385,7 +387,7 @@ void WindowKeysTest::copy()
     }
 }
 
-void WindowKeysTest::copyTakesTheSelectionOfTheValueLine()
+void WindowKeysTest::copyTakesTheSelectionOfAReadableControl()
 {
     typeString(*window, QStringLiteral("A475"));
     QLabel *line = valueLine(*window);
@@ -398,6 +400,12 @@ void WindowKeysTest::copyTakesTheSelectionOfTheValueLine()
     line->setSelection(0, 0);
     press(*window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A475\tÉrték: 4,70 uF  10V"));
+    // the chart's lines too, selected with the caret
+    auto *chart = child<QWidget>(*window, names::chart);
+    chart->setFocus();
+    press(*window, Qt::Key_Down, Qt::ShiftModifier);
+    press(*window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(chartLines()[0]) + u'\n');
 }
 
 // With a menu open its own keys rule: Backspace and Escape do not reach the code.
@@ -494,6 +502,83 @@ void WindowKeysTest::focusOrderAndRoles()
     }
 }
 
+// A screen reader hears which menu opened, and each item in words, with the
+// key that picks it there; the captions stay as drawn.
+void WindowKeysTest::menusSayWhatTheyAreAsTheyOpen()
+{
+    const auto item = [](QMenu *menu, int index) { return QAccessible::queryAccessibleInterface(menu)->child(index); };
+    const auto keysOf = [](QAccessibleInterface *accessible) {
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        return actions->keyBindingsForAction(actions->actionNames().value(0)).join(u' ');
+    };
+    QMenu *voltages = characterMenu(*window, 1);
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), voltages);
+    QTRY_COMPARE(voltages->activeAction(), voltages->actions().value(0));
+    QCOMPARE(item(voltages, 0)->text(QAccessible::Name), QStringLiteral("1. karakter menü, kis e, 2,5 volt"));
+    QCOMPARE(voltages->actions().value(0)->text(), QStringLiteral("&e   /2,5V/"));
+    QCOMPARE(keysOf(item(voltages, 0)), QStringLiteral("E"));
+    QCOMPARE(keysOf(item(voltages, 6)), QStringLiteral("2"));
+    QTest::keyClick(voltages, Qt::Key_Down);
+    QCOMPARE(item(voltages, 1)->text(QAccessible::Name), QStringLiteral("G, 4 volt"));
+    QTest::keyClick(voltages, Qt::Key_Up);
+    QCOMPARE(item(voltages, 0)->text(QAccessible::Name), QStringLiteral("kis e, 2,5 volt"));
+    // the bar's titles: what each menu is, Alt with its key
+    QAccessibleInterface *title = QAccessible::queryAccessibleInterface(voltages->menuAction());
+    QCOMPARE(title->text(QAccessible::Name), QStringLiteral("1. karakter menü"));
+    QCOMPARE(keysOf(title), QStringLiteral("Alt+1"));
+    QTest::keyClick(voltages, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // the next menu opening on the same item says its menu again
+    QMenu *main = child<QMenu>(*window, names::mainMenu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), main);
+    QTRY_COMPARE(main->activeAction(), main->actions().value(0));
+    QCOMPARE(item(main, 0)->text(QAccessible::Name), QStringLiteral("Menü, Törlés"));
+    QTest::keyClick(main, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// F10 opens the first menu on its first item; Shift+F10 and the Menu key
+// open the focused control's context menu: copy, and select all.
+void WindowKeysTest::menuKeysOfGnomeAndWindows()
+{
+    typeString(*window, QStringLiteral("A475"));
+    QLabel *line = valueLine(*window);
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        press(*window, key, modifiers);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *context = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(context);
+        QCOMPARE(context->actions().size(), 2);
+        QCOMPARE(context->activeAction(), context->actions().value(0));
+        context->hide();
+    }
+    // select all, then copy: the value line's whole text
+    press(*window, Qt::Key_Menu);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *context = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    context->actions().value(1)->trigger();
+    context->hide();
+    QCOMPARE(line->selectedText(), QStringLiteral("Érték: 4,70 uF  10V"));
+    press(*window, Qt::Key_Menu);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions().value(0)->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Érték: 4,70 uF  10V"));
+    QApplication::activePopupWidget()->hide();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QMenu *main = child<QMenu>(*window, names::mainMenu);
+    press(*window, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), main);
+    QTRY_COMPARE(main->activeAction(), main->actions().value(0));
+    QTest::keyClick(main, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 // When the menu has closed, the focus is on the control that changed.
 void WindowKeysTest::focusGoesToWhatChanged()
 {
@@ -534,9 +619,10 @@ void WindowKeysTest::readingWithTheCaret()
         const char *selected;
     } steps[] = {
         {"a character right", Qt::Key_Right, none, 1, ""},
-        {"to the end of the word", Qt::Key_Right, ctrl, 5, ""},
-        {"4,70 is one word, the colon none", Qt::Key_Right, ctrl, 11, ""},
-        {"Shift selects", Qt::Key_Right, ctrl | shift, 14, " uF"},
+        {"to the next word's start, the colon with the word before", Qt::Key_Right, ctrl, 7, ""},
+        {"4,70 is one word", Qt::Key_Right, ctrl, 12, ""},
+        {"Shift selects", Qt::Key_Right, ctrl | shift, 16, "uF  "},
+        {"after the last word, the text's end", Qt::Key_Right, ctrl, 19, ""},
         {"Home ends the selection", Qt::Key_Home, none, 0, ""},
         {"Shift+End selects the line", Qt::Key_End, shift, 19, "Érték: 4,70 uF  10V"},
         {"Left ends it again", Qt::Key_Left, none, 18, ""},

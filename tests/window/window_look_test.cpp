@@ -197,6 +197,10 @@ void WindowLookTest::everyTextReadable()
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         const QRect item = menu->actionGeometry(menu->actions().first());
         check(qPrintable(name), rendered(menu, item));
+        // and highlighted, as the keyboard leaves it
+        menu->setActiveAction(menu->actions().first());
+        QApplication::processEvents();
+        check(qPrintable(name + QStringLiteral(", highlighted")), rendered(menu, item));
         menu->close();
     }
 }

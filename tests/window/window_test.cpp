@@ -461,7 +461,7 @@ void WindowTest::badgeIgnoresLaterColourChanges()
 // What a screen reader is told follows every change, as the model words it.
 void WindowTest::accessibleNames()
 {
-    const QString empty = QStringLiteral("Kód üres, következik az 1. karakter, a feszültség betűje.");
+    const QString empty = QStringLiteral("Kód üres, gépelje a feszültség betűjét, vagy Alt 1.");
     QCOMPARE(spokenName(label(names::codeBox)), empty);
     QCOMPARE(spokenName(label(names::valueLine)), QStringLiteral("Érték még nincs."));
     const struct {

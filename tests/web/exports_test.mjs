@@ -1,0 +1,108 @@
+// The export layer as the page uses it: the make-up, state and Response of
+// the model arrive whole and right through model.js, for each kind of call.
+//   node --test exports_test.mjs   (PELVORA_WEB_MODULE=build/web/module/pelvora.wasm)
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { loadModel } from './load_model.mjs';
+
+const api = await loadModel(process.env.PELVORA_WEB_MODULE);
+const makeup = api.makeup();
+const type = (text) => [...text].map((c) => api.key(0, c, false)).at(-1);
+const started = (code, separator = ',') => {
+  api.start(separator);
+  return code ? type(code) : null;
+};
+
+test('the make-up: menus with their names and access keys, controls where the model puts them', () => {
+  assert.deepEqual(makeup.menus.map((m) => [m.title.objectName, m.title.caption, m.title.accessKey]), [
+    ['MEN1', 'MENÜ', 'M'], ['ka1', '1.karakter', '1'], ['ka2', '2.karakter', '2'], ['ka3', '3.karakter', '3'],
+    ['ka4', '4.karakter', '4'],
+  ]);
+  assert.deepEqual(makeup.menus[0].items.map((i) => [i.objectName, i.accessKey, i.separator]),
+    [['rls2', 'T', false], ['N1', null, true], ['Kilps1', 'K', false]]);
+  const voltages = makeup.menus[1].items;
+  assert.equal(voltages.map((i) => i.accessKey).join(''), 'EGJACD2VH');
+  assert.deepEqual([voltages[0].objectName, voltages[0].caption], ['k1ke', 'e   /2,5V/']);
+  assert.equal(voltages[6].markedCaption, 'E   /&25V/', 'the E row has its key at the 2');
+  assert.deepEqual(makeup.menus[2].items.map((i) => i.caption), ['1', '2', '3', '4', '5', '6', '7', '8', '9']);
+  assert.equal(makeup.menus[4].items[0].objectName, 'k40');
+  assert.deepEqual(makeup.controls.codeBox, {
+    objectName: 'Label4', geometry: { x: 142, y: 21, width: 48, height: 24 },
+    face: { pixelSize: 19, bold: true, italic: false }, focusMark: [{ x: 143, y: 41, width: 46, height: 2 }],
+  });
+  assert.equal(makeup.controls.chart.focusMark.length, 3);
+  assert.deepEqual(makeup.tabOrder, ['codeBox', 'valueLine', 'chart']);
+  assert.deepEqual(makeup.clientArea, { x: 0, y: 0, width: 346, height: 422 });
+  assert.equal(makeup.title, 'Pelvora kódok');
+  assert.equal(makeup.badgeDrawing.length, 3);
+  assert.ok(makeup.chartLines.length > 10);
+});
+
+test('the state at start and after each character', () => {
+  const fresh = api.start(',');
+  assert.deepEqual(fresh.menuEnabled, [true, true, false, false, false]);
+  assert.equal(fresh.controls.codeBox.text, '');
+  assert.equal(fresh.controls.valueLine.accessibleName, 'Érték még nincs.');
+  assert.deepEqual(fresh.controls.chart.accessibleText.split('\n'), makeup.chartLines);
+  const steps = ['A', '4', '7', '5'].map((c) => api.key(0, c, false));
+  assert.deepEqual(steps.map((r) => r.state.menuEnabled.indexOf(true, 1)), [2, 3, 4, -1]);
+  assert.deepEqual(steps.map((r) => r.focus), ['codeBox', 'codeBox', 'codeBox', 'valueLine']);
+  const done = steps.at(-1).state.controls;
+  assert.equal(done.codeBox.text, 'A475');
+  assert.equal(done.valueLine.text, 'Érték: 4,70 uF  10V');
+  assert.equal(done.valueLine.accessibleName, 'Érték 4,70 mikrofarad, 10 volt, kész.');
+});
+
+test('each key kind reaches the model as that kind', () => {
+  started('A4');
+  assert.equal(api.key(1, '', false).state.controls.codeBox.text, 'A', 'Backspace');
+  assert.equal(api.key(2, '', false).state.controls.codeBox.text, '', 'Escape');
+  const other = api.key(3, 'x', false);
+  assert.equal(other.handled, false, 'a key that types nothing is not the window\'s, whatever text came with it');
+  const chord = api.key(0, 'a', true);
+  assert.equal(chord.handled, false, 'a chord is the browser\'s');
+  assert.equal(chord.state.controls.codeBox.text, '');
+  const refused = api.key(0, 'x', false);
+  assert.deepEqual([refused.beep, refused.changed, refused.announcement],
+    [true, false, 'x nem választható, az 1. karakter, Alt 1.']);
+});
+
+test('menu choices, stale or out of range ones change nothing', () => {
+  api.start(',');
+  const e = api.choose(1, 0);
+  assert.equal(e.state.controls.codeBox.text, 'e');
+  for (const [menu, index] of [[1, 3], [3, 0], [2, 9], [2, -1], [5, 0], [-1, 0]]) {
+    const r = api.choose(menu, index);
+    assert.deepEqual([r.changed, r.beep, r.state.controls.codeBox.text], [false, false, 'e'], `${menu}, ${index}`);
+  }
+  assert.equal(api.choose(2, 8).state.controls.codeBox.text, 'e9');
+  assert.equal(api.choose(0, 0).state.controls.codeBox.text, '', 'Törlés');
+  assert.equal(api.choose(0, 2).closeWindow, true, 'Kilépés');
+});
+
+test('paste and copy', () => {
+  api.start(',');
+  const pasted = api.paste('  C223\n');
+  assert.deepEqual([pasted.focus, pasted.state.controls.valueLine.text], ['valueLine', 'Érték: 220,00 uF  16V']);
+  assert.equal(api.copy(false).clipboardText, 'C223\tÉrték: 220,00 uF  16V');
+  assert.equal(api.copy(true).handled, false, 'the user\'s own selection');
+  assert.equal(api.paste('szia').announcement, 'A vágólapon nincs jelölés, a kód kész, újrakezdés iszkép.');
+  started('A4');
+  const early = api.copy(false);
+  assert.deepEqual([early.beep, early.clipboardText], [true, null]);
+});
+
+test('text that needs escaping comes back as it went in', () => {
+  started('');
+  for (const c of ['"', '\\', '\u2028', 'ő', '😀']) {
+    assert.equal(api.key(0, c, false).announcement, `${c} nem választható, az 1. karakter, Alt 1.`);
+  }
+});
+
+test('the decimal separator: the one given at start, and a changed one, of any length', () => {
+  assert.equal(started('A475', '.').state.controls.valueLine.text, 'Érték: 4.70 uF  10V');
+  api.start(',');
+  assert.equal(api.separatorChanged('٫').changed, false);
+  // the voltage text is the table's, with its comma
+  assert.equal(type('e990').state.controls.valueLine.text, 'Érték: 990٫00 mF = 990000٫00 uF  2,5V');
+});

@@ -1,0 +1,64 @@
+// The window model in the WebAssembly module, as JavaScript calls: the
+// export layer's functions (web/exports.h) with text in and JSON out. The
+// page and the tests in Node both load the module through it.
+'use strict';
+
+self.pelvoraModel = {
+  // The module beside the page: from a web server pelvora.wasm, compiled as
+  // it arrives (the page preloads it); from the file system, where a page
+  // may not fetch a .wasm, the same bytes as base64 in pelvora-module.js.
+  async fetchModule() {
+    if (location.protocol === 'file:') {
+      await new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'pelvora-module.js';
+        script.onload = resolve;
+        script.onerror = () => reject(new Error('pelvora-module.js did not load'));
+        document.head.append(script);
+      });
+      const text = atob(self.pelvoraModule);
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      return bytes;
+    }
+    return fetch('pelvora.wasm', { credentials: 'same-origin' });
+  },
+
+  // `source`: the module's bytes, or a fetch of them
+  async load(source) {
+    let instance;
+    if (source instanceof Uint8Array) {
+      ({ instance } = await WebAssembly.instantiate(source, {}));
+    } else {
+      const response = await source;
+      if (!response.ok) throw new Error(`pelvora.wasm: ${response.status}`);
+      // a host that does not call it application/wasm still serves its bytes
+      ({ instance } = await WebAssembly.instantiateStreaming(response.clone(), {})
+        .catch(async () => WebAssembly.instantiate(await response.arrayBuffer(), {})));
+    }
+    const ex = instance.exports;
+    ex._initialize();
+    const encoder = new TextEncoder();
+    const decoder = new TextDecoder();
+    const answer = (pointer) =>
+      JSON.parse(decoder.decode(new Uint8Array(ex.memory.buffer, pointer, ex.pelvora_output_length())));
+    const put = (text) => {
+      const bytes = encoder.encode(text);
+      const pointer = ex.pelvora_input(bytes.length);
+      new Uint8Array(ex.memory.buffer, pointer, bytes.length).set(bytes);
+      return bytes.length;
+    };
+    return {
+      start: (separator) => answer(ex.pelvora_start(put(separator))),
+      makeup: () => answer(ex.pelvora_makeup()),
+      state: () => answer(ex.pelvora_state()),
+      choose: (menu, index) => answer(ex.pelvora_choose(menu, index)),
+      // kind: 0 a character (its text), 1 Backspace, 2 Escape, 3 another key
+      key: (kind, text, chord) => answer(ex.pelvora_key(kind, put(text), chord ? 1 : 0)),
+      paste: (text) => answer(ex.pelvora_paste(put(text))),
+      copy: (selection) => answer(ex.pelvora_copy(selection ? 1 : 0)),
+      disabledMenuKey: () => answer(ex.pelvora_disabled_menu_key()),
+      separatorChanged: (separator) => answer(ex.pelvora_separator_changed(put(separator))),
+    };
+  },
+};

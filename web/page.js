@@ -1,0 +1,458 @@
+// The window in a browser: a view of the window model, which the
+// WebAssembly module holds (model.js loads it). The page's HTML already has
+// the window as the model makes it (prerender.mjs); this binds to it, turns
+// the browser's events into the model's calls and shows what the model
+// answers. It decides nothing itself.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+
+  let api = null;
+
+  // ---- the browser's number format: the decimal separator of its first language
+
+  function decimalSeparator() {
+    const language = (navigator.languages && navigator.languages[0]) || navigator.language || undefined;
+    let parts;
+    try {
+      parts = new Intl.NumberFormat(language).formatToParts(1.5);
+    } catch (e) {
+      parts = new Intl.NumberFormat().formatToParts(1.5);
+    }
+    const decimal = parts.find((part) => part.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  }
+
+  // ---- the controls, as the model lays them out
+
+  let makeup = null;
+  let state = null;
+  const controlElements = {};
+  const menus = []; // per menu of the bar: { title, list, items: [element or null] }
+
+  const px = (n) => `calc(var(--u) * ${n})`;
+
+  function place(element, rect) {
+    element.style.left = px(rect.x);
+    element.style.top = px(rect.y);
+    element.style.width = px(rect.width);
+    element.style.height = px(rect.height);
+  }
+
+  // The window's elements are in the page already, made from the model's
+  // make-up when the page was built (prerender.mjs); here they get their
+  // handlers, in the make-up's order.
+  function bindMenus() {
+    const rows = [...$('menubar').children];
+    makeup.menus.forEach((menu, m) => {
+      const title = rows[m].querySelector('.menu-title');
+      const list = rows[m].querySelector('.menu');
+      const entries = [...list.children];
+      const items = menu.items.map((item, i) => {
+        if (item.separator) return null;
+        const button = entries[i].querySelector('button');
+        button.addEventListener('click', (event) => activate(m, i, event));
+        return button;
+      });
+      title.addEventListener('click', (event) => {
+        if (openMenu === m) closeMenus(true);
+        else if (state.menuEnabled[m]) openAt(m, event.detail === 0 ? 'first' : 'none');
+      });
+      // a mouse moving along an open bar opens the menu under it; a finger's
+      // tap on another title comes as the click above
+      title.addEventListener('pointerenter', (event) => {
+        if (event.pointerType === 'mouse' && openMenu !== null && openMenu !== m && state.menuEnabled[m])
+          openAt(m, 'none');
+      });
+      menus.push({ title, list, items });
+    });
+  }
+
+  function bindControls() {
+    for (const name of Object.keys(makeup.controls)) controlElements[name] = $(name);
+    const picture = document.querySelector('.chart-picture');
+    const unavailable = () => {
+      const note = document.createElement('div');
+      note.className = 'chart-note';
+      note.textContent = makeup.chartUnavailableNote;
+      picture.replaceWith(note);
+    };
+    if (picture.complete && picture.naturalWidth === 0) unavailable();
+    else picture.addEventListener('error', unavailable);
+  }
+
+  // ---- showing the state
+
+  function render() {
+    menus.forEach((menu, m) => {
+      menu.title.setAttribute('aria-disabled', state.menuEnabled[m] ? 'false' : 'true');
+    });
+    for (const [name, element] of Object.entries(controlElements)) {
+      const shown = state.controls[name];
+      if (name === 'codeBox' || name === 'valueLine') {
+        if (element.value !== shown.text) element.value = shown.text;
+      } else if (name === 'credit') {
+        element.textContent = shown.text;
+      } else if (name === 'chart') {
+        const lines = document.querySelector('.chart-lines');
+        const wanted = shown.accessibleText.split('\n');
+        if (lines.childElementCount !== wanted.length) {
+          lines.replaceChildren(
+            ...wanted.map((line) => {
+              const li = document.createElement('li');
+              li.textContent = line;
+              return li;
+            }),
+          );
+        }
+      }
+      if (name !== 'credit') element.setAttribute('aria-label', shown.accessibleName);
+      if (shown.accessibleDescription) element.setAttribute('aria-description', shown.accessibleDescription);
+      else element.removeAttribute('aria-description');
+    }
+  }
+
+  function showFocusMark() {
+    const mark = $('focusMark');
+    mark.replaceChildren();
+    const focused = Object.keys(controlElements).find((name) => controlElements[name] === document.activeElement);
+    if (!focused) return;
+    for (const rect of makeup.controls[focused].focusMark) {
+      const bar = document.createElement('div');
+      place(bar, rect);
+      mark.append(bar);
+    }
+  }
+
+  // Said once: the region is emptied first, so that the same words said
+  // again are news to a screen reader, and emptied at the next event.
+  let announceTimer = 0;
+  function say(text) {
+    const region = $('announcer');
+    region.textContent = '';
+    clearTimeout(announceTimer);
+    if (text) announceTimer = setTimeout(() => (region.textContent = text), 50);
+  }
+
+  let audio = null;
+  function beep() {
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator();
+      const gain = audio.createGain();
+      tone.frequency.value = 880;
+      gain.gain.value = 0.1;
+      tone.connect(gain).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.08);
+    } catch (e) {
+      // no sound device: the spoken refusal stays
+    }
+    if (navigator.vibrate) navigator.vibrate(60);
+  }
+
+  // A tap that moves the focus to the code box should not open the phone's
+  // keyboard over the page; a tap on the code box itself does.
+  let lastPointer = '';
+  document.addEventListener('pointerdown', (event) => (lastPointer = event.pointerType), true);
+  document.addEventListener('keydown', () => (lastPointer = ''), true);
+
+  function focusControl(name) {
+    const element = controlElements[name];
+    if (!element) return;
+    if (element === $('codeBox')) element.inputMode = lastPointer === 'touch' ? 'none' : 'text';
+    element.focus({ preventScroll: lastPointer === 'touch' });
+  }
+
+  function respond(response) {
+    if (response.closeWindow) {
+      restart();
+      return response;
+    }
+    state = response.state;
+    render();
+    say(response.announcement);
+    if (response.beep) beep();
+    if (response.changed && response.focus) {
+      const target = controlElements[response.focus];
+      if (document.activeElement === target) say(state.controls[response.focus].accessibleName);
+      else focusControl(response.focus);
+    }
+    return response;
+  }
+
+  // "Kilépés": a tab cannot close itself, so the window starts afresh, as a
+  // newly opened one would.
+  function restart() {
+    closeMenus(false);
+    state = api.start(decimalSeparator());
+    render();
+    say('');
+    focusControl(makeup.tabOrder[0]);
+  }
+
+  // ---- the menus at work
+
+  let openMenu = null;
+  let focusBeforeMenu = null;
+
+  function enabledItems(m) {
+    return menus[m].items.filter((item) => item !== null);
+  }
+
+  function openAt(m, focusItem) {
+    if (openMenu === null) {
+      focusBeforeMenu = document.activeElement;
+    } else if (openMenu !== m) {
+      closeMenus(false);
+    }
+    openMenu = m;
+    const menu = menus[m];
+    menu.list.hidden = false;
+    menu.title.setAttribute('aria-expanded', 'true');
+    const items = enabledItems(m);
+    if (focusItem === 'first') items[0].focus();
+    else if (focusItem === 'last') items[items.length - 1].focus();
+    else menu.title.focus();
+  }
+
+  function closeMenus(restoreFocus) {
+    for (const menu of menus) {
+      menu.list.hidden = true;
+      menu.title.setAttribute('aria-expanded', 'false');
+    }
+    const was = openMenu;
+    openMenu = null;
+    if (restoreFocus && was !== null) {
+      const back = focusBeforeMenu && Object.values(controlElements).includes(focusBeforeMenu)
+        ? focusBeforeMenu
+        : controlElements[makeup.tabOrder[0]];
+      back.focus();
+    }
+  }
+
+  function activate(m, index, event) {
+    if (event) event.preventDefault();
+    closeMenus(false);
+    const response = respond(api.choose(m, index));
+    if (!response.changed && !response.closeWindow) closeMenus(true);
+    // keep the focus out of the bar when the model moved none
+    if (menus.some((menu) => menu.title === document.activeElement)) focusControl(makeup.tabOrder[0]);
+  }
+
+  // the access key a key press names: letters and digits by their place on
+  // the keyboard, so that Alt or a layout's level does not change them
+  function keyOf(event) {
+    let match = /^Key([A-Z])$/.exec(event.code) || /^(?:Digit|Numpad)([0-9])$/.exec(event.code);
+    if (match) return match[1];
+    return event.key && event.key.length === 1 ? event.key.toUpperCase() : '';
+  }
+
+  function nextEnabledMenu(from, step) {
+    for (let k = 1; k <= menus.length; ++k) {
+      const m = (from + step * k + menus.length * k) % menus.length;
+      if (state.menuEnabled[m]) return m;
+    }
+    return from;
+  }
+
+  function barKey(event) {
+    const key = keyOf(event);
+    const m = makeup.menus.findIndex((menu) => menu.title.accessKey === key);
+    if (m < 0) return false;
+    if (state.menuEnabled[m]) openAt(m, 'first');
+    else {
+      closeMenus(false);
+      respond(api.disabledMenuKey());
+    }
+    return true;
+  }
+
+  function menuKey(event) {
+    const m = openMenu;
+    const items = enabledItems(m);
+    const at = items.indexOf(document.activeElement);
+    switch (event.key) {
+    case 'ArrowDown':
+      items[(at + 1) % items.length].focus();
+      return true;
+    case 'ArrowUp':
+      items[(at - 1 + items.length) % items.length].focus();
+      return true;
+    case 'Home':
+      items[0].focus();
+      return true;
+    case 'End':
+      items[items.length - 1].focus();
+      return true;
+    case 'ArrowRight':
+    case 'ArrowLeft':
+      openAt(nextEnabledMenu(m, event.key === 'ArrowRight' ? 1 : -1), 'first');
+      return true;
+    case 'Escape':
+    case 'Tab':
+      closeMenus(true);
+      return true;
+    case 'Enter':
+    case ' ':
+      if (at >= 0) items[at].click();
+      else openAt(m, 'first');
+      return true;
+    default:
+      break;
+    }
+    if (event.altKey && !event.ctrlKey) return barKey(event);
+    const key = keyOf(event);
+    if (!key || event.ctrlKey || event.metaKey) return false;
+    const index = makeup.menus[m].items.findIndex((item) => item.accessKey === key);
+    if (index >= 0) activate(m, index);
+    return true; // a key no item holds does nothing while the menu is open
+  }
+
+  // F10 or Alt+key reached the bar with no menu open: the bar's own keys
+  function titleKey(event) {
+    const m = menus.findIndex((menu) => menu.title === document.activeElement);
+    if (m < 0) return false;
+    switch (event.key) {
+    case 'ArrowRight':
+    case 'ArrowLeft':
+      menus[nextEnabledMenu(m, event.key === 'ArrowRight' ? 1 : -1)].title.focus();
+      return true;
+    case 'ArrowDown':
+    case 'Enter':
+    case ' ':
+      if (state.menuEnabled[m]) openAt(m, 'first');
+      return true;
+    case 'Escape':
+    case 'Tab':
+      controlElements[makeup.tabOrder[0]].focus();
+      return true;
+    default:
+      return false;
+    }
+  }
+
+  // ---- keys, typing, the clipboard
+
+  const keyKinds = { Backspace: 1, Escape: 2 };
+
+  function onKeyDown(event) {
+    if (!api || event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
+    let taken = false;
+    if (openMenu !== null) taken = menuKey(event);
+    else if (event.key === 'F10' && !event.altKey && !event.ctrlKey) {
+      focusBeforeMenu = document.activeElement;
+      menus[0].title.focus();
+      taken = true;
+    } else if (event.altKey && !event.ctrlKey && !event.metaKey && barKey(event)) taken = true;
+    else if (titleKey(event)) taken = true;
+    else {
+      const single = [...event.key].length === 1;
+      const kind = keyKinds[event.key] ?? (single ? 0 : 3);
+      const chord = event.ctrlKey || event.altKey || event.metaKey;
+      taken = respond(api.key(kind, kind === 0 ? event.key : '', chord)).handled;
+    }
+    if (taken) event.preventDefault();
+  }
+
+  // A phone's keyboard types without key codes: what it left in the code
+  // box is turned back into the keys it stands for, and the box again shows
+  // the model's code.
+  function onCodeBoxInput() {
+    const box = $('codeBox');
+    const typed = box.value;
+    const had = state.controls.codeBox.text;
+    if (typed.startsWith(had)) {
+      for (const character of typed.slice(had.length)) respond(api.key(0, character, false));
+    } else if (had.startsWith(typed)) {
+      for (let n = had.length - typed.length; n > 0; --n) respond(api.key(1, '', false));
+    } else {
+      respond(api.paste(typed));
+    }
+    box.value = state.controls.codeBox.text;
+  }
+
+  function onPaste(event) {
+    if (!api) return;
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    event.preventDefault();
+    closeMenus(false);
+    respond(api.paste(text));
+  }
+
+  function selectionInFocusedControl() {
+    const focused = document.activeElement;
+    if (focused && typeof focused.selectionStart === 'number' && focused.selectionStart !== null)
+      return focused.selectionStart !== focused.selectionEnd;
+    const selection = document.getSelection();
+    return !!selection && !selection.isCollapsed && selection.toString() !== '';
+  }
+
+  function onCopy(event) {
+    if (!api) return;
+    const response = respond(api.copy(selectionInFocusedControl()));
+    if (!response.handled) return; // the user's own selection: the browser copies it
+    event.preventDefault();
+    if (response.clipboardText !== null && event.clipboardData)
+      event.clipboardData.setData('text/plain', response.clipboardText);
+  }
+
+  // ---- start
+
+  // Keys pressed before the module is there wait for it, in order.
+  const early = [];
+
+  function onEarlyKey(event) {
+    if (api || event.isComposing || event.key === 'Tab' || event.ctrlKey || event.metaKey) return;
+    const { key, code, altKey, ctrlKey, metaKey, shiftKey } = event;
+    early.push({ key, code, altKey, ctrlKey, metaKey, shiftKey, isComposing: false, preventDefault() {} });
+    event.preventDefault();
+  }
+
+  async function start() {
+    document.addEventListener('keydown', onEarlyKey);
+    const module = self.pelvoraModel.fetchModule();
+    // the browser's number format takes a phone a good part of a second to
+    // load the first time: done while the module is still on its way
+    const separator = decimalSeparator();
+    api = await self.pelvoraModel.load(await module);
+    makeup = api.makeup();
+    bindControls();
+    bindMenus();
+    const box = $('codeBox');
+    const typedMeanwhile = box.value;
+    state = api.start(separator);
+    render();
+    document.removeEventListener('keydown', onEarlyKey);
+    document.addEventListener('keydown', onKeyDown);
+    document.addEventListener('paste', onPaste);
+    document.addEventListener('copy', onCopy);
+    document.addEventListener('focusin', showFocusMark);
+    document.addEventListener('focusout', () => setTimeout(showFocusMark));
+    document.addEventListener('pointerdown', (event) => {
+      if (openMenu !== null && !$('menubar').contains(event.target)) closeMenus(false);
+    });
+    box.addEventListener('input', onCodeBoxInput);
+    box.addEventListener('pointerdown', () => (box.inputMode = 'text'));
+    window.addEventListener('languagechange', () => respond(api.separatorChanged(decimalSeparator())));
+    if (!Object.values(controlElements).includes(document.activeElement)) focusControl(makeup.tabOrder[0]);
+    else showFocusMark();
+    // what a phone's keyboard typed meanwhile, then the keys
+    if (typedMeanwhile) {
+      box.value = typedMeanwhile;
+      onCodeBoxInput();
+    }
+    for (const event of early.splice(0)) onKeyDown(event);
+    document.documentElement.dataset.modelReady = String(performance.now());
+    performance.mark('pelvora-model-ready');
+  }
+
+  start().catch((error) => {
+    say('Az oldal nem tudott elindulni.');
+    console.error(error);
+  });
+
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
+    navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+})();
