@@ -160,7 +160,9 @@ void LineReader::enterTail()
         const std::string_view last = std::string_view(kept).substr(kept.size() - length);
         if (startsBlank(last) && blankLengthAt(last, 0) != length) {
             tailBlank = last;
-            kept.resize(kept.size() - length);
+            // erase, not resize: GCC 12 for ppc64el and s390x sees a growth in resize's
+            // inlined code and warns of an overlapping copy (-Wrestrict)
+            kept.erase(kept.size() - length);
             break;
         }
     }

@@ -39,6 +39,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross-build's packages are for the target's architecture, with the
+# command line's dependencies from its toolchain file (arm64 and armhf):
+# dpkg-shlibdeps knows only the libraries of this machine's architecture.
+if(CMAKE_CROSSCOMPILING AND PELVORA_DEBIAN_ARCH)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${PELVORA_DEBIAN_ARCH})
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    set(CPACK_DEBIAN_DECODE_PACKAGE_DEPENDS "${PELVORA_DEBIAN_DEPENDS}")
+endif()
 # Stripped programs, their debug symbols in a -dbgsym package each (a .ddeb
 # beside each .deb). CPack strips them itself then: CPACK_STRIP_FILES would
 # strip first and leave no symbols to keep.

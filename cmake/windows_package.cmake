@@ -25,3 +25,11 @@ foreach(text OLVASSEL.txt LICENC.txt)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
     install(FILES ${PROJECT_BINARY_DIR}/package/${text} DESTINATION .)
 endforeach()
+
+# what both programs' resource scripts take in: the icon and the facts of
+# their version information
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/version_info.h.in ${PROJECT_BINARY_DIR}/windows/version_info.h
+    @ONLY)
+set(PELVORA_WINDOWS_RESOURCE_INCLUDES ${PROJECT_BINARY_DIR}/windows ${PROJECT_SOURCE_DIR}/resources/windows)
+set(PELVORA_WINDOWS_RESOURCE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/pelvora.ico
+    ${PROJECT_SOURCE_DIR}/resources/windows/version_info.rc ${PROJECT_BINARY_DIR}/windows/version_info.h)

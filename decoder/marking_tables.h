@@ -67,10 +67,8 @@ inline constexpr std::array<ExponentFactor, 10> ExponentFactors{{
 // Row d of ExponentFactors applied to the mantissa at extended precision,
 // rounded once to single. Precondition: ExponentDigits.accepts(d).
 //
-// long double is the x87 format with GCC on x86-64 Linux and MinGW alike; with
-// MSVC it is plain double. The floats would not change (53 bits are more than
-// 2 x 24 + 2, so rounding to double and then to float gives the one rounding;
-// all 8,100 markings decode the same), but the long double arithmetic built on
-// them would lose its headroom: below 1e9, FormatFixed2's x * 100 would be off
-// by up to 1e-5 instead of 1e-8, inside its 1e-6 margin around a tie.
+// long double is the x87 format on amd64 and i386 (and with MinGW), binary128
+// on arm64 and s390x, a pair of doubles on ppc64el and a plain double on armhf
+// (and with MSVC). The single is the same in each: 53 bits are more than
+// 2 x 24 + 2, so rounding to double and then to float gives the one rounding.
 float applyExponent(float mantissa, int d);

@@ -117,12 +117,6 @@ std::string fixed2FromExactBinary(long double x)
     return fixed2FromExactBinary(std::move(digits), exponent);
 }
 
-// Below this the product x * 100 is off by less than 2^-21 (its format's half
-// unit in the last place), so away from a tie by more than 1e-6 its rounding
-// is certain. 1e9 where long double is x87 extended; less where it is
-// narrower (2^25 for a plain double).
-const long double quickPathLimit = std::min(1e9L, std::ldexp(1.0L, std::numeric_limits<long double>::digits - 28));
-
 ExtendedValue normalized(std::uint64_t significand, int exponent)
 {
     if (significand == 0)
@@ -186,11 +180,16 @@ ExtendedValue extendedOf(float c)
 std::string FormatFixed2(long double x, std::string_view separator)
 {
     std::string text;
-    // Spares the exact formatter, which is slow, for nearly every value.
+    // Below 1e9 the product x * 100 is rounded correctly in x87, binary128
+    // and a plain double, each of which holds a tie whole + 0.5 there, so the
+    // product stays on the tie's side of x or falls on the tie itself (and a
+    // pair of doubles is off by less than 1e-20): away from a tie by 1e-6 its
+    // rounding is certain. That spares the exact formatter, which is slow, for
+    // nearly every value.
     const long double scaled = x * 100.0L;
     const long double whole = std::floor(scaled);
     const long double fraction = scaled - whole;
-    if (x >= 0.0L && x < quickPathLimit && std::fabs(fraction - 0.5L) > 1e-6L) {
+    if (x >= 0.0L && x < 1e9L && std::fabs(fraction - 0.5L) > 1e-6L) {
         const auto cents = static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1u : 0u);
         text = std::to_string(cents / 100);
         text += '.';
@@ -212,8 +211,9 @@ std::string FormatFixed2(const ExtendedValue &x, std::string_view separator)
     // Where long double holds the value exactly (every format for the float
     // values and their products, all but a plain double for the quotients),
     // its quick path applies.
-    constexpr int width = std::numeric_limits<long double>::digits;
-    if (std::bit_width(x.significand) <= width && x.exponent > -1000 && x.exponent < 1000)
+    using limits = std::numeric_limits<long double>;
+    const auto width = static_cast<int>(std::bit_width(x.significand));
+    if (width <= limits::digits && x.exponent >= limits::min_exponent && x.exponent + width <= limits::max_exponent)
         return FormatFixed2(std::ldexp(static_cast<long double>(x.significand), x.exponent), separator);
     std::string text = fixed2FromExactBinary(std::to_string(x.significand), x.exponent);
     text.replace(text.size() - 3, 1, separator);

@@ -214,7 +214,10 @@ Response WindowModel::escape()
 
 Response WindowModel::paste(std::string_view text)
 {
-    const std::string_view marking = trimmedBlanks(text);
+    // the letter as typing takes it: a475 is A475, only e and E differ
+    std::string marking(trimmedBlanks(text));
+    if (const TVoltageCode *row = marking.empty() ? nullptr : voltageForTyped(static_cast<unsigned char>(marking[0])))
+        marking[0] = row->letter;
     if (!readMarking(marking).isMarkingOrStart())
         return refusedWith("A vágólapon nincs jelölés");
     return replay(marking);

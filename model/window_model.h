@@ -103,8 +103,9 @@ public:
     // Starts over, as "Törlés" does.
     Response escape();
     // Pasted text (the clipboard or the primary selection): a marking or its
-    // start, blanks around it trimmed, replaces what was entered; anything
-    // else is refused.
+    // start, blanks around it trimmed, replaces what was entered; its letter
+    // is read as typing reads it (either case, but e and E are two rows).
+    // Anything else is refused.
     Response paste(std::string_view text);
     // Ctrl+C. `selection`: what the user selected in the focused control,
     // which is then what they mean to copy. Without one a complete marking

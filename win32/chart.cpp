@@ -92,7 +92,16 @@ std::vector<std::uint32_t> averaged(const std::vector<std::uint32_t> &source, in
 Bitmap decodeChart(HINSTANCE instance, UINT dpi)
 {
     const int side = scaled(300, dpi);
-    const Resource stream = findResource(instance, side <= 300 ? IDR_CHART : IDR_CHART_2X);
+    if (side == 300) {
+        // the stream's pixels, decoded when the program was built: no decoder to start
+        Bitmap bitmap(static_cast<HBITMAP>(
+            LoadImageW(instance, MAKEINTRESOURCEW(IDR_CHART), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        BITMAP info{};
+        if (!bitmap || !GetObjectW(bitmap.get(), sizeof info, &info) || info.bmWidth != side || info.bmHeight != side)
+            return {};
+        return bitmap;
+    }
+    const Resource stream = findResource(instance, IDR_CHART_2X);
     if (!stream.data)
         return {};
     ComPtr<IWICImagingFactory> factory;
@@ -135,5 +144,28 @@ Bitmap decodeChart(HINSTANCE instance, UINT dpi)
     if (!bitmap || !bits)
         return {};
     CopyMemory(bits, pixels.data(), pixels.size() * sizeof pixels[0]);
+    return bitmap;
+}
+
+Bitmap drawChartNote(HDC compatible, UINT dpi, HFONT font, std::wstring_view note)
+{
+    const int side = scaled(300, dpi);
+    Bitmap bitmap(CreateCompatibleBitmap(compatible, side, side));
+    MemoryDC dc(compatible);
+    const Selected target(dc.get(), bitmap.get());
+    const Selected withFont(dc.get(), font);
+    const RECT whole{0, 0, side, side};
+    const Brush white(CreateSolidBrush(RGB(255, 255, 255)));
+    FillRect(dc.get(), &whole, white.get());
+    // the note sits on white whatever the colour scheme, so it is black
+    SetTextColor(dc.get(), RGB(0, 0, 0));
+    SetBkMode(dc.get(), TRANSPARENT);
+    const int margin = scaled(8, dpi);
+    RECT text{margin, margin, side - margin, side - margin};
+    const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+    RECT measured = text;
+    DrawTextW(dc.get(), note.data(), static_cast<int>(note.size()), &measured, format | DT_CALCRECT);
+    OffsetRect(&text, 0, ((text.bottom - text.top) - (measured.bottom - measured.top)) / 2);
+    DrawTextW(dc.get(), note.data(), static_cast<int>(note.size()), &text, format);
     return bitmap;
 }

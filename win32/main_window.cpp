@@ -96,6 +96,33 @@ LRESULT CALLBACK readOnlyTextProc(HWND control, UINT message, WPARAM wParam, LPA
     return CallWindowProcW(original, control, message, wParam, lParam);
 }
 
+// Where a new window opens when other copies are open: like windows Windows
+// cascades, one title bar lower and to the right of a copy at the same
+// place, so that every copy's title bar shows; back at the work area's
+// corner when the next step would leave it.
+POINT cascadedFrom(POINT wanted, HWND self, const RECT &work, SIZE size, UINT dpi)
+{
+    const int step = GetSystemMetricsForDpi(SM_CYCAPTION, dpi) + GetSystemMetricsForDpi(SM_CYSIZEFRAME, dpi) +
+                     GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
+    const auto taken = [&](POINT at) {
+        for (HWND other = FindWindowExW(nullptr, nullptr, windowClass, nullptr); other;
+             other = FindWindowExW(nullptr, other, windowClass, nullptr)) {
+            RECT r;
+            if (other != self && IsWindowVisible(other) && GetWindowRect(other, &r) && r.left == at.x && r.top == at.y)
+                return true;
+        }
+        return false;
+    };
+    POINT at = wanted;
+    for (int tries = 0; tries < 64 && taken(at); ++tries) {
+        at.x += step;
+        at.y += step;
+        if (at.x + size.cx > work.right || at.y + size.cy > work.bottom)
+            at = {work.left, work.top};
+    }
+    return at;
+}
+
 } // namespace
 
 bool MainWindow::registerClass(HINSTANCE instance)
@@ -131,8 +158,10 @@ HWND MainWindow::create(HINSTANCE instance, int show)
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT &work = monitor.rcWork;
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT centre{work.left + (work.right - work.left - width) / 2,
+                       work.top + (work.bottom - work.top - height) / 2};
+    const POINT at = cascadedFrom(centre, window, work, SIZE{width, height}, self->dpi);
+    SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window, show);
     UpdateWindow(window);
     return window;
@@ -168,6 +197,18 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             onCommand(LOWORD(wParam));
             return 0;
         }
+        break;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+        onMenuLoop(message == WM_ENTERMENULOOP);
+        break;
+    case WM_INITMENUPOPUP:
+        if (!HIWORD(lParam))
+            ++openMenuLists;
+        break;
+    case WM_UNINITMENUPOPUP:
+        if (openMenuLists > 0)
+            --openMenuLists;
         break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xfff0) == SC_KEYMENU && onMenuKey(static_cast<wchar_t>(lParam)))
@@ -282,8 +323,12 @@ void MainWindow::applyDpi()
 
     HDC screen = GetDC(window);
     badgePicture = drawBadge(screen, buttonFace, dpi);
-    ReleaseDC(window, screen);
     chartPicture = decodeChart(instance, dpi);
+    if (!chartPicture) {
+        const Font noteFont = makeFont(makeUp::windowFace(), dpi);
+        chartPicture = drawChartNote(screen, dpi, noteFont.get(), wide(makeUp::chartUnavailableNote()));
+    }
+    ReleaseDC(window, screen);
     picture::show(control(Control::badge), badgePicture.get());
     picture::show(control(Control::chart), chartPicture.get());
 
@@ -518,6 +563,41 @@ bool MainWindow::onMenuKey(wchar_t key)
         }
     }
     return false;
+}
+
+namespace {
+
+// the window whose menu is tracked: one menu loop at a time on the one thread
+HWND menuLoopWindow = nullptr;
+
+} // namespace
+
+// Windows closes an open menu on Escape but keeps the menu bar active until
+// a second Escape, and the key typed between goes to the bar. One Escape
+// gives the keys back, as the window does on Linux: a menu list open (none
+// of them has a submenu) and Escape ends the menu loop.
+void MainWindow::onMenuLoop(bool entered)
+{
+    openMenuLists = 0;
+    if (menuKeys)
+        UnhookWindowsHookEx(menuKeys);
+    menuKeys = nullptr;
+    menuLoopWindow = entered ? window : nullptr;
+    if (entered)
+        menuKeys = SetWindowsHookExW(WH_MSGFILTER, menuKeyHook, nullptr, GetCurrentThreadId());
+}
+
+LRESULT CALLBACK MainWindow::menuKeyHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto *message = reinterpret_cast<const MSG *>(lParam);
+    auto *self =
+        menuLoopWindow ? reinterpret_cast<MainWindow *>(GetWindowLongPtrW(menuLoopWindow, GWLP_USERDATA)) : nullptr;
+    if (code == MSGF_MENU && self && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE &&
+        self->openMenuLists > 0) {
+        EndMenu();
+        return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 bool MainWindow::takeKey(const MSG &message)

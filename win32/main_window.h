@@ -45,6 +45,8 @@ private:
     bool onCreate();
     void onCommand(int id);
     bool onMenuKey(wchar_t key);
+    void onMenuLoop(bool entered);
+    static LRESULT CALLBACK menuKeyHook(int code, WPARAM wParam, LPARAM lParam);
     void onDpiChanged(UINT newDpi, const RECT &suggested);
     void onSettingChange(const wchar_t *area);
     LRESULT onControlColour(HDC dc, HWND control);
@@ -93,4 +95,8 @@ private:
     std::wstring announcement;
     std::size_t chartLine = 0; // the line the chart's keys are on
     wchar_t pendingHighSurrogate = 0;
+    // while a menu is tracked: the hook that sees its keys, and how many
+    // of the menus' lists are open
+    HHOOK menuKeys = nullptr;
+    int openMenuLists = 0;
 };

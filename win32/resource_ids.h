@@ -4,7 +4,7 @@
 // resource compiler reads this file too.
 
 // resources
-#define IDR_CHART 201    // the chart's JPEG stream at 96 dpi
+#define IDR_CHART 201    // the chart at 96 dpi, its pixels as a bitmap
 #define IDR_CHART_2X 202 // the same chart at twice the size, from 144 dpi
 
 // controls, named as on Linux in comments

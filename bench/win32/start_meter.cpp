@@ -1,8 +1,9 @@
-// start_meter ROUNDS PROGRAM BASELINE: starts the two Windows programs in
-// turn, ROUNDS times each, and measures each start from CreateProcessW to
-// the moment its shown window waits for input (its first paint done); then
-// closes it. Prints each program's median and their ratio. A benchmark: it
-// fails only when a program does not start.
+// start_meter ROUNDS PROGRAM… BASELINE: starts the Windows programs in turn,
+// ROUNDS times each, and measures each start from CreateProcessW to the
+// moment its shown window waits for input (its first paint done); then
+// closes it. Prints each program's median and its ratio to the baseline's
+// (the last program). A benchmark: it fails only when a program does not
+// start.
 #include <windows.h>
 
 #include <algorithm>
@@ -75,13 +76,14 @@ double median(std::vector<double> values)
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc != 4) {
-        std::fputs("usage: start_meter ROUNDS PROGRAM BASELINE\n", stderr);
+    if (argc < 4) {
+        std::fputs("usage: start_meter ROUNDS PROGRAM... BASELINE\n", stderr);
         return 2;
     }
     const int rounds = std::max(1, _wtoi(argv[1]));
-    const std::wstring programs[2] = {argv[2], argv[3]};
-    std::vector<double> times[2];
+    const std::vector<std::wstring> programs(argv + 2, argv + argc);
+    const std::size_t count = programs.size();
+    std::vector<std::vector<double>> times(count);
     // one unmeasured start each: the first start of a Wine session loads more
     for (const std::wstring &program : programs) {
         if (startOnce(program) < 0) {
@@ -90,9 +92,9 @@ int wmain(int argc, wchar_t **argv)
         }
     }
     for (int round = 0; round < rounds; ++round) {
-        // alternate which goes first, so that neither always runs warmer
-        for (int k = 0; k < 2; ++k) {
-            const int i = round % 2 ? 1 - k : k;
+        // each round starts with another program, so that none always runs warmer
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = (k + static_cast<std::size_t>(round)) % count;
             const double ms = startOnce(programs[i]);
             if (ms < 0) {
                 std::fprintf(stderr, "%ls did not show a window\n", programs[i].c_str());
@@ -101,10 +103,12 @@ int wmain(int argc, wchar_t **argv)
             times[i].push_back(ms);
         }
     }
-    const double ours = median(times[0]), baseline = median(times[1]);
-    std::printf("start-up to an idle shown window, median of %d under Wine:\n", rounds);
-    std::printf("  pelvora.exe        %8.1f ms\n", ours);
-    std::printf("  bare Win32 window  %8.1f ms\n", baseline);
-    std::printf("  ratio              %8.2f\n", ours / baseline);
+    const double baseline = median(times[count - 1]);
+    std::printf("start-up to an idle shown window, median of %d under Wine, and the ratio to the last:\n", rounds);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::wstring &path = programs[i];
+        const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+        std::printf("  %-40ls %8.1f ms %6.2f\n", name.c_str(), median(times[i]), median(times[i]) / baseline);
+    }
     return 0;
 }

@@ -21,9 +21,35 @@ std::vector<std::string> localeEnvironment(const std::string &locale)
     return env;
 }
 
+std::string hex(const std::string &bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text = "-"; // so that nothing is empty
+    for (const unsigned char c : bytes) {
+        text += digits[c >> 4];
+        text += digits[c & 15];
+    }
+    return text;
+}
+
+// With PELVORA_RECORD_REQUESTS naming a file, each request is added to it as
+// a line, its locale, input and arguments in hex, so that another build of
+// the program can be given the very same requests (tests/cross/run.sh).
+void recordRequest(const std::vector<std::string> &args, const std::string &input, const std::string &locale)
+{
+    const char *path = std::getenv("PELVORA_RECORD_REQUESTS");
+    if (!path || !*path)
+        return;
+    std::string line = hex(locale) + ' ' + hex(input);
+    for (const std::string &arg : args)
+        line += ' ' + hex(arg);
+    std::ofstream(path, std::ios::app | std::ios::binary) << line << '\n';
+}
+
 ProgramResult decode(const std::vector<std::string> &args, const std::string &input = "",
                      const std::string &locale = "hu_HU.UTF-8")
 {
+    recordRequest(args, input, locale);
     return runProgram(PELVORA_DECODE, args, input, localeEnvironment(locale));
 }
 
@@ -824,9 +850,10 @@ TEST(DecodeCli, StreamsInConstantMemory)
     std::remove(largeInput.c_str());
     ASSERT_EQ(small.exitStatus, 0) << small.err;
     ASSERT_EQ(large.exitStatus, 0) << large.err;
-#ifdef _WIN32
-    // Wine's own working set wanders by a megabyte or two between runs; a
-    // reader that kept its lines would grow by seven
+#if defined(_WIN32) || defined(PELVORA_EMULATED)
+    // Wine's own working set wanders by a megabyte or two between runs, and
+    // qemu-user's (its translated code) grows by two on ppc64el; a reader
+    // that kept its lines would grow by seven
     const long allowedKiB = 4096;
 #else
     const long allowedKiB = 1024;

@@ -44,17 +44,23 @@ std::wstring ownFolder()
 }
 
 DrivenWindow::DrivenWindow()
+    : DrivenWindow(ownFolder() + L"pelvora.exe")
 {
-    std::wstring command = L"\"" + ownFolder() + L"pelvora.exe\"";
+}
+
+DrivenWindow::DrivenWindow(const std::wstring &program)
+{
+    std::wstring command = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child))
         return;
     WaitForInputIdle(child.hProcess, 10000);
+    // its own window: another copy may be running beside it
     waitUntil(
         [&] {
-            HWND found = FindWindowW(windowClass, windowTitle);
-            if (found) {
+            for (HWND found = FindWindowExW(nullptr, nullptr, windowClass, windowTitle); found;
+                 found = FindWindowExW(nullptr, found, windowClass, windowTitle)) {
                 DWORD pid = 0;
                 const DWORD tid = GetWindowThreadProcessId(found, &pid);
                 if (pid == child.dwProcessId) {

@@ -15,7 +15,9 @@
 // end.
 class DrivenWindow {
 public:
+    // pelvora.exe of the test program's folder, or the one at `program`
     DrivenWindow();
+    explicit DrivenWindow(const std::wstring &program);
     ~DrivenWindow();
     DrivenWindow(const DrivenWindow &) = delete;
     DrivenWindow &operator=(const DrivenWindow &) = delete;

@@ -1,5 +1,5 @@
-// What pelvora.exe carries: its version information as Windows' file
-// properties read it, and its icon at every size Windows asks for.
+// What the two programs carry: their version information as Windows' file
+// properties read it, and their icon at every size Windows asks for.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,19 +12,26 @@
 
 namespace {
 
-std::wstring programPath()
+std::wstring programPath(const wchar_t *program = L"pelvora.exe")
 {
-    return ownFolder() + L"pelvora.exe";
+    return ownFolder() + program;
 }
 
-class VersionInfo : public testing::Test {
+struct Program {
+    const wchar_t *file;
+    const wchar_t *description;
+};
+
+// Both programs, each with its own description.
+class VersionInfo : public testing::TestWithParam<Program> {
 protected:
     void SetUp() override
     {
-        const DWORD size = GetFileVersionInfoSizeW(programPath().c_str(), nullptr);
-        ASSERT_GT(size, 0u) << "pelvora.exe has no version information";
+        const std::wstring path = programPath(GetParam().file);
+        const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
+        ASSERT_GT(size, 0u) << utf8(path) << " has no version information: error " << GetLastError();
         data.resize(size);
-        ASSERT_TRUE(GetFileVersionInfoW(programPath().c_str(), 0, size, data.data()));
+        ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, data.data()));
     }
     std::wstring string(const std::wstring &block, const wchar_t *name)
     {
@@ -38,7 +45,7 @@ protected:
     std::vector<BYTE> data;
 };
 
-TEST_F(VersionInfo, isHungarianWithTheProgramsNameAndVersion)
+TEST_P(VersionInfo, isHungarianWithTheProgramsNameAndVersion)
 {
     void *value = nullptr;
     UINT length = 0;
@@ -57,18 +64,27 @@ TEST_F(VersionInfo, isHungarianWithTheProgramsNameAndVersion)
     EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 
-    EXPECT_EQ(string(L"040E04E2", L"FileDescription"), L"Pelvora kódok");
+    EXPECT_EQ(string(L"040E04E2", L"FileDescription"), GetParam().description);
     EXPECT_EQ(string(L"040E04E2", L"ProductName"), L"Pelvora kódok");
     EXPECT_EQ(string(L"040E04E2", L"FileVersion"), L"1.0.0.0");
     EXPECT_EQ(string(L"040E04E2", L"ProductVersion"), L"1.0.0.0");
     EXPECT_EQ(string(L"040E04E2", L"CompanyName"), L"Pelvora");
 }
 
+INSTANTIATE_TEST_SUITE_P(Programs, VersionInfo,
+                         testing::Values(Program{L"pelvora.exe", L"Pelvora kódok"},
+                                         Program{L"pelvora-decode.exe", L"Pelvora kódok – parancssori megfejtő"}),
+                         [](const testing::TestParamInfo<Program> &info) {
+                             return info.index == 0 ? "window" : "commandLine";
+                         });
+
 // The icon group lists each size once, each frame 32 bits deep; the shell
 // loads each at its own size rather than scaling another.
-TEST(Icon, holdsEverySizeWindowsAsksFor)
+class Icon : public testing::TestWithParam<const wchar_t *> {};
+
+TEST_P(Icon, holdsEverySizeWindowsAsksFor)
 {
-    HMODULE program = LoadLibraryExW(programPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE program = LoadLibraryExW(programPath(GetParam()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(program, nullptr);
     HRSRC group = FindResourceW(program, L"MAINICON", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
     ASSERT_NE(group, nullptr) << "no MAINICON";
@@ -90,5 +106,10 @@ TEST(Icon, holdsEverySizeWindowsAsksFor)
     }
     FreeLibrary(program);
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, Icon, testing::Values(L"pelvora.exe", L"pelvora-decode.exe"),
+                         [](const testing::TestParamInfo<const wchar_t *> &info) {
+                             return info.index == 0 ? "window" : "commandLine";
+                         });
 
 } // namespace

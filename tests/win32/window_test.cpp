@@ -287,6 +287,10 @@ TEST_F(WindowTest, pasteAndCopy)
     w.type(L"9");
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e99"));
     EXPECT_EQ(clipboardText(nullptr), L"kept");
+    // the letter read as typed: a is the A row
+    ASSERT_TRUE(putOnClipboard(nullptr, L"a47"));
+    w.chord(VK_CONTROL, 'V');
+    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47")) << utf8(code());
 }
 
 // Windows highlights a disabled menu's title on its key and takes the next
@@ -298,6 +302,23 @@ TEST_F(WindowTest, theKeyOfADisabledMenuGivesTheKeysBack)
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A")) << utf8(code());
     w.chord(VK_MENU, '1'); // disabled now as well
     w.type(L"4");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4")) << utf8(code());
+}
+
+// Escape closes the open menu and the bar with it: the next key is the
+// window's again, as on Linux.
+TEST_F(WindowTest, escapeInAnOpenMenuGivesTheKeysBack)
+{
+    w.chord(VK_MENU, '1');
+    Sleep(300);
+    w.press(VK_ESCAPE);
+    Sleep(100);
+    w.type(L"A");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A")) << utf8(code());
+    // the menus open as before
+    w.chord(VK_MENU, '2');
+    Sleep(300);
+    w.press('4');
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4")) << utf8(code());
 }
 
@@ -441,15 +462,10 @@ TEST_F(WindowTest, theFocusShowsOnlyInItsMark)
 }
 
 // The chart stream pelvora.exe carries, decoded here by WIC as it decodes it.
-std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
+// a JPEG stream decoded by WIC, as 0xRRGGBB
+std::vector<std::uint32_t> decodedByWic(BYTE *data, DWORD size, UINT &width, UINT &height)
 {
     std::vector<std::uint32_t> pixels;
-    HMODULE program = LoadLibraryExW((ownFolder() + L"pelvora.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));
-    if (!found)
-        return pixels;
-    auto *data = static_cast<BYTE *>(LockResource(LoadResource(program, found)));
-    const DWORD size = SizeofResource(program, found);
     IWICImagingFactory *factory = nullptr;
     IWICStream *stream = nullptr;
     IWICBitmapDecoder *decoder = nullptr;
@@ -471,8 +487,36 @@ std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
     for (IUnknown *object : std::initializer_list<IUnknown *>{converter, frame, decoder, stream, factory})
         if (object)
             object->Release();
+    return pixels;
+}
+
+// a chart stream of the program's own
+std::vector<std::uint32_t> chartFromProgram(int id, UINT &width, UINT &height)
+{
+    HMODULE program = LoadLibraryExW((ownFolder() + L"pelvora.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    std::vector<std::uint32_t> pixels;
+    if (found)
+        pixels = decodedByWic(static_cast<BYTE *>(LockResource(LoadResource(program, found))),
+                              SizeofResource(program, found), width, height);
     FreeLibrary(program);
     return pixels;
+}
+
+// the source's 96-dpi chart stream, which the program carries decoded
+std::vector<std::uint32_t> chartFromSource(UINT &width, UINT &height)
+{
+    const std::wstring path = L"Z:" + wide(PELVORA_SOURCE_DIR "/resources/chart.jpg");
+    std::vector<BYTE> stream;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    stream.resize(GetFileSize(file, nullptr));
+    DWORD got = 0;
+    ReadFile(file, stream.data(), static_cast<DWORD>(stream.size()), &got, nullptr);
+    CloseHandle(file);
+    stream.resize(got);
+    return decodedByWic(stream.data(), got, width, height);
 }
 
 class ComForTest {
@@ -485,7 +529,7 @@ TEST_F(WindowTest, theChartIsItsStreamPixelForPixel)
 {
     const ComForTest com;
     UINT width = 0, height = 0;
-    const std::vector<std::uint32_t> expected = chartFromProgram(IDR_CHART, width, height);
+    const std::vector<std::uint32_t> expected = chartFromSource(width, height);
     ASSERT_EQ(width, 300u);
     ASSERT_EQ(height, 300u);
     w.type(L"H999"); // the chart stays as it is in every stage
@@ -496,6 +540,106 @@ TEST_F(WindowTest, theChartIsItsStreamPixelForPixel)
     for (std::size_t i = 0; i < shown.size(); ++i)
         differing += shown[i] != expected[i];
     EXPECT_EQ(differing, 0u) << "of " << shown.size() << " pixels";
+}
+
+// A second copy opens one title bar lower and to the right of the first, as
+// Windows cascades windows, and a third one further on: none hides another's
+// title bar.
+TEST(SecondCopy, opensCascadedFromTheFirst)
+{
+    DrivenWindow first;
+    ASSERT_TRUE(first.started());
+    DrivenWindow second;
+    ASSERT_TRUE(second.started());
+    DrivenWindow third;
+    ASSERT_TRUE(third.started());
+    RECT a, b, c;
+    GetWindowRect(first.handle(), &a);
+    GetWindowRect(second.handle(), &b);
+    GetWindowRect(third.handle(), &c);
+    const int step = b.top - a.top;
+    EXPECT_EQ(b.left - a.left, step);
+    EXPECT_GE(step, GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_LT(step, 3 * GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_EQ(c.left - b.left, step);
+    EXPECT_EQ(c.top - b.top, step);
+    EXPECT_EQ(b.right - b.left, a.right - a.left);
+    EXPECT_EQ(b.bottom - b.top, a.bottom - a.top);
+    EXPECT_TRUE(third.close());
+    EXPECT_TRUE(second.close());
+    EXPECT_TRUE(first.close());
+}
+
+// pelvora.exe copied with its 96-dpi chart damaged, as a damaged file
+// would have it; deleted again at the end.
+class DamagedCopy {
+public:
+    DamagedCopy()
+    {
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        folder = std::wstring(temp) + L"pelvora-damaged\\";
+        CreateDirectoryW(folder.c_str(), nullptr);
+        program = folder + L"pelvora.exe";
+        if (!CopyFileW((ownFolder() + L"pelvora.exe").c_str(), program.c_str(), FALSE))
+            return;
+        WORD language = 0;
+        if (HMODULE copy = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
+            EnumResourceLanguagesW(
+                copy, MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(IDR_CHART), // RT_BITMAP
+                [](HMODULE, LPCWSTR, LPCWSTR, WORD found, LONG_PTR into) {
+                    *reinterpret_cast<WORD *>(into) = found;
+                    return FALSE;
+                },
+                reinterpret_cast<LONG_PTR>(&language));
+            FreeLibrary(copy);
+        }
+        HANDLE update = BeginUpdateResourceW(program.c_str(), FALSE);
+        char damaged[] = "no picture here";
+        damagedOk = update && UpdateResourceW(update, MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(IDR_CHART), language,
+                                              damaged, sizeof damaged);
+        if (update)
+            damagedOk = EndUpdateResourceW(update, !damagedOk) && damagedOk;
+    }
+    ~DamagedCopy()
+    {
+        DeleteFileW(program.c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
+    DamagedCopy(const DamagedCopy &) = delete;
+    DamagedCopy &operator=(const DamagedCopy &) = delete;
+
+    std::wstring folder, program;
+    bool damagedOk = false;
+};
+
+TEST(DamagedChart, showsTheModelsNoteInItsPlace)
+{
+    const DamagedCopy copy;
+    ASSERT_TRUE(copy.damagedOk) << "could not damage " << utf8(copy.program);
+    std::vector<std::uint32_t> shown;
+    {
+        DrivenWindow w(copy.program);
+        ASSERT_TRUE(w.started()) << "the damaged copy did not show its window";
+        ASSERT_TRUE(w.waitForFocus());
+        shown = screenPixels(w.control(IDC_CHART));
+        EXPECT_TRUE(w.close());
+    }
+    ASSERT_EQ(shown.size(), 300u * 300u);
+    // white, with the note's black text across the middle and nowhere near the edges
+    std::size_t black = 0, blackAtTheEdges = 0, other = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::size_t x = i % 300, y = i / 300;
+        if (shown[i] == 0x000000) {
+            ++black;
+            blackAtTheEdges += x < 8 || x >= 292 || y < 100 || y >= 200;
+        } else if (shown[i] != 0xffffff) {
+            ++other; // the text's smoothed edges
+        }
+    }
+    EXPECT_GT(black, 100u);
+    EXPECT_EQ(blackAtTheEdges, 0u);
+    EXPECT_LT(black + other, shown.size() / 10);
 }
 
 // The user's display scale as Wine keeps it; pelvora.exe reads it as it

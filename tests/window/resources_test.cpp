@@ -127,6 +127,7 @@ private slots:
     void chartLooksTheSameInEveryStage();
     void iconPixels();
     void windowsIconIsTheDrawing();
+    void windowsChartIsTheChartsPixels();
     void iconThemeSizes_data();
     void iconThemeSizes();
     void scalableIcon();
@@ -455,6 +456,17 @@ void ResourcesTest::windowsIconIsTheDrawing()
     QVERIFY(committed.open(QIODevice::ReadOnly));
     QVERIFY2(rendered.readAll() == committed.readAll(),
              "resources/pelvora.ico differs from the drawing; rebuild it with the windows_icon target");
+}
+
+// The Windows window shows its 96-dpi chart from the committed
+// resources/windows/chart.bmp, without decoding it: that must hold the pixels
+// this window decodes from the built-in stream, every one.
+void ResourcesTest::windowsChartIsTheChartsPixels()
+{
+    const QImage committed(QStringLiteral(PELVORA_SOURCE_DIR "/resources/windows/chart.bmp"));
+    QVERIFY2(!committed.isNull(), "resources/windows/chart.bmp does not load");
+    QVERIFY2(committed.convertToFormat(QImage::Format_RGB32) == decodeJpegImage(builtInChart()),
+             "resources/windows/chart.bmp differs from the chart; rebuild it with the windows_chart target");
 }
 
 void ResourcesTest::iconPixels()

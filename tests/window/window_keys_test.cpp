@@ -328,7 +328,9 @@ void WindowKeysTest::paste_data()
     QTest::newRow("the letter alone") << "e"
                                       << "e"
                                       << "";
-    QTest::newRow("lower-case a is not the letter A") << "a475" << kept << "";
+    QTest::newRow("lower-case a is A, as typed") << "a475"
+                                                 << "A475"
+                                                 << "Érték: 4,70 uF  10V";
     QTest::newRow("0 as first digit") << "A075" << kept << "";
     QTest::newRow("not a digit") << "A4x5" << kept << "";
     QTest::newRow("blank inside") << "A4 75" << kept << "";

@@ -2,11 +2,16 @@
 # check_installer.sh INSTALLER: run by run_on_xvfb.sh, in its Wine session.
 # The installer asks for no administrator, installs silently (/S) into the
 # user's own programs folder with a Start-menu shortcut and an "Apps &
-# features" entry, the installed programs run, and the silent uninstall
-# leaves the user's folders and registry as they were.
+# features" entry, and the installed programs run. While the window is open,
+# every way of starting the uninstaller it registers (silent or not, with or
+# without `_?=`) and the installer itself end with a non-zero status and
+# change nothing; once it is closed, each way ends with 0 and leaves the
+# user's folders and registry as they were.
 set -euo pipefail
 installer=$(realpath "$1")
 export WINEDEBUG=-all
+# Wine's menu builder would copy the shortcut into the real home's menus
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 wine=${PELVORA_WINE:-/usr/lib/wine/wine64}
 wineserver=${PELVORA_WINESERVER:-/usr/lib/wine/wineserver}
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\hu.pelvora.kodok'
@@ -73,54 +78,101 @@ done
 out=$(cd "$installed" && LC_ALL=C "$wine" ./pelvora-decode.exe A475 | tr -d '\r')
 [[ $out == $'A475\tÉrték: 4.70 uF  10V' ]] || fail "the installed pelvora-decode.exe printed: $out"
 
-"$wine" "$installed/uninstall.exe" /S || fail "the silent uninstall failed"
-"$wineserver" -w
-# The uninstaller runs from a copy in the user's temporary folder, which
-# Windows deletes at the next restart: one is simulated.
-"$wine" wineboot --restart >/dev/null 2>&1
-"$wineserver" -w
-snapshot after
-diff "$work/before.files" "$work/after.files" >&2 || fail "the uninstall left files behind (above)"
-diff "$work/before.txt" "$work/after.txt" >&2 || fail "the uninstall left registry values behind (above)"
-
-# While the program runs it holds its file: neither the uninstaller nor a
-# second install may change anything then. Installed into a folder without
-# blanks, so that `_?=` (the uninstaller run in place, its status its own
-# rather than its copy's) can name it as NSIS reads it.
-other='C:\pelvora-running'
-other_unix=$(unix_path "$other")
-[[ ! -e $other_unix ]] || fail "$other_unix is there before the installation"
-cleanup_other() {
-    "$wine" reg delete "$key" /f >/dev/null 2>&1 || true
-    rm -rf "$other_unix" "$start_menu/Pelvora kódok.lnk"
-    cleanup
+# the registered command, as a caller runs it: its value, unescaped
+registered() {
+    sed -n 's/^"'"$1"'"="\(.*\)"$/\1/p' <<<"$entry" | sed 's/\\"/"/g; s/\\\\/\\/g'
 }
-trap cleanup_other EXIT
-"$wine" "$installer" /S "/D=$other" || fail "the silent install into $other failed"
-"$wineserver" -w
+quiet=$(registered QuietUninstallString)
+interactive=$(registered UninstallString)
+[[ -n $quiet && -n $interactive ]] || fail "no uninstall commands in:"$'\n'"$entry"
+folder_windows=${folder//\\\\/\\}
+# A command line as Windows would start it: the quoted program, then the
+# rest split at blanks, which Wine joins again with one blank each, unquoted
+# (as `_?=` must be, blanks and all).
+run_windows() {
+    local program=${1#\"}
+    program=${program%%\"*}
+    local rest=${1#\""$program"\"}
+    local -a words
+    read -ra words <<<"$rest"
+    "$wine" "$program" "${words[@]}"
+}
+# the uninstaller's window (its question, its pages), answered by the key
+# a user would press
+answer_dialog() {
+    local key=$1 found
+    found=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pelvora kódok eltávolítása' | head -n1) ||
+        return 1
+    xdotool windowfocus --sync "$found" key "$key"
+}
+
 state() {
-    (cd "$other_unix" && find . -type f -exec md5sum {} + | LC_ALL=C sort)
+    (cd "$installed" && find . -type f -exec md5sum {} + | LC_ALL=C sort)
     "$wine" reg query "$key" 2>/dev/null | tr -d '\r'
 }
 state >"$work/running.before"
-"$wine" "$other_unix/pelvora.exe" &
+"$wine" "$installed/pelvora.exe" &
 running=$!
 xdotool search --sync --name '^Pelvora kódok$' >/dev/null & finder=$!
 ( sleep 20; kill "$finder" 2>/dev/null ) & watchdog=$!
 wait "$finder" || fail "the installed pelvora.exe showed no window"
 kill "$watchdog" 2>/dev/null || true
+for command in "$quiet" "$quiet _?=$folder_windows"; do
+    status=0
+    run_windows "$command" || status=$?
+    ((status == 2)) || fail "$command, with the program running, ended with status $status"
+done
+# not silent, it asks for the window to be closed; Cancel
 status=0
-"$wine" "$other_unix/uninstall.exe" /S "_?=$other" || status=$?
-((status == 2)) || fail "the uninstall with the program running ended with status $status"
+run_windows "$interactive" & asked=$!
+answer_dialog Escape || fail "$interactive asked nothing"
+wait "$asked" || status=$?
+((status == 2)) || fail "$interactive, with the program running and cancelled, ended with status $status"
 status=0
-"$wine" "$installer" /S "/D=$other" || status=$?
+"$wine" "$installer" /S || status=$?
 ((status == 2)) || fail "the install with the program running ended with status $status"
 state | diff "$work/running.before" - >&2 || fail "a refused run changed the installation (above)"
 "$wine" taskkill /im pelvora.exe >/dev/null 2>&1 # its window closed, as a user closes it
 wait "$running" || fail "pelvora.exe, closed, ended with status $?"
-"$wine" "$other_unix/uninstall.exe" /S "_?=$other" || fail "the uninstall after closing failed"
-# in place the uninstaller cannot delete itself: that alone stays
-listing=$(cd "$other_unix" && find . | LC_ALL=C sort | tr '\n' ' ')
-[[ $listing == '. ./uninstall.exe ' ]] || fail "after the uninstall, $other holds: $listing"
-"$wine" reg query "$key" >/dev/null 2>&1 && fail "the uninstall left $key"
-echo "installed, listed, run, refused while running and removed: $(basename "$installer")"
+
+# Each way again with the window closed: status 0, and nothing left but the
+# uninstaller's moved copy in the temporary folder, for the next restart.
+gone() {
+    # the copy that removes the uninstaller and its folder, once it has ended
+    for _ in $(seq 100); do
+        [[ -e $installed ]] || break
+        sleep 0.1
+    done
+    [[ ! -e $installed ]] || fail "after $1, $installed holds: $(cd "$installed" && find . | tr '\n' ' ')"
+    [[ ! -e "$start_menu/Pelvora kódok.lnk" ]] || fail "after $1, the shortcut is still there"
+    "$wine" reg query "$key" >/dev/null 2>&1 && fail "after $1, $key is still there"
+    return 0
+}
+run_windows "$quiet" || fail "$quiet ended with status $?"
+gone "$quiet"
+"$wine" "$installer" /S || fail "the second silent install failed"
+run_windows "$quiet _?=$folder_windows" || fail "$quiet _?=… ended with status $?"
+gone "$quiet _?=…"
+"$wine" "$installer" /S || fail "the third silent install failed"
+status=0
+run_windows "$interactive" & asked=$!
+answer_dialog Return || fail "$interactive did not ask to confirm"
+# its progress page, then Close ("Bezárás") once it is done
+for _ in $(seq 40); do
+    kill -0 "$asked" 2>/dev/null || break
+    sleep 0.5
+    answer_dialog Return 2>/dev/null || true
+done
+wait "$asked" || status=$?
+((status == 0)) || fail "$interactive ended with status $status"
+gone "$interactive"
+
+# The moved copies are in the user's temporary folder, which Windows
+# deletes at the next restart: one is simulated.
+"$wineserver" -w
+"$wine" wineboot --restart >/dev/null 2>&1
+"$wineserver" -w
+snapshot after
+diff "$work/before.files" "$work/after.files" >&2 || fail "the uninstall left files behind (above)"
+diff "$work/before.txt" "$work/after.txt" >&2 || fail "the uninstall left registry values behind (above)"
+echo "installed, listed, run, refused while running and removed every way: $(basename "$installer")"
