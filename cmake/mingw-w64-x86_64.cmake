@@ -21,5 +21,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # ctest runs (and lists) the tests under Wine, in a prefix of the build's own
 # that the first run creates.
 set(PELVORA_WINE /usr/lib/wine/wine64 CACHE FILEPATH "Wine's 64-bit loader")
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    /usr/bin/env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all ${PELVORA_WINE})
+# Wine with a home of the build's own, and without its menu builder, which
+# would turn an installer's shortcuts into entries of the user's desktop menus.
+set(PELVORA_WINE_ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
+    WINEDLLOVERRIDES=winemenubuilder.exe=d HOME=${CMAKE_BINARY_DIR}/home
+    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/home/.config XDG_DATA_HOME=${CMAKE_BINARY_DIR}/home/.local/share
+    XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/home/.cache)
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env ${PELVORA_WINE_ENVIRONMENT} ${PELVORA_WINE})

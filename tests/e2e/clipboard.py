@@ -7,7 +7,7 @@ Types a marking, takes a character back, pastes through the X clipboard and
 the primary selection (written with xclip), rejects a bad paste, and copies
 the result, reading the clipboard back: it must hold the line pelvora-decode
 prints. The code box and the value line are read through the accessibility
-bus. Exits 77 (skipped) when xclip is not installed.
+bus. Fails when xclip is not installed.
 """
 
 import shutil
@@ -20,7 +20,7 @@ import pelvora_e2e as e2e
 def main(argv):
     program, locpath, decoder = argv[:3]
     if shutil.which("xclip") is None:
-        raise e2e.Skip("xclip is not installed")
+        raise e2e.Missing("xclip is not installed")
     with e2e.Session(env={"LC_ALL": "hu_HU.UTF-8", "LOCPATH": locpath}) as session:
         session.start([program])
         run(session, decoder)

@@ -2,6 +2,9 @@
 """The end-to-end helper's own promises:
 - its X server keeps its state when the last client leaves: a server that
   resets then turns away, under load, the clients that connect meanwhile;
+- a run leaves nothing outside its folder: its bus listens there, and its
+  X server's socket in /tmp goes with it, after a sweep for the daemons
+  that name the run's folder too;
 - a run whose daemon outlives it (a process that left the run's process
   groups, as speech-dispatcher does) fails at close, and the daemon is gone
   afterwards;
@@ -20,10 +23,11 @@ import screen_reader
 
 def main(argv):
     no_reset()
+    nothing_left()
     left_daemon()
     orca_log_read()
-    print("helper: the X server keeps its state; a daemon left running fails the run and is stopped; "
-          "every utterance of Orca's log is read")
+    print("helper: the X server keeps its state and leaves no socket; the bus listens in the run's folder; "
+          "a daemon left running fails the run and is stopped; every utterance of Orca's log is read")
 
 
 def no_reset():
@@ -34,6 +38,24 @@ def no_reset():
             time.sleep(0.1)
             if "kept" not in session.run("xprop", "-root", "PELVORA_PROBE"):
                 raise e2e.Failure("the X server reset when its last client left")
+
+
+def nothing_left():
+    session = e2e.Session()
+    bus = session.env["DBUS_SESSION_BUS_ADDRESS"]
+    socket = f"/tmp/.X11-unix/X{session.env['DISPLAY'].lstrip(':')}"
+    ours = os.stat(socket).st_ino
+    # as the screen-reader run stops Orca's speech daemons
+    e2e.kill_processes_naming(session.runtime)
+    session.close()
+    if not bus.startswith(f"unix:path={session.runtime}/"):
+        raise e2e.Failure(f"the session bus listened outside the run's folder: {bus}")
+    # another test's server may have taken the number since, with a socket of its own
+    try:
+        if os.stat(socket).st_ino == ours:
+            raise e2e.Failure(f"the X server left {socket}")
+    except FileNotFoundError:
+        pass
 
 
 def left_daemon():

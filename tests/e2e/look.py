@@ -9,7 +9,7 @@ Usage: look.py PROGRAM LOCPATH [SCREENSHOT.png]
    window. The screenshot is kept for a person to look at.
 2. Under LC_ALL=C both the legacy WM_NAME and _NET_WM_NAME read
    "Pelvora kódok".
-Exits 77 (skipped) when Qt's GTK 3 platform theme is not installed.
+Fails when Qt's GTK 3 platform theme is not installed.
 """
 
 import os
@@ -124,7 +124,7 @@ def main(argv):
     keep = argv[2] if len(argv) > 2 else None
     titles_in_the_c_locale(program)
     if not os.path.exists(GTK3_THEME):
-        raise e2e.Skip(f"Qt's GTK 3 platform theme is not installed ({GTK3_THEME})")
+        raise e2e.Missing(f"Qt's GTK 3 platform theme is not installed ({GTK3_THEME})")
     dark_theme(program, locpath, keep)
     print("end-to-end look: dark theme code box, disabled menu key and titles passed")
 

@@ -19,7 +19,6 @@ import tempfile
 import time
 
 TIMEOUT = 20.0
-SKIP = 77
 TITLE = "Pelvora kódok"
 
 
@@ -27,8 +26,9 @@ class Failure(Exception):
     pass
 
 
-class Skip(Exception):
-    pass
+class Missing(Exception):
+    """A tool the test needs is not installed: scripts/packages-test.txt
+    names every one, so that is a failure too, never a skipped test."""
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
@@ -89,10 +89,14 @@ def start_xvfb(env, log):
     load a client connecting during the reset is turned away ("Can't open
     display"); the first client here, the probe, always leaves at once."""
     read_end, write_end = os.pipe()
+    # without the run's folders in its environment, so that a sweep for
+    # daemons naming the folder (kill_processes_naming) spares it: a killed
+    # X server leaves its socket in /tmp, one asked to stop at close does not
+    server_env = {name: value for name, value in env.items() if name not in ("HOME", "XDG_RUNTIME_DIR")}
     with open(log, "wb") as output:
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=output, stderr=subprocess.STDOUT, env=env)
+            pass_fds=[write_end], stdout=output, stderr=subprocess.STDOUT, env=server_env)
     os.close(write_end)
     number = b""
     while not number.endswith(b"\n"):
@@ -200,7 +204,9 @@ class Session:
 
     def start_buses(self):
         """A private session bus and the accessibility bus, named in env."""
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+        # its socket in the run's folder, not in /tmp
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1",
+                                f"--address=unix:dir={self.runtime}"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=self.env)
         self.processes.append(bus)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
@@ -220,9 +226,14 @@ class Session:
     def close(self, check=True):
         """Stops everything the run started; then fails if a process of the
         run's folder is still there (after killing it, so nothing stays)."""
+        # asked first: a killed X server leaves its socket and lock in /tmp
         for process in reversed(self.processes):
             if process.poll() is None:
-                process.kill()
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
             process.wait()
         if self.launcher:
             try:
@@ -378,13 +389,13 @@ class Events:
 
 
 def main(run):
-    """Runs `run(argv)` as a test's main: a Failure is "FAIL: …" and status
-    1, a Skip is "SKIP: …" and status 77."""
+    """Runs `run(argv)` as a test's main: a Failure or a Missing is "FAIL: …"
+    and status 1."""
     try:
         run(sys.argv[1:])
-    except Skip as skip:
-        print(f"SKIP: {skip}")
-        sys.exit(SKIP)
+    except Missing as missing:
+        print(f"FAIL: {missing} (scripts/packages-test.txt)", file=sys.stderr)
+        sys.exit(1)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         sys.exit(1)

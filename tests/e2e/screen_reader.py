@@ -9,7 +9,7 @@ utterance in its debug log), then the program; enters a marking with the
 keyboard, reads the value line by character and the chart by line, takes a
 character back, clears, has keys refused, and checks after each step what
 Orca spoke and how many words it took. Needs no sound device; the speech daemons Orca starts are
-stopped with the run. Exits 77 (skipped) when Orca is not installed.
+stopped with the run. Fails when Orca is not installed.
 PELVORA_SHOW_SPEECH=1 prints each step's words and their count; PELVORA_KEEP_ORCA_LOG=FILE
 keeps Orca's log of a failed run.
 """
@@ -180,7 +180,7 @@ def press(session, *keys):
 def main(argv):
     program, locpath = argv[:2]
     if shutil.which("orca") is None:
-        raise e2e.Skip("orca is not installed")
+        raise e2e.Missing("orca is not installed")
     with e2e.Session(env={"LC_ALL": "hu_HU.UTF-8", "LOCPATH": locpath}) as session:
         orca = Orca(session)
         try:

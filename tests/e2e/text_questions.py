@@ -84,7 +84,7 @@ def ask_all():
 def one_pass(session, when):
     started = time.monotonic()
     try:
-        done = subprocess.run([sys.executable, __file__, "--ask"], capture_output=True, timeout=DEADLINE,
+        done = subprocess.run([sys.executable, "-B", __file__, "--ask"], capture_output=True, timeout=DEADLINE,
                               env=session.env)
     except subprocess.TimeoutExpired:
         raise Failure(f"{when}: the window did not answer every Text question within {DEADLINE:.0f} s")

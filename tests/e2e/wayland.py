@@ -90,9 +90,9 @@ def run(session, program, app_id):
 def main(argv):
     program, app_id = argv[:2]
     if shutil.which("weston") is None:
-        raise e2e.Skip("weston is not installed")
+        raise e2e.Missing("weston is not installed")
     if not e2e.wayland_plugin_present():
-        raise e2e.Skip("Qt's Wayland plugin (qt6-wayland) is not installed")
+        raise e2e.Missing("Qt's Wayland plugin (qt6-wayland) is not installed")
     with e2e.Session(display="wayland") as session:
         try:
             run(session, program, app_id)

@@ -21,7 +21,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$work/display")
 
 # a session bus of its own, as a desktop gives one
-dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>/dev/null &
+dbus-daemon --session --nofork --print-address=1 --address="unix:dir=$work" >"$work/bus" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
 export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
@@ -34,8 +34,9 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelvora kódok$
 
 wanted=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$wanted" ] || fail "$desktop has no StartupWMClass"
-# the property's bytes as UTF-8, as docks compare them with the entry's
-class=$(xprop -id "$window" -f WM_CLASS 8u WM_CLASS)
+# the property's bytes as UTF-8, as docks compare them with the entry's, in
+# every locale of the caller (the POSIX one prints them as octal escapes)
+class=$(LC_ALL=C.UTF-8 xprop -id "$window" -f WM_CLASS 8u WM_CLASS)
 echo "$class; StartupWMClass=$wanted"
 [[ $class == *", \"$wanted\"" ]] || fail "WM_CLASS is not the entry's \"$wanted\": $class"
 

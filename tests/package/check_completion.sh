@@ -6,7 +6,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 build=$1 prefix=$2
 loader=/usr/share/bash-completion/bash_completion
-[ -r "$loader" ] || { echo "SKIP: bash-completion is not installed"; exit 77; }
+[ -r "$loader" ] || { echo "FAIL: bash-completion is not installed (scripts/packages-test.txt)" >&2; exit 1; }
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 trap 'rm -rf "$prefix"' EXIT

@@ -3,7 +3,7 @@
 # tests count one core for the builds they run, whatever the machine has.
 set -euo pipefail
 module=$1
-command -v taskset >/dev/null || { echo "SKIP: taskset (util-linux) is not installed"; exit 77; }
+command -v taskset >/dev/null || { echo "FAIL: taskset (util-linux) is not installed" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'include("%s")\npelvora_usable_cores(cores)\nmessage("${cores}")\n' "$module" >"$work/count.cmake"

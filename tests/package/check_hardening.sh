@@ -13,7 +13,7 @@ set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8
 build=$1 packages=$2
-command -v hardening-check >/dev/null || { echo "SKIP: hardening-check (devscripts) is not installed"; exit 77; }
+command -v hardening-check >/dev/null || { echo "FAIL: hardening-check (devscripts) is not installed (scripts/packages-test.txt)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for deb in "$packages"/*.deb; do

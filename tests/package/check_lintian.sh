@@ -5,7 +5,7 @@ set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8
 packages=$1
-command -v lintian >/dev/null || { echo "SKIP: lintian is not installed"; exit 77; }
+command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (scripts/packages-test.txt)" >&2; exit 1; }
 # one run for all of them: lintian takes seconds to start; each line names
 # its package
 report=$(lintian --pedantic --allow-root --tag-display-limit 0 "$packages"/*.deb "$packages"/*.ddeb 2>&1) || true

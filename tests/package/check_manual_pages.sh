@@ -10,7 +10,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 man_dir=$1; shift
 fail() { echo "FAIL: $*" >&2; status=1; }
-command -v man >/dev/null || { echo "SKIP: man (man-db) is not installed"; exit 77; }
+command -v man >/dev/null || { echo "FAIL: man (man-db) is not installed (scripts/packages-test.txt)" >&2; exit 1; }
 status=0
 
 # The options a text lists: on each line that starts (after its indent) with

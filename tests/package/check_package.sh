@@ -7,6 +7,7 @@ set -euo pipefail
 # the same on every machine: tools speak English, numbers take a full stop
 export LC_ALL=C.UTF-8
 build=$1 version=$2 window=$3
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -80,7 +81,11 @@ for package in "${packages[@]}"; do
   [ -n "$id" ] || fail "$program has no build id"
   symbols=$work/debug/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
   [ -f "$symbols" ] || fail "no debug symbols for $program at ${symbols#$work/debug}"
-  readelf -S "$symbols" 2>/dev/null | grep -q '\.debug_info' || fail "the debug file of $program has no .debug_info"
+  if [[ $build_type == @(Debug|RelWithDebInfo) ]]; then
+    readelf -S "$symbols" 2>/dev/null | grep -q '\.debug_info' || fail "the debug file of $program has no .debug_info"
+  else
+    echo "$program: a ${build_type:-plain} build has no debug information to check (the packages are built RelWithDebInfo)"
+  fi
   echo "$program: $(stat -c %s "$binary") bytes, symbols $(stat -c %s "$symbols") bytes"
   echo "packages: $(stat -c %s "$deb") bytes $(basename "$deb"), $(stat -c %s "$ddeb") bytes $(basename "$ddeb")"
 done

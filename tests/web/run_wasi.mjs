@@ -8,5 +8,6 @@ import { argv, env, exit } from 'node:process';
 const [program, ...args] = argv.slice(2);
 const wasi = new WASI({ version: 'preview1', args: [program, ...args], env, returnOnExit: true });
 const module = await WebAssembly.compile(await readFile(program));
-const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+// wasiImport, not getImportObject(), which Debian 12's Node 18 does not have
+const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: wasi.wasiImport });
 exit(wasi.start(instance));

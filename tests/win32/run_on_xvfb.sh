@@ -7,7 +7,7 @@ set -euo pipefail
 export WINEPREFIX=$(realpath "$1")
 shift
 wineserver=${PELVORA_WINESERVER:-/usr/lib/wine/wineserver}
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is not installed (scripts/packages-test.txt)" >&2; exit 1; }
 
 # a session started without this display (another test) would keep its desktop elsewhere
 "$wineserver" -w

@@ -200,7 +200,7 @@ void ResourcesTest::chartDecodesAtFullSizeLikeQtsOwnReader()
 
     QImage theirs;
     if (!theirs.loadFromData(stream, "JPEG"))
-        QSKIP("Qt's JPEG plugin is not installed");
+        QFAIL("Qt's JPEG plugin (libqt6gui6) is not installed");
     theirs = theirs.convertToFormat(QImage::Format_RGB888);
     int worst = 0;
     for (int y = 0; y < side; ++y)

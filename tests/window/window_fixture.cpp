@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
+#include <QDir>
 
 #include "main_window.h"
 #include "marking_tables.h"
@@ -122,16 +123,22 @@ QString markedCaptions(const QList<QAction *> &actions)
 
 PrivateSystemBus::~PrivateSystemBus()
 {
+    // asked first: a killed bus leaves its socket behind
     if (daemon.state() != QProcess::NotRunning) {
-        daemon.kill();
-        daemon.waitForFinished();
+        daemon.terminate();
+        if (!daemon.waitForFinished(3000)) {
+            daemon.kill();
+            daemon.waitForFinished();
+        }
     }
 }
 
 bool PrivateSystemBus::start()
 {
+    // in the test's temporary folder (TMPDIR), not /tmp
     daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                  QStringLiteral("--address=unix:tmpdir=") + QDir::tempPath()});
     if (!daemon.waitForStarted())
         return false;
     const QDeadlineTimer deadline(5000);

@@ -169,7 +169,7 @@ void WindowTest::oneInstalledFamily()
         }
     }
     if (first.isEmpty())
-        QSKIP("none of the families with Arial's metrics is installed");
+        QFAIL("none of the families with Arial's metrics is installed (fonts-liberation2)");
     QList<QWidget *> texts{window.get(), window->menuBar()};
     for (const QString &name : {names::valueLine, names::codeBox, names::credit})
         texts.append(label(name));

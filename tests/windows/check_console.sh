@@ -6,7 +6,7 @@ set -euo pipefail
 exe=$(realpath "$1")
 export WINEPREFIX=$(realpath "$2") WINEDEBUG=-all
 wine=${PELVORA_WINE:-/usr/lib/wine/wine64}
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+command -v tmux >/dev/null || { echo "FAIL: tmux is not installed (scripts/packages-test.txt)" >&2; exit 1; }
 work=$(mktemp -d)
 export TMUX_TMPDIR=$work # a tmux server of its own
 # one server for each run, so that no run waits on another's ending

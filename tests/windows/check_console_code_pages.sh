@@ -7,7 +7,7 @@ set -euo pipefail
 test_exe=$(realpath "$1") exe=$(realpath "$2")
 export WINEPREFIX=$(realpath "$3") WINEDEBUG=-all
 wine=${PELVORA_WINE:-/usr/lib/wine/wine64}
-command -v script >/dev/null || { echo "SKIP: script (bsdutils) is not installed"; exit 77; }
+command -v script >/dev/null || { echo "FAIL: script (bsdutils) is not installed (scripts/packages-test.txt)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # script's own input stays open, as a person's keyboard would, so that the

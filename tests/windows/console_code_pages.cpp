@@ -91,8 +91,8 @@ int wmain(int argc, wchar_t **argv)
     if (argc != 3 || !(report = _wfopen(argv[2], L"w")))
         return 2;
     if (GetConsoleOutputCP() == 0) {
-        std::fprintf(report, "SKIP: no console\n");
-        return 77;
+        std::fprintf(report, "FAIL: no console (script(1) gives it one)\n");
+        return 1;
     }
     SetConsoleCtrlHandler(ignore, TRUE); // this program ignores Ctrl+C and Ctrl+Break
     const Case cases[] = {

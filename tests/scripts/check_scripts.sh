@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# check_scripts.sh SOURCE_DIR: the scripts a newcomer runs tell the truth:
+# no two presets share a build folder (a later one would keep the other's
+# cache); check-format fails without its tools; scripts/test fails a stage
+# that ran no test; scripts/setup says what to do without root and sudo, and
+# gives sudo the non-interactive frontend.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+source=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+
+# the configure presets' build folders, inherited ones resolved
+folders=$(/usr/bin/python3 -B - "$source/CMakePresets.json" <<'PY'
+import json, sys
+presets = {p["name"]: p for p in json.load(open(sys.argv[1]))["configurePresets"]}
+def field(p, key):
+    if key in p:
+        return p[key]
+    for parent in ([p["inherits"]] if isinstance(p.get("inherits"), str) else p.get("inherits", [])):
+        found = field(presets[parent], key)
+        if found is not None:
+            return found
+    return None
+for p in presets.values():
+    if not p.get("hidden"):
+        print(field(p, "binaryDir"), p["name"])
+PY
+)
+shared=$(awk '{ print $1 }' <<<"$folders" | sort | uniq -d)
+[ -z "$shared" ] || fail "presets share a build folder: $(awk -v d="$shared" '$1 == d { print $2 }' <<<"$folders" | xargs)"
+
+# BIN TOOL…: a folder of links to the tools named, for a PATH without the others
+tools() {
+  local bin=$1
+  shift
+  mkdir -p "$bin"
+  for tool in "$@"; do ln -sf "$(command -v "$tool")" "$bin/"; done
+}
+base=(bash env dirname sed grep cat rm mktemp)
+tools "$work/no-git" "${base[@]}" clang-format
+tools "$work/no-clang-format" "${base[@]}" git
+for case in no-git no-clang-format; do
+  if out=$(PATH=$work/$case "$source/scripts/check-format" 2>&1); then
+    fail "check-format passed with ${case#no-} missing: $out"
+  elif [[ $out != *"${case#no-} is not installed"* ]]; then
+    fail "check-format did not say that ${case#no-} is missing: $out"
+  fi
+done
+
+# scripts/test's count, on a copy whose setup installs nothing and whose
+# format check prints what it is told
+mkdir -p "$work/tree/scripts"
+cp "$source/scripts/test" "$work/tree/scripts/"
+printf '#!/bin/sh\n' >"$work/tree/scripts/setup"
+printf '#!/bin/sh\nprintf "%%b" "$FORMAT_SAYS"\n' >"$work/tree/scripts/check-format"
+chmod +x "$work/tree/scripts/"*
+if out=$(FORMAT_SAYS='' "$work/tree/scripts/test" format 2>&1); then
+  fail "scripts/test passed a stage that ran no test: $out"
+fi
+out=$(FORMAT_SAYS='check-format: 3 files checked\n' "$work/tree/scripts/test" format 2>&1) ||
+  fail "scripts/test failed a stage that ran 3 tests: $out"
+grep -qx '== format: passed, 3 tests, in [0-9]* s' <<<"$out" || fail "the stage's count is not in its line: $out"
+tail -n1 <<<"$out" | grep -qx 'stages: 1 passed, 0 failed' || fail "no closing line: $out"
+[ ! -e "$work/tree/build" ] || [ -z "$(ls -A "$work/tree/build")" ] || fail "scripts/test left $(ls "$work/tree/build")"
+
+# scripts/setup as a user, with a package missing
+mkdir -p "$work/setup"
+cp "$source/scripts/setup" "$work/setup/"
+echo pelvora-no-such-package >"$work/setup/packages-run.txt"
+tools "$work/user" "${base[@]}" dpkg-query
+printf '#!/bin/sh\necho 1000\n' >"$work/user/id"
+chmod +x "$work/user/id"
+if out=$(PATH=$work/user "$work/setup/setup" run 2>&1); then
+  fail "scripts/setup passed without root and without sudo"
+elif [[ $out != *"sudo nincs telepítve"*"su -c"*pelvora-no-such-package* ]]; then
+  fail "scripts/setup did not say what to do without root and sudo: $out"
+fi
+printf '#!/bin/sh\necho "$@" >>"%s"\n' "$work/sudo.log" >"$work/user/sudo"
+chmod +x "$work/user/sudo"
+PATH=$work/user "$work/setup/setup" run >/dev/null 2>&1 || fail "scripts/setup failed through sudo"
+grep -q '^env DEBIAN_FRONTEND=noninteractive apt-get .*install .*pelvora-no-such-package' "$work/sudo.log" ||
+  fail "sudo was not given the non-interactive frontend: $(cat "$work/sudo.log" 2>/dev/null)"
+exit $status
