@@ -37,15 +37,7 @@ reference=$native/bin/pelvora-decode
 LOCPATH=$native/locales PELVORA_RECORD_REQUESTS=$work/requests "$native/bin/cli_tests" >"$work/record.log" 2>&1 ||
     { cat "$work/record.log" >&2; echo "the amd64 command-line tests failed" >&2; exit 1; }
 
-letters=$(LC_ALL=C "$reference" --encode 4u7 | cut -c1 | tr -d '\n')
-for ((i = 0; i < ${#letters}; ++i)); do
-    for m in {10..99}; do
-        for d in {0..9}; do
-            printf '%s%s%s\n' "${letters:i:1}" "$m" "$d"
-        done
-    done
-done >"$work/markings"
-[ "$(wc -l <"$work/markings")" -eq 8100 ] || { echo "not 8,100 markings: letters „$letters”" >&2; exit 1; }
+"$root/tests/support/all_markings.sh" "$reference" >"$work/markings"
 
 same() { # NAME FILE FILE
     if cmp -s "$2" "$3"; then return 0; fi

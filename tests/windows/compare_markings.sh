@@ -11,16 +11,7 @@ wine=${PELVORA_WINE:-/usr/lib/wine/wine64}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The letters as the decoder knows them: one marking per letter for 4,7 µF.
-letters=$(LC_ALL=C "$linux" --encode 4u7 | cut -c1 | tr -d '\n')
-[[ ${#letters} -gt 0 ]]
-for ((i = 0; i < ${#letters}; ++i)); do
-    for m in {10..99}; do
-        for d in {0..9}; do
-            printf '%s%s%s\n' "${letters:i:1}" "$m" "$d"
-        done
-    done
-done >"$work/markings"
+"$(dirname "${BASH_SOURCE[0]}")/../support/all_markings.sh" "$linux" >"$work/markings"
 
 same() { # NAME FILE FILE
     if ! cmp -s "$2" "$3"; then
