@@ -49,7 +49,11 @@ same() { # NAME FILE FILE
 for arch in "${arches[@]}"; do
     echo "== $arch"
     build=$root/build/cross/$arch
-    if ! { cmake --preset "$arch" >/dev/null && cmake --build --preset "$arch" -j "$jobs" >"$work/build.log"; }; then
+    # under the tree's lock when scripts/test builds it ahead as well
+    lock=()
+    [ -z "${PELVORA_BUILD_LOCKS:-}" ] || lock=(flock "$PELVORA_BUILD_LOCKS/$arch")
+    if ! "${lock[@]}" sh -c 'cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$2"' sh "$arch" "$jobs" \
+        >"$work/build.log" 2>&1; then
         tail -30 "$work/build.log" >&2
         count 1 "$arch: the build"
         continue
