@@ -296,6 +296,14 @@ def run(session, orca):
         if sum(u.strip() == "C223" for u in said) > 1:
             raise e2e.Failure(f"the paste was said more than once: {said!r}")
         step(("BackSpace",), "Kód C 2 2, 16 volt, következik a 4. karakter.")
+        # a paste that is no marking is refused, and only the refusal is heard:
+        # nothing was pasted, whatever Orca would put before it; twice, since
+        # Orca drops a name it has just heard
+        set_clipboard("szia")
+        for _ in range(2):
+            said = step(("ctrl", "v"), "A vágólapon nincs jelölés, a 4. karakter, Alt 4.")
+            if any("beillesztve" in u for u in said):
+                raise e2e.Failure(f"a refused paste was said as pasted: {said!r}")
     if os.environ.get("PELVORA_SHOW_SPEECH"):
         for keys, count, said, _ in counts:
             print(f"{keys}\t{count}\t{' | '.join(said)}")
