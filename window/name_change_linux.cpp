@@ -17,9 +17,10 @@ bool reportNameChange(QWidget *widget)
     if (!bridge.isConnected() || !accessible)
         return false;
     // where the bridge puts each object: its unique id under the AT-SPI prefix
-    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(accessible));
-    QDBusMessage changed =
-        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    const QString path =
+        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(accessible));
+    QDBusMessage changed = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                      QStringLiteral("PropertyChange"));
     changed << QStringLiteral("accessible-name") << 0 << 0
             << QVariant::fromValue(QDBusVariant(accessible->text(QAccessible::Name))) << QVariantMap();
     return bridge.send(changed);

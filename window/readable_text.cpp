@@ -211,7 +211,8 @@ void speakAgainInPlace(QWidget *widget)
         speakAgain(widget);
         return;
     }
-    const QString reported = QString::number(QAccessible::uniqueId(accessible)) + u' ' + accessible->text(QAccessible::Name);
+    const QString reported =
+        QString::number(QAccessible::uniqueId(accessible)) + u' ' + accessible->text(QAccessible::Name);
     if (reported == widget->property(reportedProperty).toString()) {
         // Orca drops a name it has just heard: the last one is withdrawn first
         const QVariant name = widget->property(nameProperty);
