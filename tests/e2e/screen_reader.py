@@ -273,12 +273,12 @@ def run(session, orca):
     # the chart line by line, each as it offers it
     lines = accessible_text("chart").split("\n")
     for line in lines[1:]:
-        step(("Down",), line, budget=None)
+        step(("Down",), line)
     said = " ".join(orca.spoken())
-    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "1 nanofarad, 20 volt"):
+    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "pikofarad, 1 nanofarad"):
         if part not in said:
             raise e2e.Failure(f"the chart's line {part!r} was not said")
-    step(("Up",), lines[-2], budget=None)
+    step(("Up",), lines[-2])
     # a selection in the chart is what Ctrl+C copies, and it is said
     step(("shift", "Down"), "", budget=None)
     step(("ctrl", "c"), "Kimásolva a kijelölés.")
