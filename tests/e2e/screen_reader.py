@@ -290,7 +290,8 @@ def run(session, orca):
     step(("alt", "3"), "Ez a menü tiltva, az 1. karakter, Alt 1.")
     if shutil.which("xclip"):
         # a paste is said once; Orca adds its own "A tartalom beillesztve a
-        # vágólapról" (5 words) to whatever follows a paste
+        # vágólapról" (5 words) to the focus going to the value line, which is
+        # true of a marking
         set_clipboard("C223")
         said = step(("ctrl", "v"), "Érték 220,00 mikrofarad, 16 volt, kész.", budget=BUDGET + 5)
         if sum(u.strip() == "C223" for u in said) > 1:
