@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "area_scaling.h"
+#include "drawn_chart.h"
 #include "jpeg_decoder.h"
 #include "window_make_up.h"
 
@@ -34,11 +35,19 @@ QImage decodeResource(const QString &name)
 
 } // namespace
 
-ChartView::ChartView(const QString &single, const QString &doubled, QWidget *parent)
+ChartView::ChartView(const QString &single, const QString &doubled, QWidget *parent, const QImage &singlePixels)
     : QWidget(parent)
     , single(single)
     , doubled(doubled)
+    , singlePicture(singlePixels)
 {
+}
+
+QImage ChartView::builtInSinglePixels()
+{
+    // read in place, never copied: the pixels are constant
+    return QImage(reinterpret_cast<const uchar *>(drawnChart), drawnChartWidth, drawnChartHeight, drawnChartWidth * 4,
+                  QImage::Format_RGB32);
 }
 
 namespace {
@@ -71,7 +80,7 @@ const QImage &ChartView::pictureFor(qreal ratio)
     const bool isSingle = wanted.stream == ChartStream::single;
     const QString &name = isSingle ? single : doubled;
     QImage &decodedPicture = isSingle ? singlePicture : doubledPicture;
-    if (!decoded.contains(name)) {
+    if (!decoded.contains(name) && (!isSingle || singlePicture.isNull())) {
         decodedPicture = decodeResource(name);
         decodedPicture.setDevicePixelRatio(static_cast<qreal>(decodedPicture.width()) / logicalSize.width());
         decoded.append(name);
