@@ -125,9 +125,12 @@
     mark.replaceChildren();
     const focused = Object.keys(controlElements).find((name) => controlElements[name] === document.activeElement);
     if (!focused) return;
-    for (const rect of makeup.controls[focused].focusMark) {
+    // all marks are in the client area here: one the control draws is moved from its coordinates
+    const { geometry, focusMarkDrawing: drawing } = makeup.controls[focused];
+    for (const rect of drawing.rects) {
       const bar = document.createElement('div');
-      place(bar, rect);
+      place(bar, drawing.byClientArea ? rect : { ...rect, x: geometry.x + rect.x, y: geometry.y + rect.y });
+      bar.style.background = ({ text: 'var(--text)', face: 'var(--face)' })[drawing.colour] ?? drawing.colour;
       mark.append(bar);
     }
   }
