@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "area_scaling.h"
 #include "chart_content.h"
 #include "dpi.h"
 #include "driven_window.h"
@@ -755,6 +756,37 @@ TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
     w.type(L"A475");
     ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
     expectFocusMarks(w, 144);
+    EXPECT_TRUE(w.close());
+}
+
+// Below 96 dpi the model keeps the single stream: the chart is the 96-dpi
+// pixels, area-averaged down to its side, not the doubled stream's.
+TEST(LowDpi, theChartIsThe96DpiPixelsAveragedDown)
+{
+    const ComForTest com;
+    const DisplayScale scale(72);
+    ASSERT_TRUE(scale.isSet());
+    DrivenWindow w;
+    ASSERT_TRUE(w.started());
+    ASSERT_TRUE(w.waitForFocus());
+    const ChartPicture picture = makeUp::chartPicture(72 / 96.0);
+    ASSERT_EQ(picture.stream, ChartStream::single);
+    RECT chart;
+    GetWindowRect(w.control(IDC_CHART), &chart);
+    ASSERT_EQ(chart.right - chart.left, picture.side);
+    ASSERT_EQ(chart.bottom - chart.top, picture.side);
+    UINT width = 0, height = 0;
+    const std::vector<std::uint32_t> single = chartFromSource(width, height);
+    ASSERT_EQ(width, 300u);
+    std::vector<std::uint32_t> expected = areaAveraged(single, 300, 300, picture.side, picture.side);
+    for (std::uint32_t &p : expected)
+        p &= 0xffffff;
+    const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_CHART));
+    ASSERT_EQ(shown.size(), expected.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        differing += shown[i] != expected[i];
+    EXPECT_EQ(differing, 0u) << "of " << shown.size() << " pixels";
     EXPECT_TRUE(w.close());
 }
 
