@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -397,6 +398,22 @@ std::vector<std::uint32_t> screenPixels(HWND control)
     return screenPixels(r);
 }
 
+// The chart's place once the window has painted it: it shows its picture or
+// its note a moment after the window has the focus, and until then its
+// place is of one colour.
+std::vector<std::uint32_t> paintedChart(const DrivenWindow &w)
+{
+    std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_CHART));
+    const auto uniform = [](const std::vector<std::uint32_t> &pixels) {
+        return std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == pixels.front(); });
+    };
+    for (int waited = 0; waited < 5000 && !shown.empty() && uniform(shown); waited += 20) {
+        Sleep(20);
+        shown = screenPixels(w.control(IDC_CHART));
+    }
+    return shown;
+}
+
 std::uint32_t rgb(COLORREF colour)
 {
     return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
@@ -643,7 +660,7 @@ TEST(DamagedChart, showsTheModelsNoteInItsPlace)
         DrivenWindow w(copy.program);
         ASSERT_TRUE(w.started()) << "the damaged copy did not show its window";
         ASSERT_TRUE(w.waitForFocus());
-        shown = screenPixels(w.control(IDC_CHART));
+        shown = paintedChart(w);
         EXPECT_TRUE(w.close());
     }
     ASSERT_EQ(shown.size(), 300u * 300u);
@@ -781,7 +798,7 @@ TEST(LowDpi, theChartIsThe96DpiPixelsAveragedDown)
     std::vector<std::uint32_t> expected = areaAveraged(single, 300, 300, picture.side, picture.side);
     for (std::uint32_t &p : expected)
         p &= 0xffffff;
-    const std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_CHART));
+    const std::vector<std::uint32_t> shown = paintedChart(w);
     ASSERT_EQ(shown.size(), expected.size());
     std::size_t differing = 0;
     for (std::size_t i = 0; i < shown.size(); ++i)
