@@ -247,6 +247,12 @@ const char *pelvora_makeup(void)
     for (const std::string &line : theModel().accessibleLines(Control::chart))
         json.value(line);
     json.endArray().key("chartUnavailableNote").value(makeUp::chartUnavailableNote());
+    const ChartNoteDrawing note = makeUp::chartNoteDrawing();
+    json.key("chartNote").beginObject().key("text");
+    writeColour(json, note.colours.text);
+    json.key("background");
+    writeColour(json, note.colours.background);
+    json.key("margin").value(note.margin).endObject();
     return answer(json.endObject());
 }
 

@@ -32,6 +32,8 @@
   const menus = []; // per menu of the bar: { title, list, items: [element or null] }
 
   const px = (n) => `calc(var(--u) * ${n})`;
+  // the model's colours: the colour scheme's ("text", "face") or its own
+  const colour = (c) => ({ text: 'var(--text)', face: 'var(--face)' })[c] ?? c;
 
   function place(element, rect) {
     element.style.left = px(rect.x);
@@ -76,6 +78,9 @@
       const note = document.createElement('div');
       note.className = 'chart-note';
       note.textContent = makeup.chartUnavailableNote;
+      note.style.color = colour(makeup.chartNote.text);
+      note.style.background = colour(makeup.chartNote.background);
+      note.style.padding = px(makeup.chartNote.margin);
       picture.replaceWith(note);
     };
     if (picture.complete && picture.naturalWidth === 0) unavailable();
@@ -130,7 +135,7 @@
     for (const rect of drawing.rects) {
       const bar = document.createElement('div');
       place(bar, drawing.byClientArea ? rect : { ...rect, x: geometry.x + rect.x, y: geometry.y + rect.y });
-      bar.style.background = ({ text: 'var(--text)', face: 'var(--face)' })[drawing.colour] ?? drawing.colour;
+      bar.style.background = colour(drawing.colour);
       mark.append(bar);
     }
   }

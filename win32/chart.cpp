@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "area_scaling.h"
+#include "colours.h"
 #include "dpi.h"
 #include "resource_ids.h"
 #include "window_make_up.h"
@@ -127,12 +128,13 @@ Bitmap drawChartNote(HDC compatible, UINT dpi, HFONT font, std::wstring_view not
     const Selected target(dc.get(), bitmap.get());
     const Selected withFont(dc.get(), font);
     const RECT whole{0, 0, side, side};
-    const Brush white(CreateSolidBrush(RGB(255, 255, 255)));
-    FillRect(dc.get(), &whole, white.get());
-    // the note sits on white whatever the colour scheme, so it is black
-    SetTextColor(dc.get(), RGB(0, 0, 0));
+    const ChartNoteDrawing drawing = makeUp::chartNoteDrawing();
+    const COLORREF buttonFace = GetSysColor(COLOR_BTNFACE);
+    const Brush background(CreateSolidBrush(shownColour(drawing.colours.background, buttonFace)));
+    FillRect(dc.get(), &whole, background.get());
+    SetTextColor(dc.get(), shownColour(drawing.colours.text, buttonFace));
     SetBkMode(dc.get(), TRANSPARENT);
-    const int margin = scaled(8, dpi);
+    const int margin = scaled(drawing.margin, dpi);
     RECT text{margin, margin, side - margin, side - margin};
     const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
     RECT measured = text;

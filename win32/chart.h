@@ -13,6 +13,6 @@
 // picture is missing or does not decode.
 Bitmap decodeChart(HINSTANCE instance, UINT dpi);
 
-// What the chart's place shows when the chart does not decode: `note` in
-// black on white, centred and wrapped, in `font`, at the chart's size.
+// What the chart's place shows when the chart does not decode: `note` as
+// makeUp::chartNoteDrawing draws it, in `font`, at the chart's size.
 Bitmap drawChartNote(HDC compatible, UINT dpi, HFONT font, std::wstring_view note);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "area_scaling.h"
+#include "colours.h"
 #include "drawn_chart.h"
 #include "jpeg_decoder.h"
 #include "window_make_up.h"
@@ -102,11 +103,12 @@ void ChartView::paintEvent(QPaintEvent *)
         painter.drawImage(0, 0, picture);
         return;
     }
-    // the note sits on white whatever the colour scheme, so it is black
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
+    const ChartNoteDrawing drawing = makeUp::chartNoteDrawing();
+    painter.fillRect(rect(), shownColour(drawing.colours.background, palette()));
+    painter.setPen(shownColour(drawing.colours.text, palette()));
     const std::string_view note = makeUp::chartUnavailableNote();
-    painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+    const int m = drawing.margin;
+    painter.drawText(rect().adjusted(m, m, -m, -m), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())));
 }
 

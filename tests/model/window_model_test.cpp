@@ -523,6 +523,11 @@ TEST(WindowModelMakeUp, ColoursAndWhereFocusMarksAreDrawn)
         EXPECT_EQ(makeUp::colours(c).text, schemeText);
         EXPECT_EQ(makeUp::colours(c).background, schemeButtonFace);
     }
+    // the chart's note stands where the white chart would, whatever the scheme
+    const ChartNoteDrawing note = makeUp::chartNoteDrawing();
+    EXPECT_EQ(note.colours.text, black);
+    EXPECT_EQ(note.colours.background, white);
+    EXPECT_EQ(note.margin, 8);
     const struct {
         Control control;
         bool byClientArea;

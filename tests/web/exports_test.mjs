@@ -40,6 +40,7 @@ test('the make-up: menus with their names and access keys, controls where the mo
   assert.deepEqual(makeup.badgeDrawing.map((d) => [d.pen, d.brush]),
     [['face', 'face'], ['#000000', '#000000'], ['#000000', '#ffffff']]);
   assert.ok(makeup.chartLines.length > 10);
+  assert.deepEqual(makeup.chartNote, { text: '#000000', background: '#ffffff', margin: 8 });
 });
 
 test('the state at start and after each character', () => {

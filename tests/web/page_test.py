@@ -279,6 +279,23 @@ FOLLOWS_THE_MODEL = '''(async () => {
             ++bars;
         });
     }
+    // a chart that does not load: the model's note in its colours, within its margin
+    const picture = document.querySelector('.chart-picture');
+    const failed = new Promise((resolve) => picture.addEventListener('error', resolve));
+    picture.srcset = '';
+    picture.src = 'no-such-chart.jpg';
+    await failed;
+    await new Promise(requestAnimationFrame);
+    const note = document.querySelector('.chart-note');
+    compare("the chart's note", note && note.textContent, makeup.chartUnavailableNote);
+    if (note) {
+        const style = getComputedStyle(note);
+        compare("the chart's note, text", style.color, resolved(makeup.chartNote.text));
+        compare("the chart's note, background", style.backgroundColor, resolved(makeup.chartNote.background));
+        compare("the chart's note, margin", Math.round(parseFloat(style.paddingLeft) / unit), makeup.chartNote.margin);
+        compare("the chart's note, size", Math.round(note.getBoundingClientRect().width / unit),
+                makeup.controls.chart.geometry.width);
+    }
     probe.remove();
     return { wrong, controls: Object.keys(makeup.controls).length, rects: rects.length, bars };
 })()'''
@@ -288,7 +305,7 @@ async def colours_and_focus_marks(browser, url):
     page = await open_page(browser, url)
     result = await page.evaluate(FOLLOWS_THE_MODEL)
     check(result['controls'] == 5 and result['rects'] == 6 and result['bars'] >= 3 and not result['wrong'],
-          f'the controls\' colours, the badge\'s and the focus marks are the model\'s: {result}')
+          f'the controls\' colours, the badge\'s, the focus marks and the chart\'s note are the model\'s: {result}')
 
 
 async def clipboard(browser, url):
