@@ -120,7 +120,9 @@ QRect ChartView::characterRect(int offset) const
     const int line = static_cast<int>(QStringView(readable).left(offset).count(u'\n'));
     const int start = lineStart(readable, offset);
     const int length = std::max(1, lineEnd(readable, offset) - start);
-    const int top = height() * line / lines, bottom = height() * (line + 1) / lines;
+    // the line's band as the model gives it, in the widget's logical pixels
+    const PixelRect band = makeUp::chartLineBand(static_cast<std::size_t>(line), static_cast<std::size_t>(lines));
+    const int top = band.y, bottom = band.y + band.height;
     const int left = width() * (offset - start) / length, right = width() * (offset - start + 1) / length;
     return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
 }
