@@ -34,19 +34,20 @@ std::vector<std::string> chartLines()
     for (const TVoltageCode &row : VoltageCodes)
         lines.push_back(spokenCharacter(static_cast<unsigned char>(row.letter)) + ", " +
                         spokenVoltage(row.voltageText));
+    // an example as its rule goes: the two digits times ten to the third's
+    // power in picofarads, then the value in its unit; the voltage its letter
+    // has is a line above, and a dozen words are all a step may say
+    const std::string_view picofarads = referenceChart.units.back().unitName;
     for (const ChartExample &example : referenceChart.examples) {
-        // the value in farads as drawn; the rest from the decoder, in words
-        const std::string_view value = example.value;
-        const std::string farads(value.substr(0, value.find(" = ")));
         const TVoltageCode *row = findVoltageCode(example.code[0]);
         assert(row);
         const TCodeEntry entry = enteredCode(*row, example.code[1] - '0', example.code[2] - '0', example.code[3] - '0');
         std::string line = spelledCode(example.code) + ", " +
-                           timesSaid((example.code[1] - '0') * 10 + (example.code[2] - '0')) + " mínusz 10 " +
-                           withArticle(std::string(example.power) + '.') + " hatványon, " + farads + " farad";
+                           timesSaid((example.code[1] - '0') * 10 + (example.code[2] - '0')) + " 10 " +
+                           withArticle(std::string(example.power) + '.') + " hatványon " + std::string(picofarads);
         if (const std::optional<ShownValue> shown = shownValue(entry.Capacitance))
-            line += ", azaz " + shortNumber(shown->scaled, ",") + ' ' + std::string(unitName(shown->unit));
-        lines.push_back(line + ", " + spokenVoltage(row->voltageText));
+            line += ", " + shortNumber(shown->scaled, ",") + ' ' + std::string(unitName(shown->unit));
+        lines.push_back(line);
     }
     return lines;
 }

@@ -314,7 +314,7 @@ void MainWindow::showSpokenNames()
     }
 }
 
-bool MainWindow::respond(const Response &response)
+bool MainWindow::respond(const Response &response, bool pasted)
 {
     showSpokenNames(); // an announcement is forgotten at the next event
     if (!response.handled)
@@ -324,8 +324,12 @@ bool MainWindow::respond(const Response &response)
     const std::optional<Control> at = controlOf(QApplication::focusWidget());
     QWidget *focused = at ? widget(*at) : nullptr;
     // a refusal is said where the focus is; a change where it goes
-    if (focused && !response.announcement.empty())
-        speakAgain(focused);
+    if (focused && !response.announcement.empty()) {
+        if (pasted)
+            speakAgainInPlace(focused);
+        else
+            speakAgain(focused);
+    }
     if (response.changed) {
         updateActions();
         showTexts();
@@ -451,7 +455,7 @@ bool MainWindow::keyPressed(QKeyEvent *event, QWidget *target)
         return respond(model.copy(readable ? readable->readableSelection().toStdString() : std::string()));
     }
     if (event->matches(QKeySequence::Paste))
-        return respond(model.paste(QApplication::clipboard()->text(QClipboard::Clipboard).toStdString()));
+        return respond(model.paste(QApplication::clipboard()->text(QClipboard::Clipboard).toStdString()), true);
     KeyPress press;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     press.key = event->key() == Qt::Key_Escape                                ? Key::escape
@@ -480,7 +484,7 @@ bool MainWindow::middleClickPasted(QMouseEvent *event)
     if (event->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection() ||
         QApplication::activePopupWidget())
         return false;
-    respond(model.paste(QApplication::clipboard()->text(QClipboard::Selection).toStdString()));
+    respond(model.paste(QApplication::clipboard()->text(QClipboard::Selection).toStdString()), true);
     return true;
 }
 

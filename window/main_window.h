@@ -47,7 +47,8 @@ private:
     void showSpokenNames();
 
     // shows what the model did; false when the event was not the window's
-    bool respond(const Response &response);
+    // `pasted`: the response to a paste
+    bool respond(const Response &response, bool pasted = false);
     void itemChosen(MenuId menu, const QAction *item);
     // the window's keys, copy and paste; false for a key that is not the
     // window's, which its target then handles

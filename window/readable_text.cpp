@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "name_change_platform.h"
+
 namespace {
 
 std::optional<TextUnit> unitOf(QAccessible::TextBoundaryType boundary)
@@ -63,6 +65,8 @@ const char onceProperty[] = "pelvoraSayOnce";
 // while the label takes a new text: its own text control reports the change
 // twice, the old text as blanks, and the window says it once instead
 const char quietProperty[] = "pelvoraQuiet";
+// the object and name a name change last told, as "id name"
+const char reportedProperty[] = "pelvoraReportedName";
 
 class ReadableAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -196,6 +200,31 @@ void speakAgain(QWidget *widget)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     QAccessibleEvent focus(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+void speakAgainInPlace(QWidget *widget)
+{
+    if (!QAccessible::isActive() || !widget->hasFocus())
+        return;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible) {
+        speakAgain(widget);
+        return;
+    }
+    const QString reported =
+        QString::number(QAccessible::uniqueId(accessible)) + u' ' + accessible->text(QAccessible::Name);
+    if (reported == widget->property(reportedProperty).toString()) {
+        // Orca drops a name it has just heard: the last one is withdrawn first
+        const QVariant name = widget->property(nameProperty);
+        widget->setProperty(nameProperty, QString());
+        reportNameChange(widget);
+        widget->setProperty(nameProperty, name);
+    }
+    if (!reportNameChange(widget)) {
+        speakAgain(widget);
+        return;
+    }
+    widget->setProperty(reportedProperty, reported);
 }
 
 void caretMoved(QWidget *widget, bool selectionChanged)

@@ -46,6 +46,13 @@ void setSpokenName(QWidget *widget, const QString &name, bool once = false);
 // accessible object, which then takes the focus.
 void speakAgain(QWidget *widget);
 
+// The same, without a focus change: after a paste Orca 43 puts its own "A
+// tartalom beillesztve a vágólapról" before whatever takes the focus, which
+// a refusal of the paste would contradict. The name change carries the
+// name (a repeat withdraws the last one first: Orca drops a name it has just
+// heard); where there is no such event, the focus moves as speakAgain's.
+void speakAgainInPlace(QWidget *widget);
+
 // Tells a screen reader that the caret of `widget` moved (and the selection
 // changed with it).
 void caretMoved(QWidget *widget, bool selectionChanged);

@@ -74,9 +74,20 @@ def run(session, decoder):
     inserted = sorted(text for _, _, text in events.heard)
     if inserted != ["C223", "Érték: 220,00 uF  16V"]:
         raise e2e.Failure(f"the paste told screen readers of the texts {inserted!r}")
+    # a refused paste is said where the focus is, by a name change that
+    # carries the name, not by the focus moving (after a paste, Orca would
+    # say "pasted" before it); the same refusal again withdraws the last first
     set_selection("clipboard", "C22x")
-    keys("ctrl+v")
+    refusal = "A vágólapon nincs jelölés, a kód kész, újrakezdés iszkép."
+    with e2e.Events(session, "object:property-change:accessible-name", "object:state-changed:focused") as events:
+        for _ in range(2):
+            keys("ctrl+v")
+            time.sleep(0.3)
     shows("Ctrl+V of C22x, not a marking", "C223", "Érték: 220,00 uF  16V")
+    told = [(kind, text) for kind, _, text in events.heard]
+    name = "object:property-change:accessible-name"
+    if told != [(name, refusal), (name, ""), (name, refusal)]:
+        raise e2e.Failure(f"the refused pastes told screen readers {told!r}")
 
     keys("ctrl+c")
     # the program's own locale and, in a sanitizer build, its sanitizer settings

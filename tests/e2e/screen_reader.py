@@ -273,12 +273,12 @@ def run(session, orca):
     # the chart line by line, each as it offers it
     lines = accessible_text("chart").split("\n")
     for line in lines[1:]:
-        step(("Down",), line, budget=None)
+        step(("Down",), line)
     said = " ".join(orca.spoken())
-    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "1 nanofarad, 20 volt"):
+    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "pikofarad, 1 nanofarad"):
         if part not in said:
             raise e2e.Failure(f"the chart's line {part!r} was not said")
-    step(("Up",), lines[-2], budget=None)
+    step(("Up",), lines[-2])
     # a selection in the chart is what Ctrl+C copies, and it is said
     step(("shift", "Down"), "", budget=None)
     step(("ctrl", "c"), "Kimásolva a kijelölés.")
@@ -290,12 +290,21 @@ def run(session, orca):
     step(("alt", "3"), "Ez a menü tiltva, az 1. karakter, Alt 1.")
     if shutil.which("xclip"):
         # a paste is said once; Orca adds its own "A tartalom beillesztve a
-        # vágólapról" (5 words) to whatever follows a paste
+        # vágólapról" (5 words) to the focus going to the value line, which is
+        # true of a marking
         set_clipboard("C223")
         said = step(("ctrl", "v"), "Érték 220,00 mikrofarad, 16 volt, kész.", budget=BUDGET + 5)
         if sum(u.strip() == "C223" for u in said) > 1:
             raise e2e.Failure(f"the paste was said more than once: {said!r}")
         step(("BackSpace",), "Kód C 2 2, 16 volt, következik a 4. karakter.")
+        # a paste that is no marking is refused, and only the refusal is heard:
+        # nothing was pasted, whatever Orca would put before it; twice, since
+        # Orca drops a name it has just heard
+        set_clipboard("szia")
+        for _ in range(2):
+            said = step(("ctrl", "v"), "A vágólapon nincs jelölés, a 4. karakter, Alt 4.")
+            if any("beillesztve" in u for u in said):
+                raise e2e.Failure(f"a refused paste was said as pasted: {said!r}")
     if os.environ.get("PELVORA_SHOW_SPEECH"):
         for keys, count, said, _ in counts:
             print(f"{keys}\t{count}\t{' | '.join(said)}")

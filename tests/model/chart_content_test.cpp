@@ -30,9 +30,9 @@ TEST(ChartContent, LinesSayThePictureOneFactEach)
         "nagy E, 25 volt",
         "V, 35 volt",
         "H, 50 volt",
-        "A 4 7 5, 47-szer mínusz 10 az 5. hatványon, 0,0000047 farad, azaz 4,7 mikrofarad, 10 volt",
-        "C 2 2 3, 22-szer mínusz 10 a 3. hatványon, 0,00022 farad, azaz 220 mikrofarad, 16 volt",
-        "D 1 0 8, 10-szer mínusz 10 a 8. hatványon, 0,000000001 farad, azaz 1 nanofarad, 20 volt",
+        "A 4 7 5, 47-szer 10 az 5. hatványon pikofarad, 4,7 mikrofarad",
+        "C 2 2 3, 22-szer 10 a 3. hatványon pikofarad, 220 mikrofarad",
+        "D 1 0 8, 10-szer 10 a 8. hatványon pikofarad, 1 nanofarad",
     };
     EXPECT_EQ(chartLines(), expected);
 }
