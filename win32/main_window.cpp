@@ -151,8 +151,11 @@ HWND MainWindow::create(HINSTANCE instance, int show)
 {
     auto *self = new MainWindow(instance); // deleted at WM_NCDESTROY
     const std::wstring title = wide(makeUp::windowTitle());
-    HWND window = CreateWindowExW(0, windowClass, title.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, self);
+    // made at its size for the system's dpi, which is the window's unless it
+    // opens on another monitor: then it is fitted again
+    const SIZE size = frameFor(GetDpiForSystem());
+    HWND window = CreateWindowExW(0, windowClass, title.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                                  size.cy, nullptr, nullptr, instance, self);
     if (!window)
         return nullptr;
     // centred on the monitor it opened on, at that monitor's dpi
@@ -257,8 +260,10 @@ bool MainWindow::onCreate()
     buttonFaceBrush.reset(CreateSolidBrush(buttonFace));
     codeBoxBrush.reset(CreateSolidBrush(colourOf(makeUp::colours(Control::codeBox).background)));
     createMenus();
+    // made at their faces, places and sizes: nothing is laid out twice before the first paint
+    makeFaces();
+    makePictures();
     createControls();
-    applyDpi();
     showState();
     lastFocus = control(makeUp::tabOrder()[0]);
     SetFocus(lastFocus);
@@ -288,25 +293,28 @@ void MainWindow::createMenus()
 void MainWindow::createControls()
 {
     // created in painting order; each later sibling is raised above the earlier
-    const auto add = [&](Control which, const wchar_t *className, DWORD style) {
+    const auto add = [&](Control which, const wchar_t *className, const std::wstring &text, DWORD style) {
+        const RECT r = placeOf(which, text);
         HWND created =
-            CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, window,
+            CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left, r.top,
+                            r.right - r.left, r.bottom - r.top, window,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(which))), instance, nullptr);
         SetWindowPos(created, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return created;
     };
     const auto readOnlyText = [&](Control which) {
-        HWND edit = add(which, L"EDIT", ES_READONLY | ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP);
+        HWND edit = add(which, L"EDIT", L"", ES_READONLY | ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP);
         SetWindowLongPtrW(edit, GWLP_USERDATA, GetWindowLongPtrW(edit, GWLP_WNDPROC));
         SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(readOnlyTextProc));
     };
     readOnlyText(Control::valueLine);
-    HWND badgeControl = add(Control::badge, picture::className, 0);
-    SetWindowTextW(badgeControl, wide(model.accessibleName(Control::badge)).c_str());
+    picture::show(add(Control::badge, picture::className, wide(model.accessibleName(Control::badge)), 0),
+                  badgePicture.get());
     readOnlyText(Control::codeBox);
-    HWND chartControl = add(Control::chart, picture::className, WS_TABSTOP);
-    SetWindowTextW(chartControl, wide(model.accessibleName(Control::chart)).c_str());
-    add(Control::credit, L"STATIC", SS_LEFT | SS_NOPREFIX);
+    picture::show(add(Control::chart, picture::className, wide(model.accessibleName(Control::chart)), WS_TABSTOP),
+                  chartPicture.get());
+    add(Control::credit, L"STATIC", wide(model.text(Control::credit)), SS_LEFT | SS_NOPREFIX);
+    setFaces();
 }
 
 HWND MainWindow::control(Control which) const
@@ -314,18 +322,24 @@ HWND MainWindow::control(Control which) const
     return GetDlgItem(window, controlId(which));
 }
 
-// Faces, pictures and positions for the current dpi.
-void MainWindow::applyDpi()
+void MainWindow::makeFaces()
 {
     valueLineFont = makeFont(makeUp::face(Control::valueLine), dpi);
     codeBoxFont = makeFont(makeUp::face(Control::codeBox), dpi);
     creditFont = makeFont(makeUp::face(Control::credit), dpi);
+}
+
+void MainWindow::setFaces()
+{
     SendMessageW(control(Control::valueLine), WM_SETFONT, reinterpret_cast<WPARAM>(valueLineFont.get()), FALSE);
     SendMessageW(control(Control::codeBox), WM_SETFONT, reinterpret_cast<WPARAM>(codeBoxFont.get()), FALSE);
     SendMessageW(control(Control::credit), WM_SETFONT, reinterpret_cast<WPARAM>(creditFont.get()), FALSE);
     for (Control text : {Control::valueLine, Control::codeBox})
         SendMessageW(control(text), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+}
 
+void MainWindow::makePictures()
+{
     HDC screen = GetDC(window);
     badgePicture = drawBadge(screen, buttonFace, dpi);
     chartPicture = decodeChart(instance, dpi);
@@ -334,29 +348,38 @@ void MainWindow::applyDpi()
         chartPicture = drawChartNote(screen, dpi, noteFont.get(), wide(makeUp::chartUnavailableNote()));
     }
     ReleaseDC(window, screen);
+}
+
+// Where a control goes at this dpi; the credit line, sized to its text, in
+// its own face.
+RECT MainWindow::placeOf(Control which, const std::wstring &text) const
+{
+    const RECT r = scaled(rectOf(makeUp::geometry(which)), dpi);
+    if (which != Control::credit || !makeUp::sizedToText(Control::credit))
+        return r;
+    SIZE extent{};
+    HDC dc = GetDC(window);
+    {
+        const Selected withFont(dc, creditFont.get());
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    }
+    ReleaseDC(window, dc);
+    return {r.left, r.top, r.left + extent.cx, r.top + extent.cy};
+}
+
+// Faces, pictures and places for a new dpi.
+void MainWindow::applyDpi()
+{
+    makeFaces();
+    setFaces();
+    makePictures();
     picture::show(control(Control::badge), badgePicture.get());
     picture::show(control(Control::chart), chartPicture.get());
-
-    for (Control which : {Control::valueLine, Control::badge, Control::codeBox, Control::chart}) {
-        const RECT r = scaled(rectOf(makeUp::geometry(which)), dpi);
+    for (Control which : {Control::valueLine, Control::badge, Control::codeBox, Control::chart, Control::credit}) {
+        const RECT r = placeOf(which, which == Control::credit ? wide(model.text(Control::credit)) : L"");
         SetWindowPos(control(which), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    HWND credit = control(Control::credit);
-    const std::wstring creditText = wide(model.text(Control::credit));
-    SetWindowTextW(credit, creditText.c_str());
-    const PixelRect at = makeUp::geometry(Control::credit);
-    SIZE extent{scaled(at.width, dpi), scaled(at.height, dpi)};
-    if (makeUp::sizedToText(Control::credit)) {
-        HDC dc = GetDC(credit);
-        {
-            const Selected withFont(dc, creditFont.get());
-            GetTextExtentPoint32W(dc, creditText.c_str(), static_cast<int>(creditText.size()), &extent);
-        }
-        ReleaseDC(credit, dc);
-    }
-    SetWindowPos(credit, nullptr, scaled(at.x, dpi), scaled(at.y, dpi), extent.cx, extent.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
     // the focus mark too, at its new place and size
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -366,21 +389,33 @@ void MainWindow::applyDpi()
 // draws the frame at another dpi than the window's (Wine) makes it thicker
 // or thinner than foreseen. So the client area is measured and the frame
 // corrected by what differs, again if the correction rewrapped the menu bar.
+SIZE MainWindow::frameFor(UINT atDpi)
+{
+    const PixelRect area = makeUp::clientArea();
+    RECT frame{0, 0, scaled(area.width, atDpi), scaled(area.height, atDpi)};
+    AdjustWindowRectExForDpi(&frame, windowStyle, TRUE, 0, atDpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 void MainWindow::fitToClientArea()
 {
     const PixelRect area = makeUp::clientArea();
     const SIZE wanted{scaled(area.width, dpi), scaled(area.height, dpi)};
-    RECT frame{0, 0, wanted.cx, wanted.cy};
-    AdjustWindowRectExForDpi(&frame, windowStyle, TRUE, 0, dpi);
+    RECT frame;
+    GetWindowRect(window, &frame);
     SIZE size{frame.right - frame.left, frame.bottom - frame.top};
-    for (int pass = 0; pass < 3; ++pass) {
+    if (size.cx != frameFor(dpi).cx || size.cy != frameFor(dpi).cy) {
+        size = frameFor(dpi);
         SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
         RECT client;
         GetClientRect(window, &client);
         if (client.right == wanted.cx && client.bottom == wanted.cy)
             return;
         size.cx += wanted.cx - client.right;
         size.cy += wanted.cy - client.bottom;
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -755,7 +790,8 @@ void MainWindow::showState(HWND focusGoesTo)
         EnableMenuItem(bar, static_cast<UINT>(menuIndex(id)),
                        MF_BYPOSITION | (model.menuEnabled(id) ? MF_ENABLED : MF_GRAYED));
     }
-    DrawMenuBar(window);
+    if (IsWindowVisible(window)) // a new window's bar is drawn when it shows
+        DrawMenuBar(window);
     for (Control text : {Control::codeBox, Control::valueLine}) {
         HWND shown = control(text);
         setText(shown, model.text(text));

@@ -66,8 +66,16 @@ private:
 
     void createControls();
     void createMenus();
+    // the fonts and pictures at this dpi, made; the fonts given to the controls
+    void makeFaces();
+    void setFaces();
+    void makePictures();
+    RECT placeOf(Control which, const std::wstring &text) const;
+    // faces, pictures and places for a new dpi
     void applyDpi();
     void fitToClientArea();
+    // the frame around the model's client area at `atDpi`, as the sums say
+    static SIZE frameFor(UINT atDpi);
     HWND control(Control which) const;
     void focusNext(bool backwards);
     std::wstring selectedText(HWND focused) const;
