@@ -120,6 +120,11 @@ std::string_view chartUnavailableNote()
     return "A magyarázó táblázat nem jeleníthető meg.";
 }
 
+ChartNoteDrawing chartNoteDrawing()
+{
+    return {{black, white}, 8};
+}
+
 ControlColours colours(Control control)
 {
     if (control == Control::codeBox)

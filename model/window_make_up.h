@@ -73,6 +73,14 @@ struct ControlColours {
     Colour background;
 };
 
+// How the chart's place shows chartUnavailableNote: in `colours` whatever
+// the colour scheme, as it stands where the picture would, centred and
+// wrapped within `margin` pixels of the place's edges.
+struct ChartNoteDrawing {
+    ControlColours colours;
+    int margin;
+};
+
 // Where a focused control's focus mark is drawn, in its text colour: by the
 // control itself, or by the client area around it; `rects` in the
 // coordinates of the one that draws it.
@@ -143,6 +151,7 @@ enum class ContextItem { copy, selectAll };
 const std::vector<MenuEntry> &contextMenuItems();
 // what the chart's place says when its picture cannot be shown
 std::string_view chartUnavailableNote();
+ChartNoteDrawing chartNoteDrawing();
 
 // the colours of a control in every colour scheme; the code box, a white
 // label printed on the black body, is black on white in all of them

@@ -1,5 +1,6 @@
 #include "exports.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,18 +138,27 @@ const char *respond(const Response &r)
     return answer(json.endObject());
 }
 
-// The names the page's badge drawing knows the model's colours by.
-const char *colourKey(const Colour &colour)
+// A colour as the page takes it: "text" or "face" for the colour scheme's,
+// which the page looks up, else "#rrggbb".
+void writeColour(JsonWriter &json, const Colour &colour)
 {
     switch (colour.source) {
     case Colour::Source::schemeButtonFace:
-        return "face";
+        json.value("face");
+        return;
     case Colour::Source::schemeText:
-        return "text";
+        json.value("text");
+        return;
     case Colour::Source::fixed:
         break;
     }
-    return colour == white ? "white" : "black";
+    constexpr char digits[] = "0123456789abcdef";
+    std::string hex = "#";
+    for (const std::uint8_t channel : {colour.red, colour.green, colour.blue}) {
+        hex += digits[channel >> 4];
+        hex += digits[channel & 15];
+    }
+    json.value(hex);
 }
 
 bool validMenu(int menu)
@@ -194,10 +204,20 @@ const char *pelvora_makeup(void)
         writeRect(json, makeUp::geometry(control));
         json.key("face");
         writeFace(json, makeUp::face(control));
-        json.key("focusMark").beginArray();
-        for (const PixelRect &r : makeUp::focusMark(control))
+        const ControlColours colours = makeUp::colours(control);
+        json.key("colours").beginObject().key("text");
+        writeColour(json, colours.text);
+        json.key("background");
+        writeColour(json, colours.background);
+        // drawn by the control in its own coordinates, or by the client area in its
+        const FocusMarkDrawing mark = makeUp::focusMarkDrawing(control);
+        json.endObject().key("focusMarkDrawing").beginObject().key("byClientArea").value(mark.byClientArea);
+        json.key("colour");
+        writeColour(json, mark.colour);
+        json.key("rects").beginArray();
+        for (const PixelRect &r : mark.rects)
             writeRect(json, r);
-        json.endArray().endObject();
+        json.endArray().endObject().endObject();
     }
     json.endObject().key("tabOrder").beginArray();
     for (const Control control : makeUp::tabOrder())
@@ -212,18 +232,27 @@ const char *pelvora_makeup(void)
         json.endArray().endObject();
     }
     // the badge's drawing (left, top, right, bottom; outlined in pen, filled
-    // with brush), in badge pixels; "face" is the window's background
+    // with brush), in badge pixels
     json.endArray().key("badgeDrawing").beginArray();
     for (const BadgeRectangle &drawn : makeUp::badgeRectangles()) {
         const PixelRect &r = drawn.rect;
         json.beginObject().key("left").value(r.x).key("top").value(r.y).key("right").value(r.x + r.width);
-        json.key("bottom").value(r.y + r.height).key("pen").value(colourKey(drawn.pen));
-        json.key("brush").value(colourKey(drawn.brush)).endObject();
+        json.key("bottom").value(r.y + r.height).key("pen");
+        writeColour(json, drawn.pen);
+        json.key("brush");
+        writeColour(json, drawn.brush);
+        json.endObject();
     }
     json.endArray().key("chartLines").beginArray();
     for (const std::string &line : theModel().accessibleLines(Control::chart))
         json.value(line);
     json.endArray().key("chartUnavailableNote").value(makeUp::chartUnavailableNote());
+    const ChartNoteDrawing note = makeUp::chartNoteDrawing();
+    json.key("chartNote").beginObject().key("text");
+    writeColour(json, note.colours.text);
+    json.key("background");
+    writeColour(json, note.colours.background);
+    json.key("margin").value(note.margin).endObject();
     return answer(json.endObject());
 }
 

@@ -32,6 +32,8 @@
   const menus = []; // per menu of the bar: { title, list, items: [element or null] }
 
   const px = (n) => `calc(var(--u) * ${n})`;
+  // the model's colours: the colour scheme's ("text", "face") or its own
+  const colour = (c) => ({ text: 'var(--text)', face: 'var(--face)' })[c] ?? c;
 
   function place(element, rect) {
     element.style.left = px(rect.x);
@@ -76,6 +78,9 @@
       const note = document.createElement('div');
       note.className = 'chart-note';
       note.textContent = makeup.chartUnavailableNote;
+      note.style.color = colour(makeup.chartNote.text);
+      note.style.background = colour(makeup.chartNote.background);
+      note.style.padding = px(makeup.chartNote.margin);
       picture.replaceWith(note);
     };
     if (picture.complete && picture.naturalWidth === 0) unavailable();
@@ -125,9 +130,12 @@
     mark.replaceChildren();
     const focused = Object.keys(controlElements).find((name) => controlElements[name] === document.activeElement);
     if (!focused) return;
-    for (const rect of makeup.controls[focused].focusMark) {
+    // all marks are in the client area here: one the control draws is moved from its coordinates
+    const { geometry, focusMarkDrawing: drawing } = makeup.controls[focused];
+    for (const rect of drawing.rects) {
       const bar = document.createElement('div');
-      place(bar, rect);
+      place(bar, drawing.byClientArea ? rect : { ...rect, x: geometry.x + rect.x, y: geometry.y + rect.y });
+      bar.style.background = colour(drawing.colour);
       mark.append(bar);
     }
   }

@@ -22,6 +22,9 @@ const attributes = (list) =>
     .map(([k, v]) => (v === true ? ` ${k}` : ` ${k}="${escape(v)}"`)).join('');
 const px = (n) => `calc(var(--u) * ${n})`;
 const rectStyle = (r) => `left:${px(r.x)};top:${px(r.y)};width:${px(r.width)};height:${px(r.height)}`;
+// the model's colours: the colour scheme's ("text", "face") or its own
+const colour = (c) => ({ text: 'var(--text)', face: 'var(--face)' })[c] ?? c;
+const colourStyle = (c) => `color:${colour(c.text)};background:${colour(c.background)}`;
 const faceStyle = (f) =>
   `font-size:${px(f.pixelSize)};font-weight:${f.bold ? 'bold' : 'normal'};font-style:${f.italic ? 'italic' : 'normal'}`;
 
@@ -71,18 +74,17 @@ function control(name, extra) {
   const c = makeup.controls[name];
   const s = state.controls[name];
   return attributes({
-    id: name, 'data-object-name': c.objectName, style: `${rectStyle(c.geometry)};${faceStyle(c.face)}`,
+    id: name, 'data-object-name': c.objectName, style: `${rectStyle(c.geometry)};${faceStyle(c.face)};${colourStyle(c.colours)}`,
     'aria-label': name === 'credit' ? null : s.accessibleName, 'aria-description': s.accessibleDescription || null,
     ...extra,
   });
 }
 
 function badge() {
-  const colours = { face: 'ButtonFace', black: '#000', white: '#fff' };
   // outlined one pixel wide in the pen, filled with the brush
-  const rects = makeup.badgeDrawing.flatMap((s) => [[0, s.pen], [1, s.brush]].map(([inset, colour]) =>
+  const rects = makeup.badgeDrawing.flatMap((s) => [[0, s.pen], [1, s.brush]].map(([inset, c]) =>
     `<rect x="${s.left + inset}" y="${s.top + inset}" width="${Math.max(0, s.right - s.left - 2 * inset)}" ` +
-    `height="${Math.max(0, s.bottom - s.top - 2 * inset)}" fill="${colours[colour]}"/>`));
+    `height="${Math.max(0, s.bottom - s.top - 2 * inset)}" style="fill:${colour(c)}"/>`));
   return `<div${control('badge', { class: 'badge', role: 'img' })}>` +
     `<svg class="badge-drawing" viewBox="0 0 110 50" shape-rendering="crispEdges" aria-hidden="true">${rects.join('')}</svg></div>`;
 }

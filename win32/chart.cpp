@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "area_scaling.h"
+#include "colours.h"
 #include "dpi.h"
 #include "resource_ids.h"
 #include "window_make_up.h"
@@ -28,22 +29,64 @@ Resource findResource(HINSTANCE instance, int id)
     return {static_cast<const BYTE *>(LockResource(loaded)), SizeofResource(instance, found)};
 }
 
+// `pixels`, rows top-down, as a `side` x `side` bitmap
+Bitmap bitmapOf(const std::vector<std::uint32_t> &pixels, int side)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biHeight = -side; // top-down, as the rows are
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits)
+        return {};
+    CopyMemory(bits, pixels.data(), pixels.size() * sizeof pixels[0]);
+    return bitmap;
+}
+
+// The single stream at its own side, as the program carries it: its pixels,
+// decoded when the program was built, so that no decoder starts.
+Bitmap carriedSingle(HINSTANCE instance, int side)
+{
+    Bitmap bitmap(static_cast<HBITMAP>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDR_CHART), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    BITMAP info{};
+    if (!bitmap || !GetObjectW(bitmap.get(), sizeof info, &info) || info.bmWidth != side || info.bmHeight != side)
+        return {};
+    return bitmap;
+}
+
 } // namespace
 
 Bitmap decodeChart(HINSTANCE instance, UINT dpi)
 {
     const ChartPicture picture = makeUp::chartPicture(dpi / 96.0);
     const int side = picture.side;
-    if (picture.stream == ChartStream::single && side == 300) {
-        // the stream's pixels, decoded when the program was built: no decoder to start
-        Bitmap bitmap(static_cast<HBITMAP>(
-            LoadImageW(instance, MAKEINTRESOURCEW(IDR_CHART), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-        BITMAP info{};
-        if (!bitmap || !GetObjectW(bitmap.get(), sizeof info, &info) || info.bmWidth != side || info.bmHeight != side)
+    if (picture.stream == ChartStream::single) {
+        const int singleSide = makeUp::chartPicture(1.0).side;
+        Bitmap bitmap = carriedSingle(instance, singleSide);
+        if (!bitmap || side == singleSide)
+            return bitmap;
+        // smaller: its pixels area-averaged down, as the model scales
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(singleSide) * static_cast<std::size_t>(singleSide));
+        BITMAPINFO rows{};
+        rows.bmiHeader.biSize = sizeof rows.bmiHeader;
+        rows.bmiHeader.biWidth = singleSide;
+        rows.bmiHeader.biHeight = -singleSide;
+        rows.bmiHeader.biPlanes = 1;
+        rows.bmiHeader.biBitCount = 32;
+        rows.bmiHeader.biCompression = BI_RGB;
+        HDC screen = GetDC(nullptr);
+        const int read =
+            GetDIBits(screen, bitmap.get(), 0, static_cast<UINT>(singleSide), pixels.data(), &rows, DIB_RGB_COLORS);
+        ReleaseDC(nullptr, screen);
+        if (read != singleSide)
             return {};
-        return bitmap;
+        return bitmapOf(areaAveraged(pixels, singleSide, singleSide, side, side), side);
     }
-    // the single stream is carried as its 96-dpi pixels only: any other side from the doubled one
     const Resource stream = findResource(instance, IDR_CHART_2X);
     if (!stream.data)
         return {};
@@ -74,20 +117,7 @@ Bitmap decodeChart(HINSTANCE instance, UINT dpi)
     const auto decodedSide = static_cast<int>(width);
     if (decodedSide != side || static_cast<int>(height) != side)
         pixels = areaAveraged(pixels, decodedSide, static_cast<int>(height), side, side);
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = side;
-    info.bmiHeader.biHeight = -side; // top-down, as the rows are
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void *bits = nullptr;
-    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap || !bits)
-        return {};
-    CopyMemory(bits, pixels.data(), pixels.size() * sizeof pixels[0]);
-    return bitmap;
+    return bitmapOf(pixels, side);
 }
 
 Bitmap drawChartNote(HDC compatible, UINT dpi, HFONT font, std::wstring_view note)
@@ -98,12 +128,13 @@ Bitmap drawChartNote(HDC compatible, UINT dpi, HFONT font, std::wstring_view not
     const Selected target(dc.get(), bitmap.get());
     const Selected withFont(dc.get(), font);
     const RECT whole{0, 0, side, side};
-    const Brush white(CreateSolidBrush(RGB(255, 255, 255)));
-    FillRect(dc.get(), &whole, white.get());
-    // the note sits on white whatever the colour scheme, so it is black
-    SetTextColor(dc.get(), RGB(0, 0, 0));
+    const ChartNoteDrawing drawing = makeUp::chartNoteDrawing();
+    const COLORREF buttonFace = GetSysColor(COLOR_BTNFACE);
+    const Brush background(CreateSolidBrush(shownColour(drawing.colours.background, buttonFace)));
+    FillRect(dc.get(), &whole, background.get());
+    SetTextColor(dc.get(), shownColour(drawing.colours.text, buttonFace));
     SetBkMode(dc.get(), TRANSPARENT);
-    const int margin = scaled(8, dpi);
+    const int margin = scaled(drawing.margin, dpi);
     RECT text{margin, margin, side - margin, side - margin};
     const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
     RECT measured = text;

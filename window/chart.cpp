@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "area_scaling.h"
+#include "colours.h"
+#include "drawn_chart.h"
 #include "jpeg_decoder.h"
 #include "window_make_up.h"
 
@@ -34,11 +36,19 @@ QImage decodeResource(const QString &name)
 
 } // namespace
 
-ChartView::ChartView(const QString &single, const QString &doubled, QWidget *parent)
+ChartView::ChartView(const QString &single, const QString &doubled, QWidget *parent, const QImage &singlePixels)
     : QWidget(parent)
     , single(single)
     , doubled(doubled)
+    , singlePicture(singlePixels)
 {
+}
+
+QImage ChartView::builtInSinglePixels()
+{
+    // read in place, never copied: the pixels are constant
+    return QImage(reinterpret_cast<const uchar *>(drawnChart), drawnChartWidth, drawnChartHeight, drawnChartWidth * 4,
+                  QImage::Format_RGB32);
 }
 
 namespace {
@@ -71,7 +81,7 @@ const QImage &ChartView::pictureFor(qreal ratio)
     const bool isSingle = wanted.stream == ChartStream::single;
     const QString &name = isSingle ? single : doubled;
     QImage &decodedPicture = isSingle ? singlePicture : doubledPicture;
-    if (!decoded.contains(name)) {
+    if (!decoded.contains(name) && (!isSingle || singlePicture.isNull())) {
         decodedPicture = decodeResource(name);
         decodedPicture.setDevicePixelRatio(static_cast<qreal>(decodedPicture.width()) / logicalSize.width());
         decoded.append(name);
@@ -93,11 +103,12 @@ void ChartView::paintEvent(QPaintEvent *)
         painter.drawImage(0, 0, picture);
         return;
     }
-    // the note sits on white whatever the colour scheme, so it is black
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
+    const ChartNoteDrawing drawing = makeUp::chartNoteDrawing();
+    painter.fillRect(rect(), shownColour(drawing.colours.background, palette()));
+    painter.setPen(shownColour(drawing.colours.text, palette()));
     const std::string_view note = makeUp::chartUnavailableNote();
-    painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+    const int m = drawing.margin;
+    painter.drawText(rect().adjusted(m, m, -m, -m), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())));
 }
 
@@ -109,7 +120,9 @@ QRect ChartView::characterRect(int offset) const
     const int line = static_cast<int>(QStringView(readable).left(offset).count(u'\n'));
     const int start = lineStart(readable, offset);
     const int length = std::max(1, lineEnd(readable, offset) - start);
-    const int top = height() * line / lines, bottom = height() * (line + 1) / lines;
+    // the line's band as the model gives it, in the widget's logical pixels
+    const PixelRect band = makeUp::chartLineBand(static_cast<std::size_t>(line), static_cast<std::size_t>(lines));
+    const int top = band.y, bottom = band.y + band.height;
     const int left = width() * (offset - start) / length, right = width() * (offset - start + 1) / length;
     return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
 }

@@ -16,12 +16,16 @@ QImage decodeJpegImage(const QByteArray &stream);
 // two streams of the same picture: `single` at that size and `doubled` at
 // twice the size, used and scaled as the model's chartPicture says for the
 // device pixel ratio. Only the stream the screen needs is decoded,
-// the first time the widget paints, and reused for later paints. If it cannot
+// the first time the widget paints, and reused for later paints; `single`
+// not at all when `singlePixels` holds its pixels already. If it cannot
 // be decoded, a white box with a short note in black shows. A screen reader
 // reads its content as lines of text, moved through with the arrow keys.
 class ChartView : public QWidget, public ReadableText {
 public:
-    ChartView(const QString &single, const QString &doubled, QWidget *parent);
+    ChartView(const QString &single, const QString &doubled, QWidget *parent, const QImage &singlePixels = {});
+
+    // the built-in single stream's pixels, decoded when the program was built
+    static QImage builtInSinglePixels();
 
     // the picture's content in words, one line per '\n'
     void setReadableText(const QString &lines) { readable = lines; }

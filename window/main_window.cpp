@@ -212,7 +212,8 @@ void MainWindow::createControls()
     codeBox->setAutoFillBackground(true);
     codeBox->setCursor(Qt::ArrowCursor);
 
-    chart = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), client);
+    chart = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), client,
+                          ChartView::builtInSinglePixels());
     chart->setObjectName(fromUtf8(makeUp::objectName(Control::chart)));
     makeReadable(chart, QAccessible::Client);
     chart->setGeometry(QRect(toRect(makeUp::geometry(Control::chart)).topLeft(), ChartView::logicalSize));

@@ -10,10 +10,12 @@
 
 namespace {
 
-std::string significant(double value, int digits)
+// a float's exact value, to `digits` significant digits
+std::string significant(float value, int digits)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, digits);
     return std::string(buffer, result.ptr);
 }
 

@@ -70,6 +70,9 @@ TEST(Bcp47LocaleName, DropsCodesetAndModifierAndRefusesOddNames)
 
 TEST(DecimalSeparatorOf, ReadsTheLocaleData)
 {
+#ifdef __wasi__
+    GTEST_SKIP() << "WASI's C library has no locale data; the page takes the browser's separator";
+#endif
     EXPECT_EQ(decimalSeparatorOf("C"), ".");
     EXPECT_EQ(decimalSeparatorOf("C.UTF-8"), ".");
     EXPECT_EQ(decimalSeparatorOf("POSIX"), ".");
@@ -82,6 +85,9 @@ TEST(DecimalSeparatorOf, KeepsASeparatorOfTwoBytes)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "Wine's locale data has no separator of two bytes";
+#endif
+#ifdef __wasi__
+    GTEST_SKIP() << "WASI's C library has no locale data; the page takes the browser's separator";
 #endif
     EXPECT_EQ(decimalSeparatorOf("ps_AF.UTF-8"), "\u066B");
 }
@@ -126,6 +132,9 @@ private:
 
 TEST(EnvironmentDecimalSeparator, FollowsTheEnvironmentWhenItChanges)
 {
+#ifdef __wasi__
+    GTEST_SKIP() << "WASI's C library has no locale data; the page takes the browser's separator";
+#endif
     Environment environment;
     environment.set("LC_ALL", nullptr);
     environment.set("LC_NUMERIC", nullptr);

@@ -6,10 +6,12 @@
 
 #include <bit>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
+#include "chart_content.h"
 #include "marking_tables.h"
 #include "object_names.h"
 #include "value_line.h"
@@ -523,6 +525,11 @@ TEST(WindowModelMakeUp, ColoursAndWhereFocusMarksAreDrawn)
         EXPECT_EQ(makeUp::colours(c).text, schemeText);
         EXPECT_EQ(makeUp::colours(c).background, schemeButtonFace);
     }
+    // the chart's note stands where the white chart would, whatever the scheme
+    const ChartNoteDrawing note = makeUp::chartNoteDrawing();
+    EXPECT_EQ(note.colours.text, black);
+    EXPECT_EQ(note.colours.background, white);
+    EXPECT_EQ(note.margin, 8);
     const struct {
         Control control;
         bool byClientArea;
@@ -591,6 +598,25 @@ TEST(WindowModelMakeUp, ChartStreamAtEachScale)
         const ChartPicture picture = makeUp::chartPicture(row.scale);
         EXPECT_EQ(picture.stream, row.stream);
         EXPECT_EQ(picture.side, row.side);
+    }
+}
+
+// the chart's lines share its height top to bottom, with no gap or overlap
+TEST(WindowModelMakeUp, ChartLineBandsTileTheChart)
+{
+    const PixelRect chart = makeUp::geometry(Control::chart);
+    for (const std::size_t lines : {std::size_t{1}, std::size_t{7}, chartLines().size()}) {
+        SCOPED_TRACE(lines);
+        int next = 0;
+        for (std::size_t i = 0; i < lines; ++i) {
+            const PixelRect band = makeUp::chartLineBand(i, lines);
+            EXPECT_EQ(band.x, 0);
+            EXPECT_EQ(band.width, chart.width);
+            EXPECT_EQ(band.y, next);
+            EXPECT_LE(std::abs(band.height - chart.height / static_cast<int>(lines)), 1);
+            next = band.y + band.height;
+        }
+        EXPECT_EQ(next, chart.height);
     }
 }
 

@@ -28,14 +28,19 @@ test('the make-up: menus with their names and access keys, controls where the mo
   assert.equal(makeup.menus[4].items[0].objectName, 'k40');
   assert.deepEqual(makeup.controls.codeBox, {
     objectName: 'Label4', geometry: { x: 142, y: 21, width: 48, height: 24 },
-    face: { pixelSize: 19, bold: true, italic: false }, focusMark: [{ x: 143, y: 41, width: 46, height: 2 }],
+    face: { pixelSize: 19, bold: true, italic: false }, colours: { text: '#000000', background: '#ffffff' },
+    focusMarkDrawing: { byClientArea: false, colour: '#000000', rects: [{ x: 1, y: 20, width: 46, height: 2 }] },
   });
-  assert.equal(makeup.controls.chart.focusMark.length, 3);
+  assert.deepEqual(makeup.controls.valueLine.colours, { text: 'text', background: 'face' });
+  const chartMark = makeup.controls.chart.focusMarkDrawing;
+  assert.deepEqual([chartMark.byClientArea, chartMark.colour, chartMark.rects.length], [true, 'text', 3]);
   assert.deepEqual(makeup.tabOrder, ['codeBox', 'valueLine', 'chart']);
   assert.deepEqual(makeup.clientArea, { x: 0, y: 0, width: 346, height: 422 });
   assert.equal(makeup.title, 'Pelvora kódok');
-  assert.equal(makeup.badgeDrawing.length, 3);
+  assert.deepEqual(makeup.badgeDrawing.map((d) => [d.pen, d.brush]),
+    [['face', 'face'], ['#000000', '#000000'], ['#000000', '#ffffff']]);
   assert.ok(makeup.chartLines.length > 10);
+  assert.deepEqual(makeup.chartNote, { text: '#000000', background: '#ffffff', margin: 8 });
 });
 
 test('the state at start and after each character', () => {

@@ -237,6 +237,77 @@ async def before_the_module(browser, url):
           f'the window is there before the module, and keys typed meanwhile count once it comes: {s}')
 
 
+# Every control's colours and every focus mark as the page draws them
+# (computed styles and boxes), against the make-up of a model of the test's
+# own: the page holds none of them itself. The colour scheme's colours are
+# the system's ButtonText and ButtonFace.
+FOLLOWS_THE_MODEL = '''(async () => {
+    const makeup = (await self.pelvoraModel.load(await self.pelvoraModel.fetchModule())).makeup();
+    const client = document.getElementById('client');
+    const probe = client.appendChild(document.createElement('div'));
+    const resolved = (c) => {
+        probe.style.color = ({ text: 'ButtonText', face: 'ButtonFace' })[c] ?? c;
+        return getComputedStyle(probe).color;
+    };
+    const wrong = [];
+    const compare = (what, shown, wanted) => { if (shown !== wanted) wrong.push(`${what}: ${shown}, not ${wanted}`); };
+    for (const [name, c] of Object.entries(makeup.controls)) {
+        const style = getComputedStyle(document.getElementById(name));
+        compare(`${name} text`, style.color, resolved(c.colours.text));
+        compare(`${name} background`, style.backgroundColor, resolved(c.colours.background));
+    }
+    const rects = [...document.querySelectorAll('.badge-drawing rect')];
+    makeup.badgeDrawing.forEach((d, i) => {
+        compare(`badge rectangle ${i} pen`, getComputedStyle(rects[2 * i]).fill, resolved(d.pen));
+        compare(`badge rectangle ${i} brush`, getComputedStyle(rects[2 * i + 1]).fill, resolved(d.brush));
+    });
+    const area = client.getBoundingClientRect();
+    const unit = area.width / makeup.clientArea.width;
+    let bars = 0;
+    for (const name of makeup.tabOrder) {
+        const { geometry, focusMarkDrawing: mark } = makeup.controls[name];
+        document.getElementById(name).focus();
+        const shown = [...document.getElementById('focusMark').children];
+        compare(`${name}'s focus mark, rectangles`, shown.length, mark.rects.length);
+        shown.forEach((bar, i) => {
+            const r = mark.rects[i] ?? {};
+            const at = mark.byClientArea ? r : { ...r, x: geometry.x + r.x, y: geometry.y + r.y };
+            const box = bar.getBoundingClientRect();
+            const logical = [box.x - area.x, box.y - area.y, box.width, box.height].map((v) => Math.round(v / unit));
+            compare(`${name}'s focus mark ${i}`, logical.join(' '), [at.x, at.y, at.width, at.height].join(' '));
+            compare(`${name}'s focus mark ${i} colour`, getComputedStyle(bar).backgroundColor, resolved(mark.colour));
+            ++bars;
+        });
+    }
+    // a chart that does not load: the model's note in its colours, within its margin
+    const picture = document.querySelector('.chart-picture');
+    const failed = new Promise((resolve) => picture.addEventListener('error', resolve));
+    picture.srcset = '';
+    picture.src = 'no-such-chart.jpg';
+    await failed;
+    await new Promise(requestAnimationFrame);
+    const note = document.querySelector('.chart-note');
+    compare("the chart's note", note && note.textContent, makeup.chartUnavailableNote);
+    if (note) {
+        const style = getComputedStyle(note);
+        compare("the chart's note, text", style.color, resolved(makeup.chartNote.text));
+        compare("the chart's note, background", style.backgroundColor, resolved(makeup.chartNote.background));
+        compare("the chart's note, margin", Math.round(parseFloat(style.paddingLeft) / unit), makeup.chartNote.margin);
+        compare("the chart's note, size", Math.round(note.getBoundingClientRect().width / unit),
+                makeup.controls.chart.geometry.width);
+    }
+    probe.remove();
+    return { wrong, controls: Object.keys(makeup.controls).length, rects: rects.length, bars };
+})()'''
+
+
+async def colours_and_focus_marks(browser, url):
+    page = await open_page(browser, url)
+    result = await page.evaluate(FOLLOWS_THE_MODEL)
+    check(result['controls'] == 5 and result['rects'] == 6 and result['bars'] >= 3 and not result['wrong'],
+          f'the controls\' colours, the badge\'s, the focus marks and the chart\'s note are the model\'s: {result}')
+
+
 async def clipboard(browser, url):
     await browser.send('Browser.grantPermissions', {'origin': url.rstrip('/'), 'permissions': [
         'clipboardReadWrite', 'clipboardSanitizedWrite']})
@@ -433,6 +504,7 @@ async def main():
             await sample_of_markings(page)
             await before_the_module(browser, server.url)
             await clipboard(browser, server.url)
+            await colours_and_focus_marks(browser, server.url)
             await phone(browser, server.url)
         await from_file(browser)
         server = Server(SITE).__enter__()

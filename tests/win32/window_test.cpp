@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "area_scaling.h"
 #include "chart_content.h"
 #include "dpi.h"
 #include "driven_window.h"
@@ -396,6 +398,22 @@ std::vector<std::uint32_t> screenPixels(HWND control)
     return screenPixels(r);
 }
 
+// The chart's place once the window has painted it: it shows its picture or
+// its note a moment after the window has the focus, and until then its
+// place is of one colour.
+std::vector<std::uint32_t> paintedChart(const DrivenWindow &w)
+{
+    std::vector<std::uint32_t> shown = screenPixels(w.control(IDC_CHART));
+    const auto uniform = [](const std::vector<std::uint32_t> &pixels) {
+        return std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == pixels.front(); });
+    };
+    for (int waited = 0; waited < 5000 && !shown.empty() && uniform(shown); waited += 20) {
+        Sleep(20);
+        shown = screenPixels(w.control(IDC_CHART));
+    }
+    return shown;
+}
+
 std::uint32_t rgb(COLORREF colour)
 {
     return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
@@ -642,7 +660,7 @@ TEST(DamagedChart, showsTheModelsNoteInItsPlace)
         DrivenWindow w(copy.program);
         ASSERT_TRUE(w.started()) << "the damaged copy did not show its window";
         ASSERT_TRUE(w.waitForFocus());
-        shown = screenPixels(w.control(IDC_CHART));
+        shown = paintedChart(w);
         EXPECT_TRUE(w.close());
     }
     ASSERT_EQ(shown.size(), 300u * 300u);
@@ -755,6 +773,37 @@ TEST(HighDpi, laysTheWindowOutAtThe144DpiScale)
     w.type(L"A475");
     ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
     expectFocusMarks(w, 144);
+    EXPECT_TRUE(w.close());
+}
+
+// Below 96 dpi the model keeps the single stream: the chart is the 96-dpi
+// pixels, area-averaged down to its side, not the doubled stream's.
+TEST(LowDpi, theChartIsThe96DpiPixelsAveragedDown)
+{
+    const ComForTest com;
+    const DisplayScale scale(72);
+    ASSERT_TRUE(scale.isSet());
+    DrivenWindow w;
+    ASSERT_TRUE(w.started());
+    ASSERT_TRUE(w.waitForFocus());
+    const ChartPicture picture = makeUp::chartPicture(72 / 96.0);
+    ASSERT_EQ(picture.stream, ChartStream::single);
+    RECT chart;
+    GetWindowRect(w.control(IDC_CHART), &chart);
+    ASSERT_EQ(chart.right - chart.left, picture.side);
+    ASSERT_EQ(chart.bottom - chart.top, picture.side);
+    UINT width = 0, height = 0;
+    const std::vector<std::uint32_t> single = chartFromSource(width, height);
+    ASSERT_EQ(width, 300u);
+    std::vector<std::uint32_t> expected = areaAveraged(single, 300, 300, picture.side, picture.side);
+    for (std::uint32_t &p : expected)
+        p &= 0xffffff;
+    const std::vector<std::uint32_t> shown = paintedChart(w);
+    ASSERT_EQ(shown.size(), expected.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        differing += shown[i] != expected[i];
+    EXPECT_EQ(differing, 0u) << "of " << shown.size() << " pixels";
     EXPECT_TRUE(w.close());
 }
 

@@ -382,6 +382,15 @@ void ResourcesTest::chartDecodesAtFirstPaintAndIsReused()
     const QImage larger = rendered(chart);
     QCOMPARE(larger.copy(0, 0, 300, 300), first);
     QCOMPARE(chart->decodedStreams().size(), 1);
+
+    // the pixels made at build time are the decoder's, and shown without decoding
+    const QImage builtIn = ChartView::builtInSinglePixels();
+    QCOMPARE(builtIn.format(), QImage::Format_RGB32);
+    QCOMPARE(builtIn, decodeJpegImage(builtInChart()));
+    auto *undecoded = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), &parent, builtIn);
+    undecoded->setGeometry(0, 0, 300, 300);
+    QCOMPARE(rendered(undecoded), first);
+    QVERIFY(undecoded->decodedStreams().isEmpty());
 }
 
 void ResourcesTest::damagedChartShowsTheNote()
@@ -424,6 +433,8 @@ void ResourcesTest::chartLooksTheSameInEveryStage()
     auto *chart = child<ChartView>(window, names::chart);
     const QImage expected = decodeJpegImage(builtInChart()).convertToFormat(QImage::Format_RGB888);
     QCOMPARE(rendered(chart), expected);
+    // at a ratio of 1 the window's first paint decodes nothing
+    QVERIFY(chart->decodedStreams().isEmpty());
     for (const QString &item :
          {names::item(1, u'H'), names::item(2, u'9'), names::item(3, u'9'), names::item(4, u'0'), names::clearItem}) {
         trigger(window, item);

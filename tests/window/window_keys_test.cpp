@@ -498,6 +498,13 @@ void WindowKeysTest::focusOrderAndRoles()
     for (const std::string &l : chartLines())
         expected.append(QString::fromStdString(l));
     QCOMPARE(lines->text(0, lines->characterCount()), expected.join(u'\n'));
+    // each line's characters in the model's band for it
+    for (int line = 0, offset = 0; line < expected.size(); offset += int(expected[line++].size()) + 1) {
+        const PixelRect band = makeUp::chartLineBand(std::size_t(line), std::size_t(expected.size()));
+        const QRect shown = lines->characterRect(offset);
+        QCOMPARE(shown.top(), chart->mapToGlobal(QPoint(0, band.y)).y());
+        QCOMPARE(shown.height(), band.height);
+    }
     // each popup is named for its menu's title
     const std::pair<QString, const char *> menus[] = {{names::mainMenu, "MENÜ"},
                                                       {names::characterMenu(1), "1.karakter"},
