@@ -29,16 +29,23 @@ Resource findResource(HINSTANCE instance, int id)
     return {static_cast<const BYTE *>(LockResource(loaded)), SizeofResource(instance, found)};
 }
 
-// `pixels`, rows top-down, as a `side` x `side` bitmap
-Bitmap bitmapOf(const std::vector<std::uint32_t> &pixels, int side)
+// a `side` x `side` picture of 32-bit pixels, rows top-down
+BITMAPINFO topDownRows(int side)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = side;
-    info.bmiHeader.biHeight = -side; // top-down, as the rows are
+    info.bmiHeader.biHeight = -side;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// `pixels`, rows top-down, as a `side` x `side` bitmap
+Bitmap bitmapOf(const std::vector<std::uint32_t> &pixels, int side)
+{
+    const BITMAPINFO info = topDownRows(side);
     void *bits = nullptr;
     Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap || !bits)
@@ -72,13 +79,7 @@ Bitmap decodeChart(HINSTANCE instance, UINT dpi)
             return bitmap;
         // smaller: its pixels area-averaged down, as the model scales
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(singleSide) * static_cast<std::size_t>(singleSide));
-        BITMAPINFO rows{};
-        rows.bmiHeader.biSize = sizeof rows.bmiHeader;
-        rows.bmiHeader.biWidth = singleSide;
-        rows.bmiHeader.biHeight = -singleSide;
-        rows.bmiHeader.biPlanes = 1;
-        rows.bmiHeader.biBitCount = 32;
-        rows.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO rows = topDownRows(singleSide);
         HDC screen = GetDC(nullptr);
         const int read =
             GetDIBits(screen, bitmap.get(), 0, static_cast<UINT>(singleSide), pixels.data(), &rows, DIB_RGB_COLORS);

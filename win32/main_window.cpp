@@ -404,8 +404,8 @@ void MainWindow::fitToClientArea()
     RECT frame;
     GetWindowRect(window, &frame);
     SIZE size{frame.right - frame.left, frame.bottom - frame.top};
-    if (size.cx != frameFor(dpi).cx || size.cy != frameFor(dpi).cy) {
-        size = frameFor(dpi);
+    if (const SIZE framed = frameFor(dpi); size.cx != framed.cx || size.cy != framed.cy) {
+        size = framed;
         SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     for (int pass = 0; pass < 3; ++pass) {
