@@ -163,9 +163,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t tab = line.find('\t');
         require(tab == 4 && line.substr(5).rfind("Érték: ", 0) == 0, "MARKING<TAB>Érték: …");
     }
-    // UTF-16 without its byte-order mark is refused whole, at its first line
+    // UTF-16 without its byte-order mark is refused whole, at its first line.
+    // Told by the reason that ends the message: the quoted request before it
+    // may hold the same words.
     if (mode != 2 && errLines.size() == 1 && outLines.empty() &&
-        errLines[0].find("a bemenet UTF-16 szövegnek látszik") != std::string_view::npos) {
+        errLines[0].ends_with("”: a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM); "
+                              "mentse UTF-8 kódolással, vagy UTF-16-ként BOM-mal")) {
         require(errLines[0].rfind("pelvora-decode: 1. sor: „", 0) == 0, "UTF-16 is told at the first line");
     } else if (mode == 1) {
         require(errLines.size() <= requests, "at most one message a request");
