@@ -3,7 +3,8 @@
 # no two presets share a build folder (a later one would keep the other's
 # cache); check-format fails without its tools; scripts/test fails a stage
 # that ran no test; scripts/setup says what to do without root and sudo, and
-# gives sudo the non-interactive frontend.
+# gives sudo the non-interactive frontend; scripts/run gives the window a
+# runtime folder of its own when the login has none, and leaves nothing.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 source=$(realpath "$1")
@@ -83,4 +84,25 @@ chmod +x "$work/user/sudo"
 PATH=$work/user "$work/setup/setup" run >/dev/null 2>&1 || fail "scripts/setup failed through sudo"
 grep -q '^env DEBIAN_FRONTEND=noninteractive apt-get .*install .*pelvora-no-such-package' "$work/sudo.log" ||
   fail "sudo was not given the non-interactive frontend: $(cat "$work/sudo.log" 2>/dev/null)"
+# scripts/run on a copy whose setup and build do nothing, and whose window
+# says the runtime folder it was given (if it is one only its user may enter)
+mkdir -p "$work/run/scripts" "$work/run/build/run/bin" "$work/run/tmp"
+mkdir -m 700 "$work/given"
+cp "$source/scripts/run" "$work/run/scripts/"
+printf '#!/bin/sh\n' >"$work/run/scripts/setup"
+touch "$work/run/build/run/CMakeCache.txt"
+printf '#!/bin/sh\n[ "$(stat -c %%a "$XDG_RUNTIME_DIR")" = 700 ] && echo "$XDG_RUNTIME_DIR"\nexit 3\n' \
+    >"$work/run/build/run/bin/pelvora"
+tools "$work/run-bin" "${base[@]}" stat
+printf '#!/bin/sh\n' >"$work/run-bin/cmake"
+chmod +x "$work/run/scripts/"* "$work/run/build/run/bin/pelvora" "$work/run-bin/cmake"
+got=0
+out=$(env -u XDG_RUNTIME_DIR TMPDIR="$work/run/tmp" PATH="$work/run-bin" "$work/run/scripts/run" 2>&1) || got=$?
+[ "$got" -eq 3 ] || fail "scripts/run did not pass on the window's exit status 3: $got"
+[[ $out == "$work/run/tmp/"* ]] || fail "scripts/run gave the window no runtime folder of its own: $out"
+[ -z "$(ls -A "$work/run/tmp")" ] || fail "scripts/run left $(ls -A "$work/run/tmp") in the temporary folder"
+got=0
+out=$(XDG_RUNTIME_DIR="$work/given" PATH="$work/run-bin" "$work/run/scripts/run" 2>&1) || got=$?
+[ "$got" -eq 3 ] && [ "$out" = "$work/given" ] || fail "scripts/run did not keep the session's runtime folder: $got $out"
+[ -d "$work/given" ] || fail "scripts/run removed the session's runtime folder"
 exit $status
