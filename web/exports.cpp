@@ -161,6 +161,16 @@ void writeColour(JsonWriter &json, const Colour &colour)
     json.value(hex);
 }
 
+// A text colour and a background, as the keys "text" and "background" of
+// the object being written
+void writeColours(JsonWriter &json, const ControlColours &colours)
+{
+    json.key("text");
+    writeColour(json, colours.text);
+    json.key("background");
+    writeColour(json, colours.background);
+}
+
 bool validMenu(int menu)
 {
     return menu >= 0 && menu < static_cast<int>(std::size(allMenus));
@@ -204,11 +214,8 @@ const char *pelvora_makeup(void)
         writeRect(json, makeUp::geometry(control));
         json.key("face");
         writeFace(json, makeUp::face(control));
-        const ControlColours colours = makeUp::colours(control);
-        json.key("colours").beginObject().key("text");
-        writeColour(json, colours.text);
-        json.key("background");
-        writeColour(json, colours.background);
+        json.key("colours").beginObject();
+        writeColours(json, makeUp::colours(control));
         // drawn by the control in its own coordinates, or by the client area in its
         const FocusMarkDrawing mark = makeUp::focusMarkDrawing(control);
         json.endObject().key("focusMarkDrawing").beginObject().key("byClientArea").value(mark.byClientArea);
@@ -248,10 +255,8 @@ const char *pelvora_makeup(void)
         json.value(line);
     json.endArray().key("chartUnavailableNote").value(makeUp::chartUnavailableNote());
     const ChartNoteDrawing note = makeUp::chartNoteDrawing();
-    json.key("chartNote").beginObject().key("text");
-    writeColour(json, note.colours.text);
-    json.key("background");
-    writeColour(json, note.colours.background);
+    json.key("chartNote").beginObject();
+    writeColours(json, note.colours);
     json.key("margin").value(note.margin).endObject();
     return answer(json.endObject());
 }

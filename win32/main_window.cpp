@@ -384,11 +384,6 @@ void MainWindow::applyDpi()
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-// The frame around the model's client area at this dpi. The frame's sums
-// need not hold: a menu bar too long for the width wraps, and a system that
-// draws the frame at another dpi than the window's (Wine) makes it thicker
-// or thinner than foreseen. So the client area is measured and the frame
-// corrected by what differs, again if the correction rewrapped the menu bar.
 SIZE MainWindow::frameFor(UINT atDpi)
 {
     const PixelRect area = makeUp::clientArea();
@@ -397,6 +392,11 @@ SIZE MainWindow::frameFor(UINT atDpi)
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+// The frame around the model's client area at this dpi. The frame's sums
+// need not hold: a menu bar too long for the width wraps, and a system that
+// draws the frame at another dpi than the window's (Wine) makes it thicker
+// or thinner than foreseen. So the client area is measured and the frame
+// corrected by what differs, again if the correction rewrapped the menu bar.
 void MainWindow::fitToClientArea()
 {
     const PixelRect area = makeUp::clientArea();
