@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_scripts.sh SOURCE_DIR: the scripts a newcomer runs tell the truth:
 # no two presets share a build folder (a later one would keep the other's
-# cache); check-format fails without its tools; scripts/test fails a stage
+# cache); check-format fails without clang-format and works in a copy
+# without git; scripts/test fails a stage
 # that ran no test; scripts/setup says what to do without root and sudo, and
 # gives sudo the non-interactive frontend; scripts/run gives the window a
 # runtime folder of its own when the login has none, and leaves nothing.
@@ -41,15 +42,26 @@ tools() {
   for tool in "$@"; do ln -sf "$(command -v "$tool")" "$bin/"; done
 }
 base=(bash env dirname sed grep cat rm mktemp)
-tools "$work/no-git" "${base[@]}" clang-format
 tools "$work/no-clang-format" "${base[@]}" git
-for case in no-git no-clang-format; do
-  if out=$(PATH=$work/$case "$source/scripts/check-format" 2>&1); then
-    fail "check-format passed with ${case#no-} missing: $out"
-  elif [[ $out != *"${case#no-} is not installed"* ]]; then
-    fail "check-format did not say that ${case#no-} is missing: $out"
-  fi
-done
+if out=$(PATH=$work/no-clang-format "$source/scripts/check-format" 2>&1); then
+  fail "check-format passed with clang-format missing: $out"
+elif [[ $out != *"clang-format is not installed"* ]]; then
+  fail "check-format did not say that clang-format is missing: $out"
+fi
+# a copy without git (as an archive unpacks) checks the files a clone does,
+# and finds one laid out otherwise
+mkdir -p "$work/copy/scripts" "$work/copy/build"
+(cd "$source" && git ls-files -z -- '*.cpp' '*.h' .clang-format | xargs -0 cp --parents -t "$work/copy")
+cp "$source/scripts/check-format" "$work/copy/scripts/"
+tools "$work/no-git" "${base[@]}" clang-format find sort pwd
+printf 'int  x;\n' >"$work/copy/build/generated.cpp"
+out=$(PATH=$work/no-git "$work/copy/scripts/check-format" 2>&1) || fail "check-format failed in a copy without git: $out"
+listed=$(cd "$source" && git ls-files -- '*.cpp' '*.h' | wc -l)
+[ "$out" = "check-format: $listed files checked" ] || fail "check-format in a copy without git: $out, git lists $listed"
+printf 'int  x;\n' >"$work/copy/misplaced.cpp"
+if out=$(PATH=$work/no-git "$work/copy/scripts/check-format" 2>&1) || [[ $out != *misplaced.cpp* ]]; then
+  fail "check-format in a copy without git did not name a file laid out otherwise: $out"
+fi
 
 # scripts/test's count, on a copy whose setup installs nothing and whose
 # format check prints what it is told
