@@ -3,7 +3,8 @@
 # no two presets share a build folder (a later one would keep the other's
 # cache); check-format fails without clang-format and works in a copy
 # without git; scripts/test fails a stage
-# that ran no test; scripts/setup says what to do without root and sudo, and
+# that ran no test, counts a stage by its own closing line and tells skipped
+# tests apart; scripts/setup says what to do without root and sudo, and
 # gives sudo the non-interactive frontend; scripts/run gives the window a
 # runtime folder of its own when the login has none, and leaves nothing.
 set -euo pipefail
@@ -77,6 +78,16 @@ out=$(FORMAT_SAYS='check-format: 3 files checked\n' "$work/tree/scripts/test" fo
   fail "scripts/test failed a stage that ran 3 tests: $out"
 grep -qx '== format: passed, 3 tests, in [0-9]* s' <<<"$out" || fail "the stage's count is not in its line: $out"
 tail -n1 <<<"$out" | grep -qx 'stages: 1 passed, 0 failed' || fail "no closing line: $out"
+# what a stage says of itself: ctest's lines with skipped tests, its own closing line
+while IFS='|' read -r says verdict; do
+  out=$(FORMAT_SAYS=$says "$work/tree/scripts/test" format 2>&1) || true
+  grep -qx "== format: $verdict, in [0-9]* s" <<<"$out" || fail "for „$says” the stage's line is not „$verdict”: $out"
+done <<'CASES'
+100% tests passed, 0 tests failed out of 5\nThe following tests did not run:\n\t  3 - A.B (Skipped)\n|passed, 5 tests, 1 of them skipped
+1 tests passed, 0 tests failed out of 1\n\t  1 - A.B (Skipped)\n|FAILED, 1 tests, 1 of them skipped
+100% tests passed, 0 tests failed out of 4\n7 passed, 0 failed, 2 skipped\n|passed, 9 tests, 2 of them skipped
+100% tests passed, 0 tests failed out of 4\n6 passed, 0 failed\n|passed, 6 tests
+CASES
 [ ! -e "$work/tree/build" ] || [ -z "$(ls -A "$work/tree/build")" ] || fail "scripts/test left $(ls "$work/tree/build")"
 
 # scripts/setup as a user, with a package missing
