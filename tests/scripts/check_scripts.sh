@@ -90,6 +90,10 @@ done <<'CASES'
 CASES
 [ ! -e "$work/tree/build" ] || [ -z "$(ls -A "$work/tree/build")" ] || fail "scripts/test left $(ls "$work/tree/build")"
 
+# the README's package route after scripts/run alone: cpack's Debian
+# generator stops without `file`
+grep -qx file "$source/scripts/packages-run.txt" || fail "cpack -G DEB needs file, which scripts/run does not install"
+
 # scripts/setup as a user, with a package missing
 mkdir -p "$work/setup"
 cp "$source/scripts/setup" "$work/setup/"
@@ -99,7 +103,7 @@ printf '#!/bin/sh\necho 1000\n' >"$work/user/id"
 chmod +x "$work/user/id"
 if out=$(PATH=$work/user "$work/setup/setup" run 2>&1); then
   fail "scripts/setup passed without root and without sudo"
-elif [[ $out != *"sudo nincs telepítve"*"su -c"*pelvora-no-such-package* ]]; then
+elif [[ $out != *"sudo nincs telepítve"*"sudo is not installed"*"su -c"*pelvora-no-such-package* ]]; then
   fail "scripts/setup did not say what to do without root and sudo: $out"
 fi
 printf '#!/bin/sh\necho "$@" >>"%s"\n' "$work/sudo.log" >"$work/user/sudo"
