@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # tests/cross/run.sh [ARCH…]: the decoder, the window model and the command
-# line cross-built for other Debian architectures (all of arm64 armhf i386
-# ppc64el s390x without arguments: every long double format Debian has, and a
-# big-endian machine) with Debian's cross compilers, and tested under
-# qemu-user:
+# line cross-built for other Debian architectures (all of arm64 armhf armel
+# i386 ppc64el s390x without arguments: every long double format Debian has,
+# a big-endian machine, and armel as the Raspberry Pi Zero's ARM1176 runs it)
+# with Debian's cross compilers, and tested under qemu-user:
 #   - each architecture's unit tests (its CMake preset's ctest);
 #   - all 8,100 markings decoded, and each value line encoded back, under the
 #     C and the Hungarian locale;
@@ -17,7 +17,7 @@ cd "$root"
 export PELVORA_JOBS=${PELVORA_JOBS:-$(nproc)}
 jobs=$PELVORA_JOBS
 arches=("$@")
-[ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf i386 ppc64el s390x)
+[ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf armel i386 ppc64el s390x)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
