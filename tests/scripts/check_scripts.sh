@@ -94,6 +94,18 @@ CASES
 # generator stops without `file`
 grep -qx file "$source/scripts/packages-run.txt" || fail "cpack -G DEB needs file, which scripts/run does not install"
 
+# the README's route for other architectures: `scripts/setup cross` brings
+# each toolchain file's compiler and what the cross-builds' tests and
+# packages take besides
+cross_list=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$source/scripts/packages-cross.txt" | grep -v '^$')
+for toolchain in "$source"/cmake/*-linux-*.cmake; do
+  triple=$(sed -nE 's/^set\(PELVORA_CROSS_TRIPLE ([^)]+)\)$/\1/p' "$toolchain")
+  [ -z "$triple" ] || grep -qx "g++-$triple" <<<"$cross_list" || fail "scripts/setup cross does not install g++-$triple"
+done
+for needed in qemu-user googletest locales file; do
+  grep -qx "$needed" <<<"$cross_list" || fail "scripts/setup cross does not install $needed"
+done
+
 # scripts/setup as a user, with a package missing
 mkdir -p "$work/setup"
 cp "$source/scripts/setup" "$work/setup/"
