@@ -3,7 +3,9 @@
 # libraries. A program linking both would fail with "multiple definition", or,
 # with the libraries in another order, silently take the other definition.
 # Weak and unique symbols (inline functions, templates, their statics) are
-# meant to be defined in many places and are not counted.
+# meant to be defined in many places and are not counted, nor are the names
+# reserved to the implementation ("__…"), which the compiler itself puts in
+# every object (i386's __x86.get_pc_thunk.*).
 set -euo pipefail
 nm=$1
 shift
@@ -16,7 +18,7 @@ for library in "$@"; do
     symbols=$("$nm" --defined-only --extern-only --format=posix "$library") ||
         { echo "FAIL: $nm could not read $library" >&2; exit 1; }
     printf '%s\n' "$symbols" | awk -v library="${library##*/}" \
-        'NF >= 2 && $2 ~ /^[TDBRSCG]$/ { print $1 "\t" library }' | sort -u
+        'NF >= 2 && $2 ~ /^[TDBRSCG]$/ && $1 !~ /^__/ { print $1 "\t" library }' | sort -u
 done | sort | awk -F '\t' '
     $1 == last { if (!told) printf "FAIL: %s is defined in %s", $1, where; printf " and %s", $2; told = 1; next }
     { if (told) printf "\n"; last = $1; where = $2; told = 0; total++ }
