@@ -11,6 +11,19 @@ const TVoltageCode *findVoltageCode(char letter)
     return nullptr;
 }
 
+const TVoltageCode *readVoltageLetter(char32_t letter)
+{
+    if (letter > 0x7F)
+        return nullptr;
+    const char c = static_cast<char>(letter);
+    if (const TVoltageCode *exact = findVoltageCode(c))
+        return exact;
+    const char other = (c >= 'a' && c <= 'z')   ? static_cast<char>(c - 'a' + 'A')
+                       : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+                                                : c;
+    return other == c ? nullptr : findVoltageCode(other);
+}
+
 float applyExponent(float mantissa, int d)
 {
     assert(ExponentDigits.accepts(d));

@@ -28,6 +28,13 @@ inline constexpr std::array<TVoltageCode, 9> VoltageCodes{{
 // The row whose letter is `letter` (no case folding), or nullptr.
 const TVoltageCode *findVoltageCode(char letter);
 
+// The row a letter people type or write names: its own; where the table has
+// the letter in one case only, either case (a and A are the 10V row), while
+// e (2,5V) and E (25V) stay the two rows they are. nullptr for any other
+// character. The one rule for the window's typing and paste, the command
+// line's decoding and --encode.
+const TVoltageCode *readVoltageLetter(char32_t letter);
+
 // A digit position of the marking: its menu items are named
 // itemPrefix + digit, with the digit itself as caption.
 struct DigitPosition {
