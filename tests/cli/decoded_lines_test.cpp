@@ -36,7 +36,7 @@ TEST(DecodedLines, EveryByteNearAMarkingAsMarkingProblemSaysAndEveryLineAsTheMen
                         const TCodeEntry entry =
                             enteredCode(*findVoltageCode(marking[0]), first - '0', second - '0', exponent - '0');
                         ASSERT_EQ(line, marking + "\t" +
-                                            BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator) + "\n");
+                                            BuildValueLine(entry.Capacitance, entry.VoltageText, separator) + "\n");
                         // asked again, from the lines already made
                         ASSERT_EQ(lines.lineFor(marking), line);
                     }
