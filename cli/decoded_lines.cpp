@@ -56,7 +56,7 @@ std::string_view DecodedLines::lineFor(std::string_view marking)
         text += code.letter;
         text += marking.substr(1);
         text += '\t';
-        text += BuildValueLine(entry.Capacitance, entry.VoltageText, "", decimalSeparator);
+        text += BuildValueLine(entry.Capacitance, entry.VoltageText, decimalSeparator);
         text += '\n';
         // a separator is a few bytes, so a line is well below 256, and all
         // 8,100 of them below 2^24

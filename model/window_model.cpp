@@ -121,7 +121,7 @@ Response WindowModel::chooseDigit(MenuId id, int digit)
     (codeEntry.*digitStep(id))(digit);
     if (codeEntry.Stage != TDecodeStage::dsDone)
         return changedTo(Control::codeBox);
-    valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, valueLine, separator);
+    valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, separator);
     // as the line: where no unit holds, what was said before stays
     if (const std::optional<ShownValue> shown = shownValue(codeEntry.Capacitance)) {
         spokenValue = FormatFixed2(shown->scaled, separator) + ' ' + std::string(unitName(shown->unit));

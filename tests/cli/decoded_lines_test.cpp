@@ -36,7 +36,7 @@ TEST(DecodedLines, EveryByteNearAMarkingAsMarkingProblemSaysAndEveryLineAsTheMen
                         const TVoltageCode &row = *readVoltageLetter(static_cast<unsigned char>(marking[0]));
                         const TCodeEntry entry = enteredCode(row, first - '0', second - '0', exponent - '0');
                         ASSERT_EQ(line, row.letter + marking.substr(1) + "\t" +
-                                            BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator) + "\n");
+                                            BuildValueLine(entry.Capacitance, entry.VoltageText, separator) + "\n");
                         // asked again, from the lines already made
                         ASSERT_EQ(lines.lineFor(marking), line);
                     }

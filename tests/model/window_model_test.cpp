@@ -4,7 +4,6 @@
 
 #include "window_model.h"
 
-#include <bit>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -780,7 +779,7 @@ TEST(WindowModelSeparator, TheNextLineTakesTheNewSeparator)
 }
 
 // Every marking the menus can form, typed, picked and pasted: the same entry,
-// bit for bit, as the decoder's, and the value line the decoder builds.
+// value for value, as the decoder's, and the value line the decoder builds.
 TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
 {
     int count = 0;
@@ -793,7 +792,7 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
                     const std::string marking{row.letter, static_cast<char>('0' + a), static_cast<char>('0' + b),
                                               static_cast<char>('0' + d)};
                     const TCodeEntry expected = enteredCode(row, a, b, d);
-                    const std::string line = BuildValueLine(expected.Capacitance, expected.VoltageText, "", ",");
+                    const std::string line = BuildValueLine(expected.Capacitance, expected.VoltageText, ",");
 
                     typed.escape();
                     for (const char c : marking)
@@ -807,10 +806,8 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
 
                     for (WindowModel *model : {&typed, &picked, &pasted}) {
                         const TCodeEntry &got = model->entry();
-                        if (std::bit_cast<std::uint32_t>(got.Capacitance) !=
-                                std::bit_cast<std::uint32_t>(expected.Capacitance) ||
-                            got.CodeText != marking || got.Stage != TDecodeStage::dsDone ||
-                            model->text(Control::valueLine) != line ||
+                        if (got.Capacitance != expected.Capacitance || got.CodeText != marking ||
+                            got.Stage != TDecodeStage::dsDone || model->text(Control::valueLine) != line ||
                             model->copy().clipboardText != marking + '\t' + line) {
                             ADD_FAILURE()
                                 << marking << ": " << model->text(Control::valueLine) << " instead of " << line;
