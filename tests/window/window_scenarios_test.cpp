@@ -1,6 +1,6 @@
 // The window's scenarios (tests/scenarios/window.scenarios) through the Qt
 // window: keys as QTest key events to the focused control or the open menu,
-// menu items triggered by name, the clipboard, and what the focused control
+// clicks on the menus, the clipboard, and what the focused control
 // says. The offscreen platform drops QApplication::beep(): a refusal shows
 // as a name said once with no copy made.
 
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <memory>
 
@@ -84,6 +85,34 @@ bool pressKey(MainWindow &window, const std::string &argument)
     return true;
 }
 
+// A click on the item's menu title, then on the item, as a person would; a
+// disabled menu does not open, and its item cannot be clicked. false for a
+// name no item of the bar's menus has.
+bool click(MainWindow &window, const QString &objectName)
+{
+    QMenuBar *bar = window.menuBar();
+    for (QAction *title : bar->actions()) {
+        QMenu *menu = title->menu();
+        QAction *item = nullptr;
+        for (QAction *action : menu->actions())
+            item = action->objectName() == objectName ? action : item;
+        if (!item)
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        if (QTest::qWaitFor([menu] { return menu->isVisible(); }, 500))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        // the offscreen platform gives the window no activation back when
+        // the menu closes, as a desktop does; a focus that never comes shows
+        // in what is said
+        (void)QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 500);
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+        QApplication::processEvents();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class WindowScenariosTest : public QObject {
@@ -127,8 +156,7 @@ void WindowScenariosTest::everyScenario()
             clipboardBefore = QApplication::clipboard()->text();
             send(window, Qt::Key_V, Qt::ControlModifier, QString());
         } else if (step.verb == "choose") {
-            trigger(window, QString::fromStdString(step.argument));
-            QApplication::processEvents();
+            known = click(window, QString::fromStdString(step.argument));
         } else {
             known = false;
         }
