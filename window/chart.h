@@ -34,6 +34,9 @@ public:
     // each line a band of the picture, top to bottom, as its content goes
     QRect characterRect(int offset) const override;
     void selectAll() override;
+    // the caret at the start of line `line` of the text, nothing selected,
+    // so that a screen reader says the line
+    void showLine(std::size_t line);
 
     // which streams a paint has decoded so far, and whether the last one gave a picture
     const QStringList &decodedStreams() const { return decoded; }

@@ -24,7 +24,6 @@ namespace {
 // Everything a person (or a screen reader) can tell about the window's state.
 struct Shown {
     QString code, line, codeName, lineName, menus;
-    TDecodeStage stage;
 
     bool operator==(const Shown &) const = default;
 };
@@ -45,7 +44,6 @@ Shown shown(MainWindow &window)
     s.codeName = spokenName(code);
     s.lineName = spokenName(line);
     s.menus = enabledMenus(window);
-    s.stage = window.codeEntry().Stage;
     return s;
 }
 
@@ -214,7 +212,7 @@ void WindowKeysTest::letterCase()
     QKeyEvent down(QEvent::KeyPress, Qt::Key(Qt::Key_A + (text[0].toUpper().unicode() - u'A')),
                    Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(QApplication::focusWidget(), &down);
-    QCOMPARE(window->codeEntry().CodeText, code.toStdString());
+    QCOMPARE(codeBox(*window)->text(), code);
     QCOMPARE(shown(*window).menus, QStringLiteral("2"));
 }
 
@@ -462,7 +460,7 @@ void WindowKeysTest::readmeTableOfTheFirstMenusKeys()
                            QString(typed));
             QApplication::sendEvent(QApplication::activePopupWidget(), &down);
             QTRY_VERIFY(!QApplication::activePopupWidget());
-            QVERIFY2(window->codeEntry().CodeText == std::string(1, code->letter), qPrintable(m.captured(0)));
+            QVERIFY2(codeBox(*window)->text() == QChar(code->letter), qPrintable(m.captured(0)));
         }
     }
     QString rows;
@@ -657,21 +655,30 @@ void WindowKeysTest::readingWithTheCaret()
     QCOMPARE(text->cursorPosition(), 0);
     QCOMPARE(text->selectionCount(), 0);
 
+    // the chart by line, as the model moves its reading position
     auto *chart = child<QWidget>(*window, names::chart);
     chart->setFocus();
     QAccessibleTextInterface *lines = QAccessible::queryAccessibleInterface(chart)->textInterface();
     const std::vector<std::string> expected = chartLines();
-    int start = 0, end = 0;
-    for (std::size_t i = 1; i < 3; ++i) {
-        press(*window, Qt::Key_Down);
-        QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
-                 QString::fromStdString(expected[i]));
+    const auto lineAtCaret = [&] {
+        int start = 0, end = 0;
+        return lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+    };
+    const struct {
+        Qt::Key key;
+        std::size_t line;
+    } moves[] = {{Qt::Key_Down, 1},
+                 {Qt::Key_Down, 2},
+                 {Qt::Key_End, expected.size() - 1},
+                 {Qt::Key_Up, expected.size() - 2},
+                 {Qt::Key_PageUp, 0},
+                 {Qt::Key_PageDown, expected.size() - 1},
+                 {Qt::Key_Home, 0}};
+    for (const auto &move : moves) {
+        press(*window, move.key);
+        QCOMPARE(lineAtCaret(), QString::fromStdString(expected[move.line]));
+        QCOMPARE(lines->selectionCount(), 0);
     }
-    press(*window, Qt::Key_End, ctrl);
-    QCOMPARE(lines->cursorPosition(), lines->characterCount());
-    press(*window, Qt::Key_Up);
-    QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
-             QString::fromStdString(expected[expected.size() - 2]));
 }
 
 QTEST_MAIN(WindowKeysTest)

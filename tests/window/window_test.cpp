@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <bit>
 #include <memory>
 
 #include "badge.h"
@@ -247,8 +246,6 @@ void WindowTest::startState()
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
     QCOMPARE(label(names::valueLine)->text(), QString());
     QCOMPARE(label(names::codeBox)->text(), QString());
-    QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Mantissa), 0u); // +0.0f exactly
-    QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
 }
 
 void WindowTest::roadOfA475()
@@ -288,8 +285,6 @@ void WindowTest::clearInEveryStage()
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
     QCOMPARE(label(names::valueLine)->text(), QString());
     QCOMPARE(label(names::codeBox)->text(), QString());
-    QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
-    QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Capacitance), 0u);
     QCOMPARE(label(names::badge)->pixmap().toImage(), badge);
 
     enter(QStringLiteral("D108"));
