@@ -103,6 +103,7 @@ private slots:
     void focusOrderAndRoles();
     void menusSayWhatTheyAreAsTheyOpen();
     void menuKeysOfGnomeAndWindows();
+    void arrowsGoBetweenOpenMenus();
     void focusGoesToWhatChanged();
     void readingWithTheCaret();
 
@@ -404,6 +405,7 @@ void WindowKeysTest::copyTakesTheSelectionOfAReadableControl()
     QCOMPARE(line->selectedText(), QStringLiteral("4,70"));
     press(*window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4,70"));
+    QCOMPARE(spokenName(line), QStringLiteral("Kimásolva a kijelölés."));
     line->setSelection(0, 0);
     press(*window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A475\tÉrték: 4,70 uF  10V"));
@@ -590,6 +592,27 @@ void WindowKeysTest::menuKeysOfGnomeAndWindows()
     QTRY_COMPARE(QApplication::activePopupWidget(), main);
     QTRY_COMPARE(main->activeAction(), main->actions().value(0));
     QTest::keyClick(main, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// Left and Right in an open menu open the next enabled one, round the bar.
+void WindowKeysTest::arrowsGoBetweenOpenMenus()
+{
+    typeString(*window, QStringLiteral("A"));
+    QMenu *main = child<QMenu>(*window, names::mainMenu);
+    QMenu *second = characterMenu(*window, 2);
+    press(*window, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), main);
+    for (const auto &[key, opens] : {std::pair{Qt::Key_Right, second},
+                                     {Qt::Key_Right, main},
+                                     {Qt::Key_Left, second},
+                                     {Qt::Key_Left, main},
+                                     {Qt::Key_Left, second}}) {
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+        QTRY_COMPARE(QApplication::activePopupWidget(), opens);
+        QTRY_COMPARE(opens->activeAction(), opens->actions().value(0));
+    }
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
