@@ -280,6 +280,18 @@ Response WindowModel::menuArrow(MenuId open, bool forward)
     return response;
 }
 
+Response WindowModel::menuItemKey(MenuId open, char32_t key)
+{
+    announcedIn.reset();
+    const char32_t upper = key >= U'a' && key <= U'z' ? key - U'a' + U'A' : key;
+    const std::vector<MenuEntry> &items = makeUp::menu(open).items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].accessKey != 0 && static_cast<char32_t>(items[i].accessKey) == upper)
+            return chooseItem(open, i);
+    }
+    return Response{};
+}
+
 // Up and Down by one line, stopping at the ends; Home and Page Up to the
 // first, End and Page Down to the last: the chart's few dozen lines make
 // no pages. A key elsewhere is the focused control's own.

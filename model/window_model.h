@@ -142,6 +142,10 @@ public:
     // menu next to it on the bar opens, round from one end to the other;
     // disabled ones are passed over.
     Response menuArrow(MenuId open, bool forward);
+    // An item's access key in the open menu `open`, any case: chooses the
+    // item, as chooseItem does; a key no item holds does nothing, and the
+    // menu stays open. For a view whose menus do not take their own keys.
+    Response menuItemKey(MenuId open, char32_t key);
     // The keyboard focus moved to `control`, or away from the controls.
     void focusMoved(std::optional<Control> control);
     // A screen reader has read the announcement where it is said: from now
