@@ -38,10 +38,6 @@ public:
     // so that a screen reader says the line
     void showLine(std::size_t line);
 
-    // which streams a paint has decoded so far, and whether the last one gave a picture
-    const QStringList &decodedStreams() const { return decoded; }
-    bool hasPicture() const { return !shown.isNull(); }
-
     static constexpr QSize logicalSize{300, 300};
 
 protected:
