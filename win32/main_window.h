@@ -53,7 +53,6 @@ private:
     LRESULT onGetObject(HWND control, WPARAM wParam);
     bool onKey(const MSG &message);
     // Up, Down, Home and End in the chart: from line to line, each said
-    bool onChartKey(int key);
     void onPaint();
 
     void createControls();
@@ -80,7 +79,6 @@ private:
     Faces faces;
     Bitmap badgePicture, chartPicture;
     HWND lastFocus = nullptr;
-    std::size_t chartLine = 0; // the line the chart's keys are on
     TypedUnits typedUnits;
     MenuEscape menuEscape;
 };

@@ -7,7 +7,9 @@
 #define IDR_CHART 201    // the chart at 96 dpi, its pixels as a bitmap
 #define IDR_CHART_2X 202 // the same chart at twice the size, from 144 dpi
 
-// controls, named as on Linux in comments
+// controls, named as on Linux in comments: IDC_FIRST_CONTROL and on, in the
+// make-up's painting order (makeUp::controls)
+#define IDC_FIRST_CONTROL 101
 #define IDC_VALUE_LINE 101 // Label1
 #define IDC_BADGE 102      // Kep
 #define IDC_CODE_BOX 103   // Label4

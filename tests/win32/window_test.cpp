@@ -315,6 +315,20 @@ TEST_F(WindowTest, pasteAndCopy)
     EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47")) << utf8(code());
 }
 
+// F10 gives the bar the keyboard at its first menu, as the model says and
+// Windows shows it: Down opens MENÜ, Enter is its first item, Törlés.
+TEST_F(WindowTest, f10TakesTheBarAtItsFirstMenu)
+{
+    w.type(L"A4");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4"));
+    w.press(VK_F10);
+    Sleep(300);
+    w.press(VK_DOWN);
+    Sleep(300);
+    w.press(VK_RETURN);
+    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"")) << utf8(code());
+}
+
 // Windows highlights a disabled menu's title on its key and takes the next
 // key for the menu bar; the window refuses the key and keeps the keys.
 TEST_F(WindowTest, theKeyOfADisabledMenuGivesTheKeysBack)
@@ -1048,6 +1062,12 @@ TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
     EXPECT_GE(changes.heardFor(w.control(IDC_VALUE_LINE), 500), 1);
     expectSaid(Control::valueLine, refusedFifth);
     EXPECT_EQ(accessibleText(codeBox, Said::name), wide(model.accessibleName(Control::codeBox)));
+
+    // a copy of a selection is said where it was made
+    SendMessageW(w.control(IDC_VALUE_LINE), EM_SETSEL, 7, 11);
+    w.chord(VK_CONTROL, 'C');
+    EXPECT_GE(changes.heardFor(w.control(IDC_VALUE_LINE), 500), 1);
+    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), Said::name), wide(model.copy("4,70").announcement));
 }
 
 // The chart's lines, one read-only text child each, in order both by index
@@ -1146,6 +1166,8 @@ TEST_F(WindowTest, theChartsKeysMoveFromLineToLine)
     EXPECT_EQ(lineSaid(VK_UP), 2);
     EXPECT_EQ(lineSaid(VK_END), lines);
     EXPECT_EQ(lineSaid(VK_HOME), 1);
+    EXPECT_EQ(lineSaid(VK_NEXT), lines);
+    EXPECT_EQ(lineSaid(VK_PRIOR), 1);
     IAccessible *accessible = nullptr;
     ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(chart, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                                      reinterpret_cast<void **>(&accessible))) &&
