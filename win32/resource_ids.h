@@ -21,7 +21,6 @@
 #define IDM_MENU_ITEMS 1000
 #define IDM_MENU_STRIDE 100
 #define IDM_CLEAR 1000        // rls2, MENÜ's first item
-#define IDM_EXIT 1002         // Kilps1, after the separator N1
 #define IDM_VOLTAGE 1100      // k1ke .. k1H: + row index 0..8
 #define IDM_FIRST_DIGIT 1200  // k21 .. k29: + digit - 1
 #define IDM_SECOND_DIGIT 1300 // k30 .. k39: + digit
