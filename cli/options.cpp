@@ -5,9 +5,10 @@
 
 #include <getopt.h>
 
+#include "blanks.h"
 #include "marking_syntax.h"
 #include "marking_tables.h"
-#include "text_safety.h"
+#include "quoted_text.h"
 
 namespace {
 
@@ -135,12 +136,13 @@ std::string helpText()
            "\n"
            "A jelölés egy feszültségbetű (" +
            voltageLetters() +
-           "; a kis- és a nagybetű\n"
-           "különbözik: e = 2,5V, E = 25V), két értékes számjegy (m, az első 1–9) és\n"
-           "egy kitevőjegy (d, 0–9). A kapacitás m × 10^(4−d) µF, ahogy a táblázat\n"
-           "magyarázza: A475 = 4,7 µF, 10V. Sok tantálkondenzátor-gyártó ugyanezt a\n"
-           "betűt és három számjegyet pikofarad-kódként nyomtatja (a harmadik számjegy\n"
-           "a pF-érték nulláinak száma); az csak 5-ös kitevőjegynél egyezik ezzel: A475\n"
+           "; kisbetűvel is, csak az\n"
+           "e = 2,5V és az E = 25V különbözik; a kiírt sorban a táblázat betűje áll,\n"
+           "a475-ből A475), két értékes számjegy (m, az első 1–9) és egy kitevőjegy\n"
+           "(d, 0–9). A kapacitás m × 10^(4−d) µF, ahogy a táblázat magyarázza:\n"
+           "A475 = 4,7 µF, 10V. Sok tantálkondenzátor-gyártó ugyanezt a betűt és három\n"
+           "számjegyet pikofarad-kódként nyomtatja (a harmadik számjegy a pF-érték\n"
+           "nulláinak száma); az csak 5-ös kitevőjegynél egyezik ezzel: A475\n"
            "mindkétféleképpen 4,7 µF, de C223 itt 220 µF, pikofarad-kódként 22 nF.\n"
            "\n"
            "Jelölés nélkül, és ahol a jelölés -, a szabványos bemenetről olvas,\n"

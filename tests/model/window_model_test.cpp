@@ -913,7 +913,7 @@ TEST(WindowModelSeparator, TheNextLineTakesTheNewSeparator)
 }
 
 // Every marking the menus can form, typed, picked and pasted: the same entry,
-// bit for bit, as the decoder's, and the value line the decoder builds.
+// value for value, as the decoder's, and the value line the decoder builds.
 TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
 {
     int count = 0;
@@ -926,7 +926,7 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
                     const std::string marking{row.letter, static_cast<char>('0' + a), static_cast<char>('0' + b),
                                               static_cast<char>('0' + d)};
                     const TCodeEntry expected = enteredCode(row, a, b, d);
-                    const std::string line = BuildValueLine(expected.Capacitance, expected.VoltageText, "", ",");
+                    const std::string line = BuildValueLine(expected.Capacitance, expected.VoltageText, ",");
 
                     typed.escape();
                     for (const char c : marking)

@@ -186,8 +186,7 @@ void WindowTest::longestValueLineFits()
         for (int m = 10; m <= 99; ++m) {
             for (int d = 0; d <= 9; ++d) {
                 const TCodeEntry entry = enteredCode(row, m / 10, m % 10, d);
-                const QString text =
-                    QString::fromStdString(BuildValueLine(entry.Capacitance, entry.VoltageText, "", ","));
+                const QString text = QString::fromStdString(BuildValueLine(entry.Capacitance, entry.VoltageText, ","));
                 if (metrics.horizontalAdvance(text) > widest) {
                     widest = metrics.horizontalAdvance(text);
                     widestLine = text;
