@@ -29,6 +29,7 @@ MainWindow *windowOf(HWND top)
 MainWindow::MainWindow(HINSTANCE instance)
     : instance(instance)
     , model(defaultDecimalSeparator())
+    , menuEscape([this](MenuId open, bool forward) { return onMenuArrow(open, forward); })
 {
 }
 
@@ -106,7 +107,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_INITMENUPOPUP:
         if (!HIWORD(lParam))
-            menuEscape.listOpened();
+            menuEscape.listOpened(GetMenu(window), reinterpret_cast<HMENU>(wParam));
         break;
     case WM_UNINITMENUPOPUP:
         menuEscape.listClosed();
@@ -340,6 +341,19 @@ bool MainWindow::onMenuKey(wchar_t key)
         return true;
     }
     respond(response);
+    return true;
+}
+
+// Left or Right in an open menu: the menu the model names opens instead,
+// passing the disabled ones, which Windows would highlight.
+bool MainWindow::onMenuArrow(MenuId open, bool forward)
+{
+    const Response response = model.menuArrow(open, forward);
+    if (!response.openMenu)
+        return false;
+    EndMenu();
+    const char opens = makeUp::menu(*response.openMenu).title.accessKey;
+    PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(static_cast<unsigned char>(opens)));
     return true;
 }
 

@@ -46,6 +46,7 @@ private:
     bool onCreate();
     void onCommand(int id);
     bool onMenuKey(wchar_t key);
+    bool onMenuArrow(MenuId open, bool forward);
     void onActivate(bool active);
     void onDpiChanged(UINT newDpi, const RECT &suggested);
     void onSettingChange(const wchar_t *area);

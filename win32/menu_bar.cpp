@@ -65,10 +65,21 @@ void MenuEscape::loop(bool entered)
         keys = SetWindowsHookExW(WH_MSGFILTER, hook, nullptr, GetCurrentThreadId());
 }
 
+void MenuEscape::listOpened(HMENU bar, HMENU list)
+{
+    ++openLists;
+    for (const Menu &menu : makeUp::menus()) {
+        if (GetSubMenu(bar, static_cast<int>(&menu - makeUp::menus().data())) == list)
+            open = menu.id;
+    }
+}
+
 void MenuEscape::listClosed()
 {
     if (openLists > 0)
         --openLists;
+    if (openLists == 0)
+        open.reset();
 }
 
 LRESULT CALLBACK MenuEscape::hook(int code, WPARAM wParam, LPARAM lParam)
@@ -79,5 +90,9 @@ LRESULT CALLBACK MenuEscape::hook(int code, WPARAM wParam, LPARAM lParam)
         EndMenu();
         return TRUE;
     }
+    const bool arrow = message->wParam == VK_LEFT || message->wParam == VK_RIGHT;
+    if (code == MSGF_MENU && tracked && message->message == WM_KEYDOWN && arrow && tracked->open &&
+        tracked->arrow(*tracked->open, message->wParam == VK_RIGHT))
+        return TRUE;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -329,6 +329,27 @@ TEST_F(WindowTest, f10TakesTheBarAtItsFirstMenu)
     EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"")) << utf8(code());
 }
 
+// Right in an open menu opens the next enabled one, past the disabled,
+// round the bar: from 2.karakter to MENÜ, whose T is Törlés.
+TEST_F(WindowTest, theArrowsPassTheDisabledMenus)
+{
+    w.type(L"A");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A"));
+    w.chord(VK_MENU, '2');
+    Sleep(300);
+    w.press(VK_RIGHT);
+    Sleep(300);
+    w.press('T');
+    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"")) << utf8(code());
+    // and Left back from MENÜ to 1.karakter, whose 2 is the 25V row
+    w.chord(VK_MENU, 'M');
+    Sleep(300);
+    w.press(VK_LEFT);
+    Sleep(300);
+    w.press('2');
+    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"E")) << utf8(code());
+}
+
 // Windows highlights a disabled menu's title on its key and takes the next
 // key for the menu bar; the window refuses the key and keeps the keys.
 TEST_F(WindowTest, theKeyOfADisabledMenuGivesTheKeysBack)
