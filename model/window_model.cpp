@@ -117,7 +117,7 @@ Response WindowModel::chooseDigit(MenuId id, int digit)
     if (codeEntry.Stage != TDecodeStage::dsDone)
         return changedTo(Control::codeBox);
     valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, separator);
-    // as the line: where no unit holds, what was said before stays
+    // said as the line shows it, the millifarads with their microfarads
     if (const std::optional<ShownValue> shown = shownValue(codeEntry.Capacitance)) {
         spokenValue = FormatFixed2(shown->scaled, separator) + ' ' + std::string(unitName(shown->unit));
         if (shown->unit == ValueUnit::millifarad)
