@@ -46,7 +46,7 @@ private:
     bool onCreate();
     void onCommand(int id);
     bool onMenuKey(wchar_t key);
-    void onActivate(bool active);
+    void onActivated();
     void onDpiChanged(UINT newDpi, const RECT &suggested);
     void onSettingChange(const wchar_t *area);
     LRESULT onControlColour(HDC dc, HWND control);
@@ -79,7 +79,7 @@ private:
     Brush buttonFaceBrush, codeBoxBrush;
     Faces faces;
     Bitmap badgePicture, chartPicture;
-    HWND lastFocus = nullptr;
+    HWND lastFocus = nullptr;  // the control that had the focus last
     std::size_t chartLine = 0; // the line the chart's keys are on
     TypedUnits typedUnits;
     MenuEscape menuEscape;
