@@ -118,10 +118,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
-            onActivate(true);
+            onActivated();
             return 0;
         }
-        onActivate(false);
         break;
     case WM_PAINT:
         onPaint();
@@ -230,14 +229,9 @@ void MainWindow::onDpiChanged(UINT newDpi, const RECT &suggested)
 }
 
 // The focus goes back to the control that had it, not to the frame.
-void MainWindow::onActivate(bool active)
+void MainWindow::onActivated()
 {
-    if (active) {
-        SetFocus(lastFocus && IsWindow(lastFocus) ? lastFocus : control(makeUp::tabOrder()[0]));
-        return;
-    }
-    if (HWND focused = GetFocus(); focused && IsChild(window, focused))
-        lastFocus = focused;
+    SetFocus(lastFocus && IsWindow(lastFocus) ? lastFocus : control(makeUp::tabOrder()[0]));
 }
 
 void MainWindow::onSettingChange(const wchar_t *area)
@@ -293,6 +287,10 @@ void MainWindow::focusMoved(HWND handle, bool gained)
     const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
     if (!which)
         return;
+    // kept as it comes, not as the window is left: a minimized window that
+    // stays active (Wine) is activated again as it is restored
+    if (gained)
+        self->lastFocus = handle;
     self->model.focusMoved(gained ? which : std::nullopt);
     invalidateFocusMark(self->window, *which, self->dpi);
 }
