@@ -6,6 +6,7 @@
 #include "menu_access_keys.h"
 #include "object_names.h"
 #include "spoken_words.h"
+#include "way_back_model.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ std::vector<Menu> makeMenus()
         menus[i].title = titles[i];
     MenuEntry separator = plainEntry(menuSeparator, "");
     separator.separator = true;
-    menus[0].items = withAccessKeys({plainEntry(clearItem, "Törlés"), separator, plainEntry(exitItem, "Kilépés")});
+    menus[0].items = withAccessKeys({plainEntry(clearItem, "Törlés"),
+                                     plainEntry(wayBackMakeUp::menuItemObjectName(), "Visszafelé…", "Visszafelé"),
+                                     separator, plainEntry(exitItem, "Kilépés")});
 
     std::vector<MenuEntry> voltages;
     for (const TVoltageCode &row : VoltageCodes)

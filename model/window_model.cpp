@@ -12,7 +12,8 @@
 namespace {
 
 constexpr std::size_t clearIndex = 0;
-constexpr std::size_t exitIndex = 2;
+constexpr std::size_t wayBackIndex = 1;
+constexpr std::size_t exitIndex = 3;
 
 // The entry's step that takes a digit menu's digit.
 auto digitStep(MenuId id)
@@ -109,6 +110,11 @@ Response WindowModel::chooseItem(MenuId id, std::size_t index)
     if (id == MenuId::main) {
         if (index == clearIndex)
             return escape();
+        if (index == wayBackIndex) {
+            Response response;
+            response.openWayBack = true;
+            return response;
+        }
         if (index == exitIndex) {
             Response response;
             response.closeWindow = true;

@@ -43,6 +43,8 @@ struct Response {
     std::optional<std::string> clipboardText;
     // close the window (and so end the program)
     bool closeWindow = false;
+    // open the way back's small window (WayBackModel) over it
+    bool openWayBack = false;
 };
 
 // The modifier keys held with a key. Ctrl, Alt and Meta make a chord, which
@@ -106,7 +108,7 @@ public:
 
     // An item of a menu chosen, by index into menu(id).items. A stale choice
     // (its menu not enabled) changes nothing. The main menu's items are
-    // "Törlés" (start over) and "Kilépés" (close).
+    // "Törlés" (start over), "Visszafelé…" (the way back) and "Kilépés" (close).
     Response chooseItem(MenuId id, std::size_t index);
     // A key press, dispatched to the calls below; the toolkit's menus, when
     // one is open, take their keys before the window is asked.
