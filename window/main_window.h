@@ -60,6 +60,7 @@ private:
     void focusChanged();
     void showContextMenu(QWidget *control);
     void openFromKeyboard(QMenu *menu);
+    void openWayBack();
 
     SeparatorWatch *separatorSource = nullptr;
     WindowModel model;
