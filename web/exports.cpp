@@ -133,7 +133,7 @@ const char *respond(const Response &r)
         json.value(*r.clipboardText);
     else
         json.null();
-    json.key("closeWindow").value(r.closeWindow).key("state");
+    json.key("closeWindow").value(r.closeWindow).key("openWayBack").value(r.openWayBack).key("state");
     writeState(json);
     return answer(json.endObject());
 }

@@ -194,7 +194,23 @@
       if (document.activeElement === target) say(state.controls[response.focus].accessibleName);
       else focusControl(response.focus);
     }
+    if (response.openWayBack) openWayBack();
     return response;
+  }
+
+  // "Visszafelé…": what it chooses is entered as a paste of it would be
+  function openWayBack() {
+    const back = Object.values(controlElements).includes(focusBeforeMenu)
+      ? focusBeforeMenu
+      : controlElements[makeup.tabOrder[0]];
+    closeMenus(false);
+    self.pelvoraWayBack.open(api, decimalSeparator(), {
+      beep,
+      closed: (chosen) => {
+        back.focus();
+        if (chosen) respond(api.paste(chosen));
+      },
+    });
   }
 
   // "Kilépés": a tab cannot close itself, so the window starts afresh, as a
@@ -251,7 +267,7 @@
     if (event) event.preventDefault();
     closeMenus(false);
     const response = respond(api.choose(m, index));
-    if (!response.changed && !response.closeWindow) closeMenus(true);
+    if (!response.changed && !response.closeWindow && !response.openWayBack) closeMenus(true);
     // keep the focus out of the bar when the model moved none
     if (menus.some((menu) => menu.title === document.activeElement)) focusControl(makeup.tabOrder[0]);
   }
