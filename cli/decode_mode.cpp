@@ -1,16 +1,25 @@
 #include <charconv>
+#include <cstring>
 
 #include "decoded_lines.h"
 #include "line_reader.h"
-#include "marking_check.h"
 #include "modes.h"
 #include "output.h"
-#include "text_safety.h"
+#include "quoted_text.h"
+
+LinePrefix::LinePrefix(const Source &source)
+{
+    if (source.line == 0)
+        return;
+    static constexpr char suffix[] = ". sor: ";
+    char *end = std::to_chars(text, text + sizeof text - (sizeof suffix - 1), source.line).ptr;
+    std::memcpy(end, suffix, sizeof suffix - 1);
+    length = static_cast<std::size_t>(end - text) + sizeof suffix - 1;
+}
 
 std::string messageSubject(std::string_view text, const Source &source)
 {
-    std::string subject = source.line ? std::to_string(source.line) + ". sor: " : "";
-    return subject + quotedText(text);
+    return std::string(LinePrefix(source)) + quotedText(text);
 }
 
 bool decodeMarking(Output &output, std::string_view marking, const Source &source, DecodedLines &lines)
@@ -23,11 +32,6 @@ bool decodeMarking(Output &output, std::string_view marking, const Source &sourc
         output.write(line);
         return true;
     }
-    // as messageSubject words it, without making the line anew
-    char number[24];
-    const std::size_t digits =
-        source.line ? static_cast<std::size_t>(std::to_chars(number, number + sizeof number, source.line).ptr - number)
-                    : 0;
-    output.complain({std::string_view(number, digits), source.line ? ". sor: " : "", lines.refusalFor(marking)});
+    output.complain({LinePrefix(source), lines.refusalFor(marking)});
     return false;
 }

@@ -5,7 +5,7 @@
 #include "code_entry.h"
 #include "marking_check.h"
 #include "marking_tables.h"
-#include "text_safety.h"
+#include "quoted_text.h"
 #include "value_line.h"
 
 namespace {

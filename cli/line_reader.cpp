@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "blanks.h"
 #include "platform.h"
-#include "text_safety.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "marking_syntax.h"
 #include "marking_tables.h"
-#include "text_safety.h"
+#include "quoted_text.h"
 
 namespace {
 

@@ -15,6 +15,18 @@ struct Source {
     bool overlong = false;
 };
 
+// "3. sor: " for line 3 of standard input, "" for an argument: what starts a
+// message about it, made without the heap, as bad lines may be many.
+class LinePrefix {
+public:
+    explicit LinePrefix(const Source &source);
+    operator std::string_view() const { return {text, length}; }
+
+private:
+    char text[32];
+    std::size_t length = 0;
+};
+
 // Decodes one marking to "MARKING<TAB>value line"; false, with one message,
 // if it is not a marking.
 bool decodeMarking(Output &output, std::string_view marking, const Source &source, DecodedLines &lines);

@@ -5,9 +5,10 @@
 
 #include <getopt.h>
 
+#include "blanks.h"
 #include "marking_syntax.h"
 #include "marking_tables.h"
-#include "text_safety.h"
+#include "quoted_text.h"
 
 namespace {
 

@@ -3,15 +3,17 @@
 #include <cstring>
 #include <string_view>
 
+#include "blanks.h"
+#include "capacitance_request.h"
 #include "decimal_separator.h"
 #include "decoded_lines.h"
-#include "encode_request.h"
 #include "line_reader.h"
+#include "marking_syntax.h"
 #include "modes.h"
 #include "options.h"
 #include "output.h"
 #include "platform.h"
-#include "text_safety.h"
+#include "quoted_text.h"
 
 namespace {
 
@@ -62,8 +64,7 @@ template <typename Handler> bool eachInputLine(LineReader &reader, Output &outpu
 // read: its lines were meant, given the wrong way.
 bool namesReadableFile(std::string_view operand)
 {
-    return !operand.empty() && characterCount(operand) != std::string_view::npos &&
-           platform::isReadableFile(std::string(operand));
+    return !operand.empty() && isValidUtf8(operand) && platform::isReadableFile(std::string(operand));
 }
 
 std::string fileOperandMessage(std::string_view operand, bool encode)
@@ -128,7 +129,7 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
                 request += (request.empty() ? "" : " ") + operand;
             EncodeRequest parsed;
             const std::string_view trimmed = trimmedBlanks(request);
-            if (commandLine.operands.size() == 1 && characterCount(trimmed) != std::string_view::npos &&
+            if (commandLine.operands.size() == 1 && isValidUtf8(trimmed) &&
                 parseEncodeRequest(trimmed, format, parsed) && namesReadableFile(trimmed)) {
                 output.complain(fileOperandMessage(trimmed, true));
                 allValid = false;

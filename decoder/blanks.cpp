@@ -58,3 +58,17 @@ std::string_view trimmedBlanks(std::string_view text)
     }
     return text.substr(first, end - first);
 }
+
+std::string withPlainSpaces(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t length = blankLengthAt(text, i)) {
+            plain += ' ';
+            i += length;
+        } else {
+            plain += text[i++];
+        }
+    }
+    return plain;
+}

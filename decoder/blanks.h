@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // What counts as blank wherever people's text is read (a pasted marking, a
@@ -34,3 +35,6 @@ bool startsBlank(std::string_view bytes);
 
 // `text` without the blanks around it.
 std::string_view trimmedBlanks(std::string_view text);
+
+// `text` with every blank inside it made a plain space.
+std::string withPlainSpaces(std::string_view text);

@@ -48,6 +48,17 @@ char32_t utf8CodePointAt(std::string_view text, std::size_t i, std::size_t lengt
     return c;
 }
 
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceLengthAt(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 MarkingReading readMarking(std::string_view text)
 {
     MarkingReading reading;

@@ -38,3 +38,6 @@ std::size_t utf8SequenceLengthAt(std::string_view text, std::size_t i);
 // The code point of the valid sequence of `length` bytes at text[i], as
 // utf8SequenceLengthAt found it.
 char32_t utf8CodePointAt(std::string_view text, std::size_t i, std::size_t length);
+
+// Whether `text` is valid UTF-8 throughout.
+bool isValidUtf8(std::string_view text);

@@ -34,6 +34,8 @@ TEST(Blanks, UnicodeWhiteSpaceAroundTextAndNothingElse)
     EXPECT_FALSE(startsBlank(""));
     EXPECT_FALSE(startsBlank("\xE2\x80\x94")) << "an em dash starts as a thin space does";
     EXPECT_FALSE(startsBlank("  ")) << "two blanks are not one";
+
+    EXPECT_EQ(withPlainSpaces("4,7\u00A0µF\u202F10\u2003V"), "4,7 µF 10 V");
 }
 
 } // namespace

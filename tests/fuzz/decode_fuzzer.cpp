@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "blanks.h"
 #include "pelvora_decode.h"
-#include "text_safety.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text_safety.h"
+#include "quoted_text.h"
 
 #include "marking_syntax.h"
 
@@ -16,32 +16,6 @@ bool isUnsafe(char32_t c)
 }
 
 } // namespace
-
-std::size_t characterCount(std::string_view text)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++characters) {
-        const std::size_t length = utf8SequenceLengthAt(text, i);
-        if (length == 0)
-            return std::string_view::npos;
-        i += length;
-    }
-    return characters;
-}
-
-std::string withPlainSpaces(std::string_view text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size();) {
-        if (const std::size_t length = blankLengthAt(text, i)) {
-            plain += ' ';
-            i += length;
-        } else {
-            plain += text[i++];
-        }
-    }
-    return plain;
-}
 
 std::string quotedText(std::string_view text)
 {

@@ -3,12 +3,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "marking_encoder.h"
 
 struct TVoltageCode;
 
-// What one --encode request asks for; voltage is null when any will do.
+// A capacitance request as people write it ("4,7 µF 16V"), read and answered
+// with the markings that stand for it, or why none does, in Hungarian.
+
+// What one request asks for; voltage is null when any will do.
 struct EncodeRequest {
     ExactCapacitance value;
     const TVoltageCode *voltage = nullptr;
@@ -36,3 +40,21 @@ std::optional<std::string> parseEncodeRequest(std::string_view text, const Numbe
 
 // `value` exactly, in the unit it was written in, e.g. "4,7 uF", "0,0000047 F".
 std::string describe(const ExactCapacitance &value, std::string_view separator);
+
+// One request answered, in the words --encode prints.
+struct EncodeAnswer {
+    // the markings that stand for exactly the value asked for: the one of
+    // the voltage asked for, or all nine in menu order when none was ("A475")
+    std::vector<std::string> markings;
+    // when there are none: why, as --encode words it after the quoted request
+    // ("4,8 uF nem írható fel jelöléssel (…); a legközelebbiek: A475 (4,7 uF) és A565 (5,6 uF)")
+    std::string reason;
+    // with such a reason for a readable value: the nearest markings below and
+    // above it, as the reason names them: a whole marking when a voltage was
+    // asked for ("A475"), else "…475"
+    std::vector<std::string> nearest;
+};
+
+// Answers `request` (any bytes) under `format`; the reason's numbers use
+// its decimal separator.
+EncodeAnswer answerEncodeRequest(std::string_view request, const NumberFormat &format);

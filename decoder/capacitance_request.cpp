@@ -1,12 +1,13 @@
-#include "encode_request.h"
+#include "capacitance_request.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "blanks.h"
 #include "marking_syntax.h"
 #include "marking_tables.h"
-#include "text_safety.h"
+#include "quoted_text.h"
 
 namespace {
 
@@ -483,4 +484,58 @@ std::string describe(const ExactCapacitance &value, std::string_view separator)
     if (const auto point = number.find('.'); point != std::string::npos)
         number.replace(point, 1, separator);
     return number + " " + std::string(units[value.unitExponent / 3]);
+}
+
+namespace {
+
+// "A475" when the request names a voltage, "…475" when it does not.
+std::string nearestMarking(const EncodeRequest &request, const MarkingDigits &digits)
+{
+    return (request.voltage ? std::string(1, request.voltage->letter) : std::string("…")) + digits.text();
+}
+
+std::string nearestText(const EncodeRequest &request, const MarkingDigits &digits, const std::string &separator)
+{
+    ExactCapacitance value = digits.value();
+    value.unitExponent = request.value.unitExponent;
+    return nearestMarking(request, digits) + " (" + describe(value, separator) + ")";
+}
+
+} // namespace
+
+EncodeAnswer answerEncodeRequest(std::string_view text, const NumberFormat &format)
+{
+    EncodeAnswer answer;
+    if (!isValidUtf8(text)) {
+        answer.reason = "nem érvényes UTF-8 szöveg";
+        return answer;
+    }
+    EncodeRequest request;
+    if (auto problem = parseEncodeRequest(text, format, request)) {
+        answer.reason = std::move(*problem);
+        return answer;
+    }
+    // a marking fits when its digits stand for exactly the value asked for
+    if (const std::optional<MarkingDigits> digits = digitsFor(request.value)) {
+        for (const TVoltageCode &row : VoltageCodes) {
+            if (!request.voltage || request.voltage == &row)
+                answer.markings.push_back(row.letter + digits->text());
+        }
+        return answer;
+    }
+    const std::string &separator = format.decimal;
+    answer.reason = describe(request.value, separator) +
+                    " nem írható fel jelöléssel (két értékes számjegy, 100 pF és 990 mF között)";
+    const NearestMarkings nearest = nearestMarkings(request.value);
+    if (nearest.below && nearest.above)
+        answer.reason += "; a legközelebbiek: " + nearestText(request, *nearest.below, separator) + " és " +
+                         nearestText(request, *nearest.above, separator);
+    else if (nearest.below || nearest.above)
+        answer.reason +=
+            "; a legközelebbi: " + nearestText(request, nearest.below ? *nearest.below : *nearest.above, separator);
+    for (const std::optional<MarkingDigits> &digits : {nearest.below, nearest.above}) {
+        if (digits)
+            answer.nearest.push_back(nearestMarking(request, *digits));
+    }
+    return answer;
 }

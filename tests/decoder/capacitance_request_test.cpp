@@ -1,11 +1,12 @@
-#include "encode_request.h"
+#include "capacitance_request.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "marking_tables.h"
-#include "text_safety.h"
+#include "quoted_text.h"
 
 namespace {
 
@@ -262,10 +263,50 @@ TEST(Describe, ShowsTheValueAsMeantWithTheCallersSeparator)
     EXPECT_EQ(describe(parsed("2F"), ","), "2 F");
 }
 
-TEST(TextSafety, PlainSpacesAndSafeQuotes)
+TEST(AnswerEncodeRequest, TheMarkingsOrWhyNoneAndTheNearest)
 {
-    EXPECT_EQ(withPlainSpaces("4,7\u00A0µF\u202F10\u2003V"), "4,7 µF 10 V");
+    const struct {
+        const char *request;
+        std::vector<std::string> markings;
+        const char *reason;
+        std::vector<std::string> nearest;
+    } cases[] = {
+        {"4,7uF 10V", {"A475"}, "", {}},
+        {"4.7uF a", {"A475"}, "", {}},
+        {"0,47uF", {"e476", "G476", "J476", "A476", "C476", "D476", "E476", "V476", "H476"}, "", {}},
+        {"4,75 uF",
+         {},
+         "4,75 uF nem írható fel jelöléssel (két értékes számjegy, 100 pF és 990 mF között); a legközelebbiek: "
+         "…475 (4,7 uF) és …485 (4,8 uF)",
+         {"…475", "…485"}},
+        {"4,71uF A",
+         {},
+         "4,71 uF nem írható fel jelöléssel (két értékes számjegy, 100 pF és 990 mF között); a legközelebbiek: A475 "
+         "(4,7 uF) és A485 (4,8 uF)",
+         {"A475", "A485"}},
+        {"99 pF", {}, "; a legközelebbi: …109 (100 pF)", {"…109"}},
+        {"1F", {}, "; a legközelebbi: …990 (0,99 F)", {"…990"}},
+        {"47", {}, "hiányzik a mértékegység (pF, nF, uF, µF, mF vagy F)", {}},
+        {"4\xff"
+         "7uF",
+         {},
+         "nem érvényes UTF-8 szöveg",
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.request);
+        const EncodeAnswer answer = answerEncodeRequest(c.request, hungarian);
+        EXPECT_EQ(answer.markings, c.markings);
+        if (c.markings.empty())
+            EXPECT_TRUE(answer.reason.ends_with(c.reason)) << answer.reason;
+        else
+            EXPECT_EQ(answer.reason, "");
+        EXPECT_EQ(answer.nearest, c.nearest);
+    }
+}
 
+TEST(QuotedText, SafeForATerminal)
+{
     const struct {
         std::string text;
         std::string shown;

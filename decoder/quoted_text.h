@@ -4,16 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "blanks.h"
-
-// What the command line does with text people give it before it looks inside
-// or echoes any of it.
-
-// The number of characters of `text`, or npos if it is not valid UTF-8.
-std::size_t characterCount(std::string_view text);
-
-// `text` with every blank inside it made a plain space.
-std::string withPlainSpaces(std::string_view text);
+// How a reason echoes a piece of people's text: never raw, so that nothing
+// in it steers a terminal or reorders the message around it.
 
 // How much of a piece of input a message shows, in characters.
 inline constexpr std::size_t quotedLimit = 40;
