@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "blanks.h"
-#include "encode_answer.h"
+#include "capacitance_request.h"
 #include "marking_tables.h"
+#include "quoted_text.h"
 #include "spoken_words.h"
 #include "value_line.h"
 #include "window_model.h"
