@@ -1,0 +1,158 @@
+// The window's scenarios (tests/scenarios/window.scenarios) through the Qt
+// window: keys as QTest key events to the focused control or the open menu,
+// menu items triggered by name, the clipboard, and what the focused control
+// says. The offscreen platform drops QApplication::beep(): a refusal shows
+// as a name said once with no copy made.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "main_window.h"
+#include "scenario_table.h"
+#include "window_fixture.h"
+
+namespace {
+
+const std::vector<Scenario> &scenarios()
+{
+    static std::string error;
+    static const std::vector<Scenario> all = readScenarios(PELVORA_SCENARIOS, error);
+    if (!error.empty())
+        qFatal("%s", error.c_str());
+    return all;
+}
+
+QWidget *keyTarget(MainWindow &window)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+}
+
+// A key as the keyboard sends it: its code, the modifiers held, and the text it types.
+void send(MainWindow &window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QWidget *target = keyTarget(window);
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &down);
+    if (QWidget *now = keyTarget(window); now == target)
+        QApplication::sendEvent(target, &up);
+    // a menu opens, and the focus goes where a change sends it, a moment later
+    QTest::qWait(modifiers & Qt::AltModifier ? 100 : 0);
+    QApplication::processEvents();
+}
+
+void typeCharacter(MainWindow &window, QChar c)
+{
+    Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    Qt::Key key = Qt::Key_unknown;
+    if (c >= u'0' && c <= u'9')
+        key = Qt::Key(Qt::Key_0 + (c.unicode() - u'0'));
+    else if (c.toUpper() >= u'A' && c.toUpper() <= u'Z')
+        key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - u'A'));
+    else if (c == u' ')
+        key = Qt::Key_Space;
+    send(window, key, shift, QString(c));
+}
+
+// false for a key the driver does not know
+bool pressKey(MainWindow &window, const std::string &argument)
+{
+    const ScenarioKey key = scenarioKey(argument);
+    Qt::KeyboardModifiers modifiers;
+    if (key.ctrl)
+        modifiers |= Qt::ControlModifier;
+    if (key.alt)
+        modifiers |= Qt::AltModifier;
+    if (key.key == "Backspace")
+        send(window, Qt::Key_Backspace, modifiers, QString());
+    else if (key.key == "Escape")
+        send(window, Qt::Key_Escape, modifiers, QString());
+    else if (key.key == "Space")
+        send(window, Qt::Key_Space, modifiers, QStringLiteral(" "));
+    else if (const QString c = QString::fromStdString(key.key); c.size() == 1 && modifiers)
+        send(window, Qt::Key(c[0].toUpper().unicode()), modifiers, QString());
+    else if (c.size() == 1)
+        typeCharacter(window, c[0]);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+class WindowScenariosTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("LC_ALL", "hu_HU.UTF-8"); }
+    void everyScenario_data();
+    void everyScenario();
+};
+
+void WindowScenariosTest::everyScenario_data()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < scenarios().size(); ++i)
+        QTest::newRow(scenarios()[i].name.c_str()) << int(i);
+}
+
+void WindowScenariosTest::everyScenario()
+{
+    QFETCH(int, index);
+    const Scenario &scenario = scenarios()[std::size_t(index)];
+    const std::string heading = scenarioHeading(scenario, "Qt window");
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QApplication::clipboard()->setText(QString::fromUtf8(scenarioClipboardAtStart));
+    QString clipboardBefore;
+    for (const ScenarioStep &step : scenario.steps) {
+        clipboardBefore = QApplication::clipboard()->text();
+        bool known = step.target.empty();
+        if (!known) {
+        } else if (step.verb == "type") {
+            for (const QChar c : QString::fromStdString(step.argument))
+                typeCharacter(window, c);
+        } else if (step.verb == "key") {
+            known = pressKey(window, step.argument);
+        } else if (step.verb == "paste") {
+            QApplication::clipboard()->setText(QString::fromStdString(step.argument));
+            clipboardBefore = QApplication::clipboard()->text();
+            send(window, Qt::Key_V, Qt::ControlModifier, QString());
+        } else if (step.verb == "choose") {
+            trigger(window, QString::fromStdString(step.argument));
+            QApplication::processEvents();
+        } else {
+            known = false;
+        }
+        if (!known)
+            QFAIL((heading + "line " + std::to_string(step.line) + ": the Qt driver cannot do " + step.verb +
+                   (step.target.empty() ? "" : "@" + step.target))
+                      .c_str());
+    }
+    QWidget *focused = QApplication::focusWidget();
+    ScenarioObserved observed;
+    observed.code = codeBox(window)->text().toStdString();
+    observed.value = valueLine(window)->text().toStdString();
+    observed.said = focused ? spokenName(focused).toStdString() : std::string();
+    observed.clipboard = QApplication::clipboard()->text().toStdString();
+    observed.refused =
+        focused && focused->property("pelvoraSayOnce").toBool() && QApplication::clipboard()->text() == clipboardBefore;
+    std::string failures;
+    for (const std::string &difference : scenarioDifferences(scenario.expected, observed))
+        failures += '\n' + heading + difference;
+    if (!failures.empty())
+        QFAIL(failures.c_str());
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+QTEST_MAIN(WindowScenariosTest)
+#include "window_scenarios_test.moc"
