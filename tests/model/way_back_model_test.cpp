@@ -1,15 +1,12 @@
-// The way back's small window without any window: what it answers as the
-// user types (the answers themselves are the core's, tested there), its keys,
-// choosing and copying, what it says, and the marking it hands the main
-// window.
+// The way back's small window without any window, beyond its rows in the
+// scenario table (tests/scenarios/window.scenarios): what it answers (the
+// answers themselves are the core's, tested there), its keys, what it says
+// once and how few words it takes.
 
 #include "way_back_model.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
-
-#include "object_names.h"
-#include "window_model.h"
 
 namespace {
 
@@ -48,7 +45,6 @@ TEST(WayBackModel, AnswersAsTheUserTypes)
         std::vector<std::string> markings; // what choosing each line enters
         std::string said;
     } rows[] = {
-        {"4,7uF 10V", {"A475  Érték: 4,70 uF  10V"}, {"A475"}, "A 4 7 5, 4,70 mikrofarad, 10 volt."},
         {"220 µF 16V", {"C223  Érték: 220,00 uF  16V"}, {"C223"}, "C 2 2 3, 220,00 mikrofarad, 16 volt."},
         {"4,75uF 10V",
          {noMarking, "A475  Érték: 4,70 uF  10V", "A485  Érték: 4,80 uF  10V"},
@@ -75,15 +71,6 @@ TEST(WayBackModel, AnswersAsTheUserTypes)
     }
 }
 
-TEST(WayBackModel, NoVoltageGivesTheNineMarkingsInMenuOrder)
-{
-    const WayBackModel model = answering("0,1 µF");
-    ASSERT_EQ(model.lines().size(), 9u);
-    EXPECT_EQ(model.lines().front().text, "e106  Érték: 100,00 nF  2,5V");
-    EXPECT_EQ(model.lines().back().text, "H106  Érték: 100,00 nF  50V");
-    EXPECT_EQ(model.spokenAnswer(), "9 jelölés, 100,00 nanofarad, lefelé nyíllal választható.");
-}
-
 // An unreadable request shows the core's reason; the same request twice
 // answers once; the separator follows the locale, in the answer and after a
 // change.
@@ -108,6 +95,7 @@ TEST(WayBackModel, KeysMoveThroughTheLinesAndChoose)
     WayBackModel model = answering("4,75uF 10V");
     EXPECT_FALSE(model.keyPressed(WayBackKey::up).handled) << "the entry line's own";
     EXPECT_FALSE(model.keyPressed(WayBackKey::home).handled);
+    EXPECT_FALSE(model.keyPressed(WayBackKey::copy).handled) << "the entry line copies its own selection";
     EXPECT_EQ(model.keyPressed(WayBackKey::down).focusLine, 0u);
     EXPECT_EQ(model.keyPressed(WayBackKey::down).focusLine, 1u);
     EXPECT_EQ(model.keyPressed(WayBackKey::end).focusLine, 2u);
@@ -150,7 +138,6 @@ TEST(WayBackModel, RefusalsAndEnterAreSaidWhereTheFocusIs)
         std::size_t line;
         std::string said;
     } refused[] = {
-        {"4,75uF 10V", 0, "Ez a sor nem jelölés, válasszon jelölést."},
         {"4,75uF", 1, "Feszültség nélkül nem választható, írjon feszültséget is."},
         {"4,7 zF", 0, "Ez a sor nem jelölés, válasszon jelölést."},
     };
@@ -165,16 +152,6 @@ TEST(WayBackModel, RefusalsAndEnterAreSaidWhereTheFocusIs)
         m.keyPressed(WayBackKey::home);
         EXPECT_EQ(m.spokenName(0), m.lines()[0].spokenName);
     }
-}
-
-TEST(WayBackModel, CopiesTheFocusedLineAsTheCommandLinePrintsIt)
-{
-    WayBackModel model = answering("4,7uF 10V");
-    EXPECT_FALSE(model.keyPressed(WayBackKey::copy).handled) << "the entry line copies its own selection";
-    model.keyPressed(WayBackKey::down);
-    const WayBackResponse copy = model.keyPressed(WayBackKey::copy);
-    EXPECT_EQ(copy.clipboardText, "A475\tÉrték: 4,70 uF  10V");
-    EXPECT_EQ(copy.announcement, "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.");
 }
 
 // Units in words, the markings spelled, a dozen words at most, whatever the
@@ -193,38 +170,4 @@ TEST(WayBackModel, SaysADozenWordsAtMost)
         }
     }
     EXPECT_EQ(answering("990mF e").lines()[0].spokenName, "kis e 9 9 0, 990,00 millifarad, 2,5 volt");
-}
-
-// "Visszafelé…" opens the small window; its choice enters the marking in the
-// main window as a paste does, so the code box, the value line and what is
-// said follow; Escape leaves the main window as it was.
-TEST(WayBackModel, TheMainWindowOpensItAndEntersItsChoice)
-{
-    const std::vector<MenuEntry> &items = makeUp::menu(MenuId::main).items;
-    std::size_t item = 0;
-    while (item < items.size() && items[item].objectName != wayBackMakeUp::menuItemObjectName())
-        ++item;
-    ASSERT_LT(item, items.size());
-    EXPECT_EQ(items[item].caption, "Visszafelé…");
-    EXPECT_EQ(items[item].accessKey, 'V');
-
-    WindowModel window(",");
-    window.typed("C");
-    const Response opened = window.chooseItem(MenuId::main, item);
-    EXPECT_TRUE(opened.openWayBack);
-    EXPECT_FALSE(opened.changed);
-    EXPECT_EQ(window.text(Control::codeBox), "C") << "opening it changes nothing";
-
-    WayBackModel escaped = answering("4,7uF 10V");
-    EXPECT_FALSE(escaped.keyPressed(WayBackKey::escape).chosen);
-    EXPECT_EQ(window.text(Control::codeBox), "C");
-
-    WayBackModel wayBack = answering("4,7uF 10V");
-    const WayBackResponse chosen = wayBack.chooseLine(0);
-    ASSERT_TRUE(chosen.chosen);
-    const Response entered = window.paste(*chosen.chosen);
-    EXPECT_EQ(entered.focus, Control::valueLine);
-    EXPECT_EQ(window.text(Control::codeBox), "A475");
-    EXPECT_EQ(window.text(Control::valueLine), "Érték: 4,70 uF  10V");
-    EXPECT_EQ(window.accessibleName(Control::valueLine), "Érték 4,70 mikrofarad, 10 volt, kész.");
 }
