@@ -98,6 +98,9 @@ void WayBackDialog::respond(const WayBackResponse &response)
 {
     if (response.beep)
         QApplication::beep();
+    // what the last event did, for a tool that cannot hear the alert (the
+    // offscreen platform drops it)
+    setProperty("pelvoraRefused", response.beep);
     if (response.changed) {
         showLines();
         lines->setAccessibleDescription(fromUtf8(model.spokenAnswer()));
