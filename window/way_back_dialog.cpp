@@ -89,6 +89,12 @@ WayBackDialog::WayBackDialog(const std::string &decimalSeparator, QWidget *paren
     entry->setFocus();
 }
 
+// The focus moves as the parts go; the dialog is no longer told.
+WayBackDialog::~WayBackDialog()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void WayBackDialog::decimalSeparatorChanged(const std::string &decimalSeparator)
 {
     respond(model.decimalSeparatorChanged(decimalSeparator));

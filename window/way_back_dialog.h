@@ -19,6 +19,7 @@ class WayBackDialog : public QDialog {
 
 public:
     WayBackDialog(const std::string &decimalSeparator, QWidget *parent);
+    ~WayBackDialog() override;
 
     // the marking chosen; none when the dialog was closed without one
     const std::optional<std::string> &chosen() const { return choice; }
