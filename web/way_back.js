@@ -57,6 +57,9 @@ self.pelvoraWayBack = {
 
     function render(changed) {
       entry.setAttribute('aria-label', state.entryName);
+      // the answer in words, with the lines it sums up
+      if (state.spokenAnswer) lines.setAttribute('aria-description', state.spokenAnswer);
+      else lines.removeAttribute('aria-description');
       if (changed) {
         lines.replaceChildren(...state.lines.map((line) => {
           const li = document.createElement('li');
