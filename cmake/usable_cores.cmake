@@ -9,3 +9,18 @@ function(pelvora_usable_cores var)
     endif()
     set(${var} ${cores} PARENT_SCOPE)
 endfunction()
+
+# pelvora_compile_jobs(VAR CORES MEMORY_MIB): how many compilers may run at
+# once with CORES cores and MEMORY_MIB of memory free: one a core, but no
+# more than the memory holds (the window's precompiled header takes about
+# 560 MiB to compile), and at least one.
+function(pelvora_compile_jobs var cores memory)
+    math(EXPR fit "${memory} / 640")
+    if(fit LESS 1)
+        set(fit 1)
+    endif()
+    if(fit GREATER cores)
+        set(fit ${cores})
+    endif()
+    set(${var} ${fit} PARENT_SCOPE)
+endfunction()

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <optional>
-#include <string>
-#include <vector>
 
+#include "faces.h"
+#include "keyboard.h"
+#include "menu_bar.h"
 #include "win32_handles.h"
 #include "window_model.h"
 
@@ -23,6 +25,12 @@ public:
     // The keys the window takes before the focused control sees them (the
     // message loop asks first). True when the message was taken.
     static bool takeKey(const MSG &message);
+
+private:
+    explicit MainWindow(HINSTANCE instance);
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
     // What each of the window's controls hands on to it: a screen reader's
     // WM_GETOBJECT (for the code box, the value line and the chart, the
     // control's own object with the model's name and description) and a
@@ -35,16 +43,10 @@ public:
     // After a control has painted: its focus mark, when it has the focus.
     static void paintFocusMark(HWND control);
 
-private:
-    explicit MainWindow(HINSTANCE instance);
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-
     bool onCreate();
     void onCommand(int id);
     bool onMenuKey(wchar_t key);
-    void onMenuLoop(bool entered);
-    static LRESULT CALLBACK menuKeyHook(int code, WPARAM wParam, LPARAM lParam);
+    void onActivate(bool active);
     void onDpiChanged(UINT newDpi, const RECT &suggested);
     void onSettingChange(const wchar_t *area);
     LRESULT onControlColour(HDC dc, HWND control);
@@ -54,31 +56,14 @@ private:
     bool onChartKey(int key);
     void onPaint();
 
-    // the model's focus mark of `which` at this dpi, in the coordinates of
-    // the window that draws it: the control's own for the code box and the
-    // value line, the client area's for the chart, which it fills
-    std::vector<RECT> focusMark(Control which) const;
-    HWND markedIn(Control which) const;
-    COLORREF colourOf(const Colour &colour) const;
-    // which of the controls that take the focus `handle` is
-    std::optional<Control> controlOf(HWND handle) const;
-    void drawFocusMark(Control which, HDC dc) const;
-
     void createControls();
-    void createMenus();
-    // the fonts and pictures at this dpi, made; the fonts given to the controls
-    void makeFaces();
-    void setFaces();
+    // the pictures at this dpi
     void makePictures();
-    RECT placeOf(Control which, const std::wstring &text) const;
     // faces, pictures and places for a new dpi
     void applyDpi();
-    void fitToClientArea();
-    // the frame around the model's client area at `atDpi`, as the sums say
-    static SIZE frameFor(UINT atDpi);
     HWND control(Control which) const;
+    std::optional<Control> controlOf(HWND handle) const;
     void focusNext(bool backwards);
-    std::wstring selectedText(HWND focused) const;
 
     // the model's answer to an event, and then what it says, shown
     void respond(const Response &response);
@@ -92,13 +77,10 @@ private:
     // the button face as the window was created; the badge keeps it
     COLORREF buttonFace = 0;
     Brush buttonFaceBrush, codeBoxBrush;
-    Font valueLineFont, codeBoxFont, creditFont;
+    Faces faces;
     Bitmap badgePicture, chartPicture;
     HWND lastFocus = nullptr;
     std::size_t chartLine = 0; // the line the chart's keys are on
-    wchar_t pendingHighSurrogate = 0;
-    // while a menu is tracked: the hook that sees its keys, and how many
-    // of the menus' lists are open
-    HHOOK menuKeys = nullptr;
-    int openMenuLists = 0;
+    TypedUnits typedUnits;
+    MenuEscape menuEscape;
 };

@@ -1,27 +1,27 @@
 #!/usr/bin/env bash
 # tests/cross/run.sh [ARCH…]: the decoder, the window model and the command
-# line cross-built for other Debian architectures (all of arm64 armhf i386
-# ppc64el s390x without arguments: every long double format Debian has, and a
-# big-endian machine) with Debian's cross compilers, and tested under
-# qemu-user:
+# line cross-built for other Debian architectures (all of arm64 armhf armel
+# i386 ppc64el s390x without arguments: every long double format Debian has,
+# a big-endian machine, and armel as the Raspberry Pi Zero's ARM1176 runs it)
+# with Debian's cross compilers, and tested under qemu-user:
 #   - each architecture's unit tests (its CMake preset's ctest);
 #   - all 8,100 markings decoded, and each value line encoded back, under the
 #     C and the Hungarian locale;
 #   - every request the command-line tests make, replayed;
 # the last two compared byte for byte (output, messages and exit status) with
 # the program of the default build, for this machine (amd64). Prints
-# "N passed, N failed" of the tests and comparisons together.
+# "N passed, N failed, N skipped" of the tests and comparisons together.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$root"
 export PELVORA_JOBS=${PELVORA_JOBS:-$(nproc)}
 jobs=$PELVORA_JOBS
 arches=("$@")
-[ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf i386 ppc64el s390x)
+[ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf armel i386 ppc64el s390x)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-passed=0 failed=0
+passed=0 failed=0 skipped=0
 count() { # STATUS NAME: one comparison's result
     if [ "$1" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $2" >&2; fi
 }
@@ -69,7 +69,9 @@ for arch in "${arches[@]}"; do
         count 1 "$arch: no unit tests ran"
         continue
     fi
-    passed=$((passed + total - bad)) failed=$((failed + bad))
+    # ctest counts a skipped test as passed; told apart here
+    skip=$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "$work/ctest.log")
+    passed=$((passed + total - bad - skip)) failed=$((failed + bad)) skipped=$((skipped + skip))
     [ "$status" -eq 0 ] || [ "$bad" -gt 0 ] || count 1 "$arch: ctest"
 
     # the program under qemu-user, as the command-line tests start it
@@ -92,5 +94,5 @@ for arch in "${arches[@]}"; do
     count $? "$arch: the command-line tests' requests"
 done
 
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # check_manual_pages.sh MAN_DIR PROGRAM…: each program's English and
-# Hungarian manual page renders without a warning, lists exactly the options
+# Hungarian manual page renders without a warning in the POSIX, the C.UTF-8
+# and the Hungarian locale, lists exactly the options
 # the program's --help lists, writes the micro sign the program writes (not
 # Greek mu) and keeps the value line whole, and its examples print what the
 # program prints, under the Hungarian locale they say they were made under
@@ -79,8 +80,12 @@ for program in "$@"; do
   [ -n "$from_help" ] || fail "$name --help lists no options"
   for page in "$man_dir/$name.1" "$man_dir/hu/$name.1"; do
     [ -f "$page" ] || { fail "no manual page $page"; continue; }
-    warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man failed on $page"
-    [ -z "$warnings" ] || fail "$page: $warnings"
+    # the POSIX locale of a bare machine draws in ASCII
+    for locale in C C.UTF-8 hu_HU.UTF-8; do
+      warnings=$(MANWIDTH=80 LC_ALL=$locale man --warnings -l "$page" 2>&1 >/dev/null) ||
+        fail "man failed on $page under $locale"
+      [ -z "$warnings" ] || fail "$page under $locale: $warnings"
+    done
     from_page=$(MANWIDTH=80 LC_ALL=C.UTF-8 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/null | col -b | options)
     if [ "$from_page" != "$from_help" ]; then
       fail "$page and $name --help list different options:"

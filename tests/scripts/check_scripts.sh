@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # check_scripts.sh SOURCE_DIR: the scripts a newcomer runs tell the truth:
 # no two presets share a build folder (a later one would keep the other's
-# cache); check-format fails without its tools; scripts/test fails a stage
-# that ran no test; scripts/setup says what to do without root and sudo, and
+# cache); check-format fails without clang-format and works in a copy
+# without git; scripts/test fails a stage
+# that ran no test, counts a stage by its own closing line and tells skipped
+# tests apart; scripts/setup says what to do without root and sudo, and
 # gives sudo the non-interactive frontend; scripts/run gives the window a
 # runtime folder of its own when the login has none, and leaves nothing.
 set -euo pipefail
@@ -41,15 +43,26 @@ tools() {
   for tool in "$@"; do ln -sf "$(command -v "$tool")" "$bin/"; done
 }
 base=(bash env dirname sed grep cat rm mktemp)
-tools "$work/no-git" "${base[@]}" clang-format
 tools "$work/no-clang-format" "${base[@]}" git
-for case in no-git no-clang-format; do
-  if out=$(PATH=$work/$case "$source/scripts/check-format" 2>&1); then
-    fail "check-format passed with ${case#no-} missing: $out"
-  elif [[ $out != *"${case#no-} is not installed"* ]]; then
-    fail "check-format did not say that ${case#no-} is missing: $out"
-  fi
-done
+if out=$(PATH=$work/no-clang-format "$source/scripts/check-format" 2>&1); then
+  fail "check-format passed with clang-format missing: $out"
+elif [[ $out != *"clang-format is not installed"* ]]; then
+  fail "check-format did not say that clang-format is missing: $out"
+fi
+# a copy without git (as an archive unpacks) checks the files a clone does,
+# and finds one laid out otherwise
+mkdir -p "$work/copy/scripts" "$work/copy/build"
+(cd "$source" && git ls-files -z -- '*.cpp' '*.h' .clang-format | xargs -0 cp --parents -t "$work/copy")
+cp "$source/scripts/check-format" "$work/copy/scripts/"
+tools "$work/no-git" "${base[@]}" clang-format find sort pwd
+printf 'int  x;\n' >"$work/copy/build/generated.cpp"
+out=$(PATH=$work/no-git "$work/copy/scripts/check-format" 2>&1) || fail "check-format failed in a copy without git: $out"
+listed=$(cd "$source" && git ls-files -- '*.cpp' '*.h' | wc -l)
+[ "$out" = "check-format: $listed files checked" ] || fail "check-format in a copy without git: $out, git lists $listed"
+printf 'int  x;\n' >"$work/copy/misplaced.cpp"
+if out=$(PATH=$work/no-git "$work/copy/scripts/check-format" 2>&1) || [[ $out != *misplaced.cpp* ]]; then
+  fail "check-format in a copy without git did not name a file laid out otherwise: $out"
+fi
 
 # scripts/test's count, on a copy whose setup installs nothing and whose
 # format check prints what it is told
@@ -65,7 +78,33 @@ out=$(FORMAT_SAYS='check-format: 3 files checked\n' "$work/tree/scripts/test" fo
   fail "scripts/test failed a stage that ran 3 tests: $out"
 grep -qx '== format: passed, 3 tests, in [0-9]* s' <<<"$out" || fail "the stage's count is not in its line: $out"
 tail -n1 <<<"$out" | grep -qx 'stages: 1 passed, 0 failed' || fail "no closing line: $out"
+# what a stage says of itself: ctest's lines with skipped tests, its own closing line
+while IFS='|' read -r says verdict; do
+  out=$(FORMAT_SAYS=$says "$work/tree/scripts/test" format 2>&1) || true
+  grep -qx "== format: $verdict, in [0-9]* s" <<<"$out" || fail "for „$says” the stage's line is not „$verdict”: $out"
+done <<'CASES'
+100% tests passed, 0 tests failed out of 5\nThe following tests did not run:\n\t  3 - A.B (Skipped)\n|passed, 5 tests, 1 of them skipped
+1 tests passed, 0 tests failed out of 1\n\t  1 - A.B (Skipped)\n|FAILED, 1 tests, 1 of them skipped
+100% tests passed, 0 tests failed out of 4\n7 passed, 0 failed, 2 skipped\n|passed, 9 tests, 2 of them skipped
+100% tests passed, 0 tests failed out of 4\n6 passed, 0 failed\n|passed, 6 tests
+CASES
 [ ! -e "$work/tree/build" ] || [ -z "$(ls -A "$work/tree/build")" ] || fail "scripts/test left $(ls "$work/tree/build")"
+
+# the README's package route after scripts/run alone: cpack's Debian
+# generator stops without `file`
+grep -qx file "$source/scripts/packages-run.txt" || fail "cpack -G DEB needs file, which scripts/run does not install"
+
+# the README's route for other architectures: `scripts/setup cross` brings
+# each toolchain file's compiler and what the cross-builds' tests and
+# packages take besides
+cross_list=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$source/scripts/packages-cross.txt" | grep -v '^$')
+for toolchain in "$source"/cmake/*-linux-*.cmake; do
+  triple=$(sed -nE 's/^set\(PELVORA_CROSS_TRIPLE ([^)]+)\)$/\1/p' "$toolchain")
+  [ -z "$triple" ] || grep -qx "g++-$triple" <<<"$cross_list" || fail "scripts/setup cross does not install g++-$triple"
+done
+for needed in qemu-user googletest locales file; do
+  grep -qx "$needed" <<<"$cross_list" || fail "scripts/setup cross does not install $needed"
+done
 
 # scripts/setup as a user, with a package missing
 mkdir -p "$work/setup"
@@ -76,7 +115,7 @@ printf '#!/bin/sh\necho 1000\n' >"$work/user/id"
 chmod +x "$work/user/id"
 if out=$(PATH=$work/user "$work/setup/setup" run 2>&1); then
   fail "scripts/setup passed without root and without sudo"
-elif [[ $out != *"sudo nincs telepítve"*"su -c"*pelvora-no-such-package* ]]; then
+elif [[ $out != *"sudo nincs telepítve"*"sudo is not installed"*"su -c"*pelvora-no-such-package* ]]; then
   fail "scripts/setup did not say what to do without root and sudo: $out"
 fi
 printf '#!/bin/sh\necho "$@" >>"%s"\n' "$work/sudo.log" >"$work/user/sudo"
