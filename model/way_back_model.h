@@ -80,6 +80,9 @@ public:
     WayBackResponse chooseLine(std::size_t line);
     // The keyboard focus moved to an answer line, or to the entry line.
     void focusMoved(std::optional<std::size_t> line);
+    // A screen reader has read the announcement where it is said: from now on
+    // the part says its own name, for a reader that asks again.
+    void announcementHeard() { announced = false; }
     // The locale's decimal separator changed; the answer is made again with it.
     WayBackResponse decimalSeparatorChanged(std::string decimalSeparator);
 

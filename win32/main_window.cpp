@@ -14,6 +14,7 @@
 #include "read_only_text.h"
 #include "spoken.h"
 #include "text.h"
+#include "way_back_window.h"
 
 namespace {
 
@@ -430,6 +431,14 @@ void MainWindow::respond(const Response &response)
             NotifyWinEvent(EVENT_OBJECT_FOCUS, target, OBJID_CLIENT, CHILDID_SELF);
         else
             SetFocus(target);
+    }
+    if (response.openWayBack) {
+        // its choice is entered as a paste of it would be
+        WayBackWindow::open(instance, window, model.decimalSeparator(), dpi,
+                            [this](const std::optional<std::string> &chosen) {
+                                if (chosen)
+                                    respond(model.paste(*chosen));
+                            });
     }
     if (response.closeWindow)
         DestroyWindow(window);

@@ -14,12 +14,18 @@
 #define IDC_CHART 104      // Image1
 #define IDC_CREDIT 105     // Label2
 
+// the way back's small window
+#define IDC_WAY_BACK_LABEL 111
+#define IDC_WAY_BACK_ENTRY 112
+#define IDC_WAY_BACK_LINES 113
+
 // menu items: one block of IDM_MENU_STRIDE per menu, in bar order, each item
 // its index in its menu added (separators count)
 #define IDM_MENU_ITEMS 1000
 #define IDM_MENU_STRIDE 100
 #define IDM_CLEAR 1000        // rls2, MENÜ's first item
-#define IDM_EXIT 1002         // Kilps1, after the separator N1
+#define IDM_WAY_BACK 1001     // Visszafel1, "Visszafelé…"
+#define IDM_EXIT 1003         // Kilps1, after the separator N1
 #define IDM_VOLTAGE 1100      // k1ke .. k1H: + row index 0..8
 #define IDM_FIRST_DIGIT 1200  // k21 .. k29: + digit - 1
 #define IDM_SECOND_DIGIT 1300 // k30 .. k39: + digit
