@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "code_entry.h"
-#include "marking_check.h"
+#include "marking_syntax.h"
 #include "marking_tables.h"
 #include "quoted_text.h"
 #include "value_line.h"
@@ -24,9 +24,10 @@ DecodedLines::DecodedLines(std::string separator)
     : decimalSeparator(std::move(separator))
     , spans(VoltageCodes.size())
 {
-    rowOfLetter.fill(-1);
-    for (std::size_t row = 0; row < VoltageCodes.size(); ++row)
-        rowOfLetter[static_cast<unsigned char>(VoltageCodes[row].letter)] = static_cast<std::int8_t>(row);
+    for (std::size_t byte = 0; byte < rowOfLetter.size(); ++byte) {
+        const TVoltageCode *code = readVoltageLetter(static_cast<char32_t>(byte));
+        rowOfLetter[byte] = code ? static_cast<std::int8_t>(code - VoltageCodes.data()) : std::int8_t{-1};
+    }
 }
 
 std::string_view DecodedLines::lineFor(std::string_view marking)
@@ -51,9 +52,11 @@ std::string_view DecodedLines::lineFor(std::string_view marking)
         const TVoltageCode &code = VoltageCodes[static_cast<std::size_t>(row)];
         const TCodeEntry entry = enteredCode(code, first, second, exponent);
         const std::size_t start = text.size();
-        text += marking;
+        // a475 as A475: the letter as the table and the windows write it
+        text += code.letter;
+        text += marking.substr(1);
         text += '\t';
-        text += BuildValueLine(entry.Capacitance, entry.VoltageText, "", decimalSeparator);
+        text += BuildValueLine(entry.Capacitance, entry.VoltageText, decimalSeparator);
         text += '\n';
         // a separator is a few bytes, so a line is well below 256, and all
         // 8,100 of them below 2^24

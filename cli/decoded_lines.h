@@ -16,13 +16,14 @@ public:
     explicit DecodedLines(std::string separator);
 
     // "A475<TAB>Érték: 4,70 uF  10V<LF>" for a marking the menus could form,
-    // empty for any other bytes (markingProblem says why). Valid until the
-    // next call.
+    // also for "a475" (the letter as readVoltageLetter reads it, written as
+    // the table writes it), empty for any other bytes (markingProblem says
+    // why). Valid until the next call.
     std::string_view lineFor(std::string_view marking);
 
     const std::string &separator() const { return decimalSeparator; }
 
-    // "„a475”: az 1. karakter …" for bytes that are no marking, as
+    // "„b475”: az 1. karakter …" for bytes that are no marking, as
     // markingProblem words it, made the first time they come and then reused
     // while few: bad lines repeat as good ones do. Valid until the next call.
     std::string_view refusalFor(std::string_view marking);

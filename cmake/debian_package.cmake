@@ -39,13 +39,20 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# A cross-build's packages are for the target's architecture, with the
-# command line's dependencies from its toolchain file (arm64 and armhf):
-# dpkg-shlibdeps knows only the libraries of this machine's architecture.
+# A cross-build's packages are for the target's architecture. The command
+# line's dependencies come from its toolchain file: dpkg-shlibdeps knows
+# only the libraries of this machine's architecture. A build with the window
+# has the target's libraries installed (multiarch), and dpkg-shlibdeps reads
+# them when told the architecture (cpack_cross.cmake, run by cpack).
 if(CMAKE_CROSSCOMPILING AND PELVORA_DEBIAN_ARCH)
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${PELVORA_DEBIAN_ARCH})
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-    set(CPACK_DEBIAN_DECODE_PACKAGE_DEPENDS "${PELVORA_DEBIAN_DEPENDS}")
+    if(PELVORA_WINDOW)
+        set(PELVORA_CPACK_HOST_ARCH ${PELVORA_DEBIAN_ARCH})
+        set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_cross.cmake)
+    else()
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+        set(CPACK_DEBIAN_DECODE_PACKAGE_DEPENDS "${PELVORA_DEBIAN_DEPENDS}")
+    endif()
 endif()
 # Stripped programs, their debug symbols in a -dbgsym package each (a .ddeb
 # beside each .deb). CPack strips them itself then: CPACK_STRIP_FILES would

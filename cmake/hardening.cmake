@@ -26,6 +26,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$" AND NOT PELVORA_SANITIZE)
         add_link_options(LINKER:-z,ibt LINKER:-z,shstk)
     endif()
+    # On arm64 the same holds for branch targets (BTI): Debian 12's start
+    # files carry no BTI note, so the linker drops the program's and BTI is
+    # not enforced; forcing it (-z force-bti) makes the start files' own
+    # code fault. Pointer authentication needs no note and works.
 endif()
 
 # No build path in the binaries or their debug symbols, so that two builds of

@@ -42,5 +42,5 @@ endwhile()
 if(missing)
     list(JOIN missing "\n  " shown)
     message(FATAL_ERROR "Nothing was installed: these files are not built yet:\n  ${shown}\n"
-                        "Build everything first: cmake --build ${PELVORA_BUILD_DIR}")
+                        "Build everything first:\n  cmake --build ${PELVORA_BUILD_DIR}")
 endif()

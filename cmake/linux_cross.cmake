@@ -16,7 +16,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Debian has no Qt for the cross compilers: decoder, model and command line
+# The window takes the target's own Qt, libjpeg and libX11 from Debian's
+# multiarch packages (`dpkg --add-architecture`, scripts/packages-cross.txt),
+# in /usr/lib/TRIPLE, and this machine's moc and rcc. Without it: decoder,
+# model and command line.
 set(PELVORA_WINDOW OFF CACHE BOOL "Build the Qt window")
+if(PELVORA_WINDOW)
+    set(CMAKE_LIBRARY_ARCHITECTURE ${PELVORA_CROSS_TRIPLE})
+    list(APPEND CMAKE_FIND_ROOT_PATH /)
+    set(QT_HOST_PATH /usr)
+endif()
 
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/${PELVORA_CROSS_QEMU} ${PELVORA_CROSS_QEMU_OPTIONS} -L /usr/${PELVORA_CROSS_TRIPLE})

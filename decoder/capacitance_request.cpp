@@ -403,11 +403,7 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
 std::optional<std::string> parseVoltage(std::string_view text, const NumberFormat &format, const TVoltageCode *&voltage)
 {
     if (text.size() == 1) {
-        // as when typed in the window: only e and E differ by case
-        const char letter = text[0];
-        voltage = findVoltageCode(letter);
-        if (!voltage && letter >= 'a' && letter <= 'z')
-            voltage = findVoltageCode(static_cast<char>(letter - 'a' + 'A'));
+        voltage = readVoltageLetter(static_cast<unsigned char>(text[0]));
         if (voltage)
             return std::nullopt;
     }

@@ -13,12 +13,6 @@ char digitChar(int d)
 
 } // namespace
 
-void TCodeEntry::ResetValues()
-{
-    Mantissa = 0.0f;
-    Capacitance = 0.0f;
-}
-
 void TCodeEntry::ChooseVoltage(const TVoltageCode &row)
 {
     assert(Stage == TDecodeStage::dsVoltage);
@@ -30,18 +24,15 @@ void TCodeEntry::ChooseVoltage(const TVoltageCode &row)
 void TCodeEntry::ChooseFirstDigit(int d)
 {
     assert(Stage == TDecodeStage::dsFirstDigit && FirstDigits.accepts(d));
-    Mantissa = static_cast<float>(d);
+    Mantissa = 10 * d;
     CodeText += digitChar(d);
-    // the arithmetic is extended, as everywhere in the decoder; for these small
-    // integers (10 to 99) the round trip is exact, so the single is the same
-    Mantissa = static_cast<float>(static_cast<long double>(Mantissa) * static_cast<long double>(10.0f));
     Stage = TDecodeStage::dsSecondDigit;
 }
 
 void TCodeEntry::ChooseSecondDigit(int d)
 {
     assert(Stage == TDecodeStage::dsSecondDigit && SecondDigits.accepts(d));
-    Mantissa = static_cast<float>(static_cast<long double>(Mantissa) + static_cast<long double>(d));
+    Mantissa += d;
     CodeText += digitChar(d);
     Stage = TDecodeStage::dsExponent;
 }
@@ -56,8 +47,8 @@ void TCodeEntry::ChooseExponent(int d)
 
 void TCodeEntry::Clear()
 {
-    Mantissa = 0.0f;
-    Capacitance = 0.0f;
+    Mantissa = 0;
+    Capacitance = {};
     CodeText.clear();
     Stage = TDecodeStage::dsVoltage;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "exact_capacitance.h"
+
 struct TVoltageCode;
 
 // Which character of the marking is expected next.
@@ -11,14 +13,12 @@ enum class TDecodeStage { dsVoltage, dsFirstDigit, dsSecondDigit, dsExponent, ds
 // Each operation has its stage as precondition (asserted); front ends keep it
 // by offering only what the current stage accepts.
 struct TCodeEntry {
-    float Mantissa = 0.0f;    // the two significant digits, 10 to 99
-    float Capacitance = 0.0f; // µF, set by the fourth character
-    std::string VoltageText;  // e.g. " 10V"
-    std::string CodeText;     // the characters chosen since the last clear, at most four
+    int Mantissa = 0;             // the two significant digits, 10 to 99
+    ExactCapacitance Capacitance; // set by the fourth character, exactly; zero before
+    std::string VoltageText;      // e.g. " 10V"
+    std::string CodeText;         // the characters chosen since the last clear, at most four
     TDecodeStage Stage = TDecodeStage::dsVoltage;
 
-    // Zeroes the numbers; texts and stage are left as they are.
-    void ResetValues();
     // dsVoltage -> dsFirstDigit; CodeText becomes the row's letter.
     void ChooseVoltage(const TVoltageCode &row);
     // dsFirstDigit -> dsSecondDigit; d in 1..9, Mantissa = 10 * d.

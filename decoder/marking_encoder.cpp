@@ -1,59 +1,6 @@
 #include "marking_encoder.h"
 
-#include <algorithm>
-
 #include "marking_tables.h"
-
-namespace {
-
-// Leading-digit exponent: the power of ten of the value's first digit.
-int magnitude(const ExactCapacitance &v)
-{
-    return static_cast<int>(v.significand.size()) - 1 + v.exponent;
-}
-
-} // namespace
-
-ExactCapacitance exactCapacitance(std::string digits, int exponent, int unitExponent)
-{
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return {"", 0, unitExponent};
-    digits.erase(0, first);
-    while (digits.back() == '0') {
-        digits.pop_back();
-        ++exponent;
-    }
-    return {digits, exponent, unitExponent};
-}
-
-int compareCapacitance(const ExactCapacitance &a, const ExactCapacitance &b)
-{
-    if (a.significand.empty() || b.significand.empty())
-        return a.significand.empty() == b.significand.empty() ? 0 : (a.significand.empty() ? -1 : 1);
-    if (magnitude(a) != magnitude(b))
-        return magnitude(a) < magnitude(b) ? -1 : 1;
-    const std::size_t length = std::max(a.significand.size(), b.significand.size());
-    std::string x = a.significand, y = b.significand;
-    x.resize(length, '0');
-    y.resize(length, '0');
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
-std::string exactDecimal(const ExactCapacitance &value, int unitExponent)
-{
-    if (value.significand.empty())
-        return "0";
-    std::string digits = value.significand;
-    const int shift = value.exponent - unitExponent;
-    if (shift >= 0)
-        return digits.append(static_cast<std::size_t>(shift), '0');
-    const std::size_t decimals = static_cast<std::size_t>(-shift);
-    if (digits.size() <= decimals)
-        digits.insert(0, decimals - digits.size() + 1, '0');
-    digits.insert(digits.size() - decimals, 1, '.');
-    return digits;
-}
 
 std::string MarkingDigits::text() const
 {
@@ -62,9 +9,7 @@ std::string MarkingDigits::text() const
 
 ExactCapacitance MarkingDigits::value() const
 {
-    // m * 10^(4 - d) µF = m * 10^(10 - d) pF
-    return exactCapacitance(std::string{static_cast<char>('0' + first), static_cast<char>('0' + second)}, 10 - exponent,
-                            6);
+    return applyExponent(first * 10 + second, exponent);
 }
 
 std::optional<MarkingDigits> digitsFor(const ExactCapacitance &value)
@@ -120,7 +65,7 @@ NearestMarkings nearestMarkings(const ExactCapacitance &value)
     }
     // value = t.rest * 10^k pF with t its first two digits, so the markings
     // next to it are t (unless that is the value itself) and t + 1
-    const int k = magnitude(value) - 1;
+    const int k = value.magnitude() - 1;
     const int t = (value.significand[0] - '0') * 10 + (value.significand.size() > 1 ? value.significand[1] - '0' : 0);
     const bool exact = value.significand.size() <= 2;
     const Step below = normalised(exact ? t - 1 : t, k);

@@ -3,28 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "exact_capacitance.h"
+
 // The way back from a capacitance to the digits of its marking, in exact
 // decimal arithmetic: no rounding anywhere, so a value matches a marking
 // exactly when the marking stands for it.
-
-// A capacitance kept exact: significand * 10^exponent picofarads.
-// `unitExponent` is the unit it was written in, as a power of ten of a
-// picofarad: 0 pF, 3 nF, 6 µF, 9 mF, 12 F; it changes nothing in the value.
-struct ExactCapacitance {
-    std::string significand; // decimal digits without leading or trailing zeros; "" for zero
-    int exponent = 0;
-    int unitExponent = 6;
-};
-
-// digits * 10^exponent pF, normalised. Precondition: `digits` are all 0-9.
-ExactCapacitance exactCapacitance(std::string digits, int exponent, int unitExponent);
-
-// -1, 0, 1 as a is below, equal to or above b (by value; units do not count).
-int compareCapacitance(const ExactCapacitance &a, const ExactCapacitance &b);
-
-// `value` in the unit 10^unitExponent pF as an exact decimal with a full stop
-// and no trailing zeros: "4.7", "0.0000047", "100", "0".
-std::string exactDecimal(const ExactCapacitance &value, int unitExponent);
 
 // The three digits of a marking: two significant digits and the exponent digit.
 struct MarkingDigits {

@@ -1,6 +1,17 @@
 #include "marking_syntax.h"
 
 #include "marking_tables.h"
+#include "quoted_text.h"
+
+namespace {
+
+// "az 1. karakter" but "a 2. karakter": the article follows the spoken ordinal
+std::string positionName(int position)
+{
+    return (position == 1 ? "az " : "a ") + std::to_string(position) + ". karakter";
+}
+
+} // namespace
 
 std::size_t utf8SequenceLengthAt(std::string_view text, std::size_t i)
 {
@@ -78,8 +89,12 @@ MarkingReading readMarking(std::string_view text)
         return reading;
     };
     const std::size_t checked = reading.characters < 4 ? reading.characters : 4;
-    if (checked >= 1 && (characters[0].size() != 1 || !findVoltageCode(characters[0][0])))
-        return fault(MarkingFault::notVoltageLetter, 1);
+    if (checked >= 1) {
+        reading.voltage =
+            characters[0].size() == 1 ? readVoltageLetter(static_cast<unsigned char>(characters[0][0])) : nullptr;
+        if (!reading.voltage)
+            return fault(MarkingFault::notVoltageLetter, 1);
+    }
     const DigitPosition *positions[] = {&FirstDigits, &SecondDigits, &ExponentDigits};
     for (std::size_t k = 1; k < checked; ++k) {
         const std::string_view digit = characters[k];
@@ -90,4 +105,36 @@ MarkingReading readMarking(std::string_view text)
             return fault(MarkingFault::digitNotAccepted, position);
     }
     return reading;
+}
+
+std::optional<std::string> markingProblem(std::string_view marking)
+{
+    const MarkingReading reading = readMarking(marking);
+    if (reading.fault == MarkingFault::notUtf8)
+        return std::string("nem érvényes UTF-8 szöveg");
+    if (reading.characters != 4)
+        return "a jelölés 4 karakteres, ez " + std::to_string(reading.characters) + " karakter";
+    const DigitPosition *positions[] = {&FirstDigits, &SecondDigits, &ExponentDigits};
+    switch (reading.fault) {
+    case MarkingFault::none:
+    case MarkingFault::notUtf8:
+        break;
+    case MarkingFault::notVoltageLetter: {
+        std::string message =
+            positionName(1) + " (" + quotedText(reading.character) + ") nem feszültségbetű; ezek lehetnek:";
+        for (const TVoltageCode &row : VoltageCodes) {
+            message += ' ';
+            message += row.letter;
+        }
+        return message;
+    }
+    case MarkingFault::notDigit:
+        return positionName(reading.position) + " (" + quotedText(reading.character) + ") nem számjegy";
+    case MarkingFault::digitNotAccepted: {
+        const DigitPosition &accepted = *positions[reading.position - 2];
+        return positionName(reading.position) + " nem lehet " + std::string(reading.character) + ", csak " +
+               std::to_string(accepted.first) + "–" + std::to_string(accepted.last);
+    }
+    }
+    return std::nullopt;
 }

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
-// Whether a text is a marking the menus could form, or the start of one: the
-// one rule for the window's paste and the command line's check; each words
-// its own messages.
+struct TVoltageCode;
+
+// Whether a text is a marking the menus could form, or the start of one, and
+// why not: the one rule, and the one wording, for the window's paste and the
+// command line's decoding.
 
 enum class MarkingFault {
     none,
     notUtf8,          // the text is not valid UTF-8
-    notVoltageLetter, // the first character names no VoltageCodes row (case counts)
+    notVoltageLetter, // the first character names no VoltageCodes row (readVoltageLetter)
     notDigit,         // a later character is not 0-9
     digitNotAccepted, // a digit its position does not take (0 first)
 };
@@ -21,15 +25,21 @@ struct MarkingReading {
     MarkingFault fault = MarkingFault::none;
     int position = 0;           // 1 to 4: the character at fault, 0 for none
     std::string_view character; // its bytes
+    // the row the first character names, when it names one
+    const TVoltageCode *voltage = nullptr;
 
-    // a whole marking: four characters, none at fault
-    bool isMarking() const { return fault == MarkingFault::none && characters == 4; }
     // a marking or its start: one to four characters, none at fault
     bool isMarkingOrStart() const { return fault == MarkingFault::none && characters >= 1 && characters <= 4; }
 };
 
-// Reads `text` (any bytes) as the characters of a marking, in order.
+// Reads `text` (any bytes) as the characters of a marking, in order; the
+// letter as readVoltageLetter reads it (a475 is A475).
 MarkingReading readMarking(std::string_view text);
+
+// Why `marking` is not a marking the menus could form, in Hungarian, or
+// nothing when it is one. Any bytes may come in; the reason echoes them only
+// through quotedText().
+std::optional<std::string> markingProblem(std::string_view marking);
 
 // The length of the UTF-8 sequence at text[i], or 0 when none starts there
 // (a stray, overlong or surrogate sequence, or one cut short). i < size.

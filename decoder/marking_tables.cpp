@@ -1,6 +1,7 @@
 #include "marking_tables.h"
 
 #include <cassert>
+#include <string>
 
 const TVoltageCode *findVoltageCode(char letter)
 {
@@ -11,20 +12,24 @@ const TVoltageCode *findVoltageCode(char letter)
     return nullptr;
 }
 
-float applyExponent(float mantissa, int d)
+const TVoltageCode *readVoltageLetter(char32_t letter)
 {
-    assert(ExponentDigits.accepts(d));
-    const ExponentFactor &row = ExponentFactors[static_cast<std::size_t>(d)];
-    const long double m = static_cast<long double>(mantissa);
-    const long double f = static_cast<long double>(row.factor);
-    switch (row.operation) {
-    case FactorOperation::multiply:
-        return static_cast<float>(m * f);
-    case FactorOperation::copy:
-        return mantissa;
-    case FactorOperation::divide:
-        // divide, don't multiply by the reciprocal: they round differently
-        return static_cast<float>(m / f);
-    }
-    return mantissa;
+    if (letter > 0x7F)
+        return nullptr;
+    const char c = static_cast<char>(letter);
+    if (const TVoltageCode *exact = findVoltageCode(c))
+        return exact;
+    const char other = (c >= 'a' && c <= 'z')   ? static_cast<char>(c - 'a' + 'A')
+                       : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+                                                : c;
+    return other == c ? nullptr : findVoltageCode(other);
+}
+
+ExactCapacitance applyExponent(int mantissa, int d)
+{
+    assert(mantissa >= 10 && mantissa <= 99 && ExponentDigits.accepts(d));
+    // µF are 10^6 pF
+    constexpr int microfarad = 6;
+    return exactCapacitance(std::to_string(mantissa), microfarad + ExponentFactors[static_cast<std::size_t>(d)],
+                            microfarad);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "exact_capacitance.h"
+
 // One row of the voltage-letter table. The letter is case-sensitive:
 // "e" (2,5V) and "E" (25V) are different rows.
 struct TVoltageCode {
@@ -28,6 +30,13 @@ inline constexpr std::array<TVoltageCode, 9> VoltageCodes{{
 // The row whose letter is `letter` (no case folding), or nullptr.
 const TVoltageCode *findVoltageCode(char letter);
 
+// The row a letter people type or write names: its own; where the table has
+// the letter in one case only, either case (a and A are the 10V row), while
+// e (2,5V) and E (25V) stay the two rows they are. nullptr for any other
+// character. The one rule for the window's typing and paste, the command
+// line's decoding and --encode.
+const TVoltageCode *readVoltageLetter(char32_t letter);
+
 // A digit position of the marking: its menu items are named
 // itemPrefix + digit, with the digit itself as caption.
 struct DigitPosition {
@@ -42,33 +51,10 @@ inline constexpr DigitPosition FirstDigits{"k2", 1, 9}; // no 0: it would drop a
 inline constexpr DigitPosition SecondDigits{"k3", 0, 9};
 inline constexpr DigitPosition ExponentDigits{"k4", 0, 9};
 
-enum class FactorOperation { multiply, copy, divide };
+// What the fourth character d does to the mantissa m (10 to 99): the
+// capacitance in µF is m * 10^ExponentFactors[d], that is m * 10^(4 - d).
+inline constexpr std::array<int, 10> ExponentFactors{4, 3, 2, 1, 0, -1, -2, -3, -4, -5};
 
-struct ExponentFactor {
-    FactorOperation operation;
-    float factor;
-};
-
-// What the fourth character d does to the mantissa: capacitance in µF is
-// mantissa * 10^(4 - d).
-inline constexpr std::array<ExponentFactor, 10> ExponentFactors{{
-    {FactorOperation::multiply, 10000.0f},
-    {FactorOperation::multiply, 1000.0f},
-    {FactorOperation::multiply, 100.0f},
-    {FactorOperation::multiply, 10.0f},
-    {FactorOperation::copy, 1.0f},
-    {FactorOperation::divide, 10.0f},
-    {FactorOperation::divide, 100.0f},
-    {FactorOperation::divide, 1000.0f},
-    {FactorOperation::divide, 10000.0f},
-    {FactorOperation::divide, 100000.0f},
-}};
-
-// Row d of ExponentFactors applied to the mantissa at extended precision,
-// rounded once to single. Precondition: ExponentDigits.accepts(d).
-//
-// long double is the x87 format on amd64 and i386 (and with MinGW), binary128
-// on arm64 and s390x, a pair of doubles on ppc64el and a plain double on armhf
-// (and with MSVC). The single is the same in each: 53 bits are more than
-// 2 x 24 + 2, so rounding to double and then to float gives the one rounding.
-float applyExponent(float mantissa, int d);
+// Row d of ExponentFactors applied to mantissa m, exactly; unit µF.
+// Preconditions: m in 10..99, ExponentDigits.accepts(d).
+ExactCapacitance applyExponent(int mantissa, int d);

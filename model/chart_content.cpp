@@ -11,11 +11,9 @@ namespace {
 
 // x with two decimals, as FormatFixed2, without the zeros it ends in ("4,7",
 // "220"), as the chart writes it.
-std::string shortNumber(const ExtendedValue &x, std::string_view separator)
+std::string shortNumber(const ExactCapacitance &x, std::string_view separator)
 {
     std::string number = FormatFixed2(x, separator);
-    if (number.find(separator) == std::string::npos)
-        return number; // "inf", "nan"
     while (number.back() == '0')
         number.pop_back();
     if (number.ends_with(separator))

@@ -102,7 +102,7 @@ bool startsAt(const std::vector<char32_t> &t, TextUnit unit, std::size_t i)
 
 } // namespace
 
-std::size_t characterCount(std::string_view text)
+std::size_t codePointCount(std::string_view text)
 {
     return codePoints(text).size();
 }

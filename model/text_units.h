@@ -17,8 +17,8 @@ struct TextSpan {
     bool operator==(const TextSpan &) const = default;
 };
 
-// The number of characters in `text` (UTF-8).
-std::size_t characterCount(std::string_view text);
+// The number of characters in `text` (UTF-8): its code points.
+std::size_t codePointCount(std::string_view text);
 
 // The piece of `unit` that holds character `offset` of `text` (UTF-8). The
 // pieces of a unit tile the text, so that the one before starts at
@@ -31,7 +31,7 @@ std::size_t characterCount(std::string_view text);
 // - a sentence ends after '.', '!' or '?' followed by blanks and a capital
 //   letter or the end ("az 1. karakter" goes on), and at a line's end;
 // - a line runs to the '\n' after it, included.
-// At the text's end (offset == characterCount) the last piece holding a
+// At the text's end (offset == codePointCount) the last piece holding a
 // character, empty for a character or an empty text; past it, an empty
 // span at the end.
 TextSpan unitAt(std::string_view text, TextUnit unit, std::size_t offset);

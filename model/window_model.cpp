@@ -24,22 +24,6 @@ auto digitStep(MenuId id)
     return steps[static_cast<std::size_t>(id) - static_cast<std::size_t>(MenuId::firstDigit)];
 }
 
-// The voltage row a typed character names: its letter; where the table has
-// the letter in one case only, either case picks it (a and A are the 10V
-// row), while e and E stay the two rows they are.
-const TVoltageCode *voltageForTyped(char32_t typed)
-{
-    if (typed > 0x7f)
-        return nullptr;
-    const char c = static_cast<char>(typed);
-    if (const TVoltageCode *exact = findVoltageCode(c))
-        return exact;
-    const char other = (c >= 'a' && c <= 'z')   ? static_cast<char>(c - 'a' + 'A')
-                       : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
-                                                : c;
-    return other == c ? nullptr : findVoltageCode(other);
-}
-
 Response notHandled()
 {
     Response response;
@@ -143,7 +127,7 @@ Response WindowModel::chooseDigit(MenuId id, int digit)
     (codeEntry.*digitStep(id))(digit);
     if (codeEntry.Stage != TDecodeStage::dsDone)
         return changedTo(Control::codeBox);
-    valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, valueLine, separator);
+    valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, separator);
     // as the line: where no unit holds, what was said before stays
     if (const std::optional<ShownValue> shown = shownValue(codeEntry.Capacitance)) {
         spokenValue = FormatFixed2(shown->scaled, separator) + ' ' + std::string(unitName(shown->unit));
@@ -192,7 +176,7 @@ Response WindowModel::typed(std::string_view text)
     if (!enabled)
         return refusedWith(notOffered);
     if (*enabled == MenuId::voltage) {
-        const TVoltageCode *row = voltageForTyped(*c);
+        const TVoltageCode *row = readVoltageLetter(*c);
         if (!row)
             return refusedWith(notOffered);
         return chooseItem(MenuId::voltage, static_cast<std::size_t>(row - VoltageCodes.data()));
@@ -226,12 +210,12 @@ Response WindowModel::escape()
 Response WindowModel::paste(std::string_view text)
 {
     announcedIn.reset();
-    // the letter as typing takes it: a475 is A475, only e and E differ
     std::string marking(trimmedBlanks(text));
-    if (const TVoltageCode *row = marking.empty() ? nullptr : voltageForTyped(static_cast<unsigned char>(marking[0])))
-        marking[0] = row->letter;
-    if (!readMarking(marking).isMarkingOrStart())
+    const MarkingReading reading = readMarking(marking);
+    if (!reading.isMarkingOrStart())
         return refusedWith("A vágólapon nincs jelölés");
+    // the letter as typing takes it: a475 is A475, only e and E differ
+    marking[0] = reading.voltage->letter;
     return replay(marking);
 }
 

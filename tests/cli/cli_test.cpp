@@ -80,6 +80,17 @@ TEST(DecodeCli, ArgumentsUnderCommaAndFullStop)
     const ProgramResult c = decode({"A475"}, "", "C");
     EXPECT_EQ(c.out, "A475\tÉrték: 4.70 uF  10V\n");
 
+    // as the windows read it: a letter with one meaning in either case,
+    // printed as the table writes it; e and E stay two rows
+    const ProgramResult cases = decode({"a475", "-", "h475"}, "e990\nE990\n");
+    EXPECT_EQ(cases.exitStatus, 0) << cases.err;
+    EXPECT_EQ(cases.err, "");
+    EXPECT_EQ(cases.out,
+              "A475\tÉrték: 4,70 uF  10V\n"
+              "e990\tÉrték: 990,00 mF = 990000,00 uF  2,5V\n"
+              "E990\tÉrték: 990,00 mF = 990000,00 uF  25V\n"
+              "H475\tÉrték: 4,70 uF  50V\n");
+
     const ProgramResult unset = runProgram(PELVORA_DECODE, {"D108"}, "", {});
 #ifdef _WIN32
     // no locale named: the user's own setting, Hungarian where the tests run
@@ -266,31 +277,26 @@ TEST_P(DecodeCliInvalid, NamesTheMarkingAndTheFault)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Markings, DecodeCliInvalid,
-    testing::Values(InvalidCase{"lowerCaseA", "a475", "„a475”: az 1. karakter („a”) nem feszültségbetű"},
-                    InvalidCase{"caseHint", "v475", "(a kis- és a nagybetű különbözik)"},
-                    InvalidCase{"unknownLetter", "B475", "„B475”: az 1. karakter („B”) nem feszültségbetű"},
-                    InvalidCase{"accentedLetter", "É475", "(„É”) nem feszültségbetű"},
-                    InvalidCase{"zeroSecond", "A075", "„A075”: a 2. karakter nem lehet 0, csak 1–9"},
-                    InvalidCase{"letterAsDigit", "A4x5", "a 3. karakter („x”) nem számjegy"},
-                    InvalidCase{"letterAsExponent", "A47E", "a 4. karakter („E”) nem számjegy"},
-                    InvalidCase{"tooShort", "A47", "„A47”: a jelölés 4 karakteres, ez 3 karakter"},
-                    InvalidCase{"tooLong", "A4755", "ez 5 karakter"},
-                    InvalidCase{"notUtf8",
-                                "A4\xff"
-                                "5",
-                                "„A4\\xFF5”: nem érvényes UTF-8 szöveg", true},
-                    InvalidCase{"overlongUtf8",
-                                "A4\xc0\xb5"
-                                "5",
-                                "nem érvényes UTF-8", true},
-                    InvalidCase{"escapeIsShownEscaped",
-                                "A4\x1b"
-                                "5",
-                                "„A4\\x1B5”: a 3. karakter"},
-                    InvalidCase{"spaceInside", "A4 5", "a 3. karakter („ ”) nem számjegy"}),
-    [](const auto &info) { return std::string(info.param.why); });
+INSTANTIATE_TEST_SUITE_P(Markings, DecodeCliInvalid,
+                         // what each fault is called is markingProblem's; here, that the command
+                         // line prints it, whatever the bytes
+                         testing::Values(InvalidCase{"unknownLetter", "B475",
+                                                     "„B475”: az 1. karakter („B”) nem feszültségbetű"},
+                                         InvalidCase{"tooShort", "A47", "„A47”: a jelölés 4 karakteres, ez 3 karakter"},
+                                         InvalidCase{"notUtf8",
+                                                     "A4\xff"
+                                                     "5",
+                                                     "„A4\\xFF5”: nem érvényes UTF-8 szöveg", true},
+                                         InvalidCase{"overlongUtf8",
+                                                     "A4\xc0\xb5"
+                                                     "5",
+                                                     "nem érvényes UTF-8", true},
+                                         InvalidCase{"escapeIsShownEscaped",
+                                                     "A4\x1b"
+                                                     "5",
+                                                     "„A4\\x1B5”: a 3. karakter"},
+                                         InvalidCase{"spaceInside", "A4 5", "a 3. karakter („ ”) nem számjegy"}),
+                         [](const auto &info) { return std::string(info.param.why); });
 
 TEST(DecodeCli, EmptyArgumentAndNulByteAreInvalid)
 {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "code_entry.h"
-#include "marking_check.h"
+#include "marking_syntax.h"
 #include "marking_tables.h"
 #include "quoted_text.h"
 #include "value_line.h"
@@ -14,8 +14,8 @@
 namespace {
 
 // The lines are made once and reused: every one must still be the line the
-// menus would give, and the quick check must take exactly the markings that
-// markingProblem takes.
+// menus would give, its letter as the table writes it (a475 is A475), and
+// the quick check must take exactly the markings that markingProblem takes.
 TEST(DecodedLines, EveryByteNearAMarkingAsMarkingProblemSaysAndEveryLineAsTheMenusGiveIt)
 {
     for (const char *separator : {",", ".", "\u066B"}) {
@@ -33,17 +33,18 @@ TEST(DecodedLines, EveryByteNearAMarkingAsMarkingProblemSaysAndEveryLineAsTheMen
                         if (line.empty())
                             continue;
                         ++valid;
-                        const TCodeEntry entry =
-                            enteredCode(*findVoltageCode(marking[0]), first - '0', second - '0', exponent - '0');
-                        ASSERT_EQ(line, marking + "\t" +
-                                            BuildValueLine(entry.Capacitance, entry.VoltageText, "", separator) + "\n");
+                        const TVoltageCode &row = *readVoltageLetter(static_cast<unsigned char>(marking[0]));
+                        const TCodeEntry entry = enteredCode(row, first - '0', second - '0', exponent - '0');
+                        ASSERT_EQ(line, row.letter + marking.substr(1) + "\t" +
+                                            BuildValueLine(entry.Capacitance, entry.VoltageText, separator) + "\n");
                         // asked again, from the lines already made
                         ASSERT_EQ(lines.lineFor(marking), line);
                     }
                 }
             }
         }
-        EXPECT_EQ(valid, VoltageCodes.size() * 9 * 10 * 10);
+        // every row's letter in both cases, but e and E, which are two rows
+        EXPECT_EQ(valid, (2 * VoltageCodes.size() - 2) * 9 * 10 * 10);
     }
     DecodedLines lines(",");
     for (const char *marking : {"", "A47", "A4755", "A475\n", " A475"})

@@ -1,6 +1,6 @@
 // Every marking the menus can form, checked against a model of the code in
-// exact integer picofarads, which shares nothing with the decoder's arithmetic
-// but its tables' voltage texts.
+// integer picofarads, which shares nothing with the decoder's decimal
+// arithmetic but its tables' voltage texts.
 
 #include <cstdint>
 #include <set>
@@ -33,10 +33,15 @@ std::string modelFixed2(std::uint64_t picofarads, int unitExponent)
     return std::to_string(cents / 100) + "," + fraction;
 }
 
+// capacitance in pF: m * 10^(4 - d) µF = m * 10^(10 - d) pF
+std::uint64_t modelPicofarads(int mantissa, int exponentDigit)
+{
+    return static_cast<std::uint64_t>(mantissa) * powerOfTen(10 - exponentDigit);
+}
+
 std::string modelLine(int mantissa, int exponentDigit, std::string_view voltageText)
 {
-    // capacitance in pF: m * 10^(4 - d) µF = m * 10^(10 - d) pF
-    const std::uint64_t pF = static_cast<std::uint64_t>(mantissa) * powerOfTen(10 - exponentDigit);
+    const std::uint64_t pF = modelPicofarads(mantissa, exponentDigit);
     std::string body;
     if (pF >= powerOfTen(9))
         body = modelFixed2(pF, 9) + " mF = " + modelFixed2(pF, 6) + " uF ";
@@ -58,8 +63,12 @@ TEST(AllMarkings, EveryValueLineMatchesTheExactModel)
             for (int second = SecondDigits.first; second <= SecondDigits.last; ++second) {
                 for (int d = ExponentDigits.first; d <= ExponentDigits.last; ++d) {
                     const TCodeEntry entry = enteredCode(row, first, second, d);
-                    const std::string line = BuildValueLine(entry.Capacitance, entry.VoltageText, "", ",");
+                    const std::string line = BuildValueLine(entry.Capacitance, entry.VoltageText, ",");
                     EXPECT_EQ(line, modelLine(first * 10 + second, d, row.voltageText)) << entry.CodeText;
+                    EXPECT_EQ(entry.Mantissa, first * 10 + second) << entry.CodeText;
+                    EXPECT_EQ(exactDecimal(entry.Capacitance, 0),
+                              std::to_string(modelPicofarads(first * 10 + second, d)))
+                        << entry.CodeText;
                     markings.insert(entry.CodeText);
                     longest = std::max(longest, line.size());
                 }

@@ -1,5 +1,6 @@
 #include "marking_encoder.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,15 +39,6 @@ TEST(ExactCapacitance, NormalisesAndPrintsExactly)
         EXPECT_EQ(exactDecimal(c.v, c.unitExponent), c.text) << c.text;
 }
 
-TEST(ExactCapacitance, ComparesByValueWhateverTheUnit)
-{
-    EXPECT_EQ(compareCapacitance(value("47", 5, 6), value("47", 5, 12)), 0);
-    EXPECT_LT(compareCapacitance(value("47", 5), value("48", 5)), 0);
-    EXPECT_GT(compareCapacitance(value("1", 6), value("99", 4)), 0); // 1 µF > 0,99 µF
-    EXPECT_LT(compareCapacitance(value("47", 5), value("471", 4)), 0);
-    EXPECT_LT(compareCapacitance(value("", 0), value("1", 0)), 0);
-}
-
 TEST(DigitsFor, OnlyTwoSignificantDigitsInRange)
 {
     const std::pair<ExactCapacitance, const char *> expressible[] = {
@@ -82,6 +74,17 @@ TEST(NearestMarkings, BelowAndAboveAcrossDecadesAndEnds)
     }
 }
 
+// -1, 0, 1 as a is below, equal to or above b: their digits in a unit small
+// enough to make both whole numbers, compared as such.
+int compareByValue(const ExactCapacitance &a, const ExactCapacitance &b)
+{
+    const int unit = std::min({a.exponent, b.exponent, 0});
+    const std::string x = exactDecimal(a, unit), y = exactDecimal(b, unit);
+    if (x.size() != y.size())
+        return x.size() < y.size() ? -1 : 1;
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
 // The nearest markings by a search through all of them: slow, but plainly right.
 NearestMarkings nearestBySearch(const ExactCapacitance &value)
 {
@@ -92,11 +95,11 @@ NearestMarkings nearestBySearch(const ExactCapacitance &value)
             for (int second = SecondDigits.first; second <= SecondDigits.last; ++second) {
                 const MarkingDigits digits{first, second, d};
                 const ExactCapacitance candidate = digits.value();
-                const int order = compareCapacitance(candidate, value);
-                if (order < 0 && (!below || compareCapacitance(candidate, *below) > 0)) {
+                const int order = compareByValue(candidate, value);
+                if (order < 0 && (!below || compareByValue(candidate, *below) > 0)) {
                     below = candidate;
                     nearest.below = digits;
-                } else if (order > 0 && (!above || compareCapacitance(candidate, *above) < 0)) {
+                } else if (order > 0 && (!above || compareByValue(candidate, *above) < 0)) {
                     above = candidate;
                     nearest.above = digits;
                 }
@@ -157,9 +160,9 @@ TEST(TwoDirections, EveryMarkingsExactValueIsWhatItsValueLineShows)
                     ASSERT_TRUE(shown);
                     const int unitExponent = 3 * static_cast<int>(shown->unit);
                     // the largest unit in which the value is at least 1
-                    EXPECT_GE(compareCapacitance(exact, value("1", unitExponent)), 0);
+                    EXPECT_GE(compareByValue(exact, value("1", unitExponent)), 0);
                     if (shown->unit != ValueUnit::millifarad) {
-                        EXPECT_LT(compareCapacitance(exact, value("1", unitExponent + 3)), 0);
+                        EXPECT_LT(compareByValue(exact, value("1", unitExponent + 3)), 0);
                     }
                     std::string decimal = exactDecimal(exact, unitExponent);
                     const std::size_t point = decimal.find('.');

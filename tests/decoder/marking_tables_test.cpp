@@ -82,17 +82,17 @@ TEST(DigitPositions, SecondCharacterHasNoZero)
 
 TEST(ExponentFactors, ScaleMantissaByTenToTheFourMinusDigit)
 {
-    const float expected[10] = {470000.0f, 47000.0f, 4700.0f, 470.0f, 47.0f, 4.7f, 0.47f, 0.047f, 0.0047f, 0.00047f};
+    const char *expected[10] = {"470000", "47000", "4700", "470", "47", "4.7", "0.47", "0.047", "0.0047", "0.00047"};
     for (int d = 0; d <= 9; ++d)
-        EXPECT_EQ(applyExponent(47.0f, d), expected[d]) << "d = " << d;
+        EXPECT_EQ(exactDecimal(applyExponent(47, d), 6), expected[d]) << "d = " << d;
 }
 
 TEST(ExponentFactors, ExtremesAndTheUnscaledDigit)
 {
-    EXPECT_EQ(applyExponent(10.0f, 9), 0.0001f);
-    EXPECT_EQ(applyExponent(99.0f, 0), 990000.0f);
-    for (float m : {10.0f, 47.0f, 99.0f})
-        EXPECT_EQ(applyExponent(m, 4), m);
+    EXPECT_EQ(exactDecimal(applyExponent(10, 9), 6), "0.0001");
+    EXPECT_EQ(exactDecimal(applyExponent(99, 0), 6), "990000");
+    for (int m : {10, 47, 99})
+        EXPECT_EQ(applyExponent(m, 4), exactCapacitance(std::to_string(m), 6, 6)) << m;
 }
 
 } // namespace

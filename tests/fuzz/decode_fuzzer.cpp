@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "blanks.h"
+#include "marking_tables.h"
 #include "pelvora_decode.h"
 
 namespace {
@@ -162,6 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const std::string_view line : outLines) {
         const std::size_t tab = line.find('\t');
         require(tab == 4 && line.substr(5).rfind("Érték: ", 0) == 0, "MARKING<TAB>Érték: …");
+        // a475 comes out as A475: the letter as the table writes it
+        require(findVoltageCode(line[0]) != nullptr, "a marking's letter as the table writes it");
     }
     // UTF-16 without its byte-order mark is refused whole, at its first line.
     // Told by the reason that ends the message: the quoted request before it

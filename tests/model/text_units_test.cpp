@@ -13,7 +13,7 @@ std::vector<std::string> pieces(std::string_view text, TextUnit unit)
 {
     std::vector<std::string> out;
     std::size_t offset = 0;
-    const std::size_t count = characterCount(text);
+    const std::size_t count = codePointCount(text);
     while (offset < count) {
         const TextSpan span = unitAt(text, unit, offset);
         EXPECT_EQ(span.start, offset) << "the pieces must tile the text";
@@ -91,7 +91,7 @@ TEST(TextUnits, EveryOffsetAnswered)
         texts.push_back(model.accessibleText(control));
     for (const std::string &text : texts) {
         SCOPED_TRACE(text);
-        const std::size_t count = characterCount(text);
+        const std::size_t count = codePointCount(text);
         for (const TextUnit unit : {TextUnit::character, TextUnit::word, TextUnit::sentence, TextUnit::line}) {
             for (std::size_t offset = 0; offset < count; ++offset) {
                 const TextSpan span = unitAt(text, unit, offset);

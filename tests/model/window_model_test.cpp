@@ -4,7 +4,6 @@
 
 #include "window_model.h"
 
-#include <bit>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -346,44 +345,33 @@ TEST(WindowModelSpeech, EveryStepOfEveryMarkingIsShortAndPlain)
     EXPECT_GE(longest, 8u); // the budget is used, not dodged by saying nothing
 }
 
-// A refused key is said: what was refused and what comes next.
-TEST(WindowModelSpeech, RefusalsSayWhatAndWhatComesNext)
+// A refusal is short and plain, whatever was refused; its words are the
+// scenario table's (tests/scenarios/window.scenarios).
+TEST(WindowModelSpeech, RefusalsAreShortAndPlain)
 {
     const struct {
         const char *name;
         const char *code;
         std::function<Response(WindowModel &)> event;
-        const char *said;
     } rows[] = {
-        {"a digit where the letter goes", "", [](WindowModel &m) { return m.typed("4"); },
-         "4 nem választható, az 1. karakter, Alt 1."},
-        {"0 as first digit", "A", [](WindowModel &m) { return m.typed("0"); },
-         "0 nem választható, a 2. karakter, Alt 2."},
-        {"a letter where a digit goes: e, said as kis e", "A4", [](WindowModel &m) { return m.typed("e"); },
-         "kis e nem választható, a 3. karakter, Alt 3."},
-        {"a space", "A47", [](WindowModel &m) { return m.typed(" "); },
-         "szóköz nem választható, a 4. karakter, Alt 4."},
-        {"an accented letter", "", [](WindowModel &m) { return m.typed("é"); },
-         "é nem választható, az 1. karakter, Alt 1."},
-        {"a digit after the fourth", "A475", [](WindowModel &m) { return m.typed("1"); },
-         "1 nem választható, a kód kész, újrakezdés iszkép."},
-        {"Backspace on an empty code", "", [](WindowModel &m) { return m.backspace(); },
-         "Nincs mit törölni, az 1. karakter, Alt 1."},
-        {"a paste that is no marking", "C2", [](WindowModel &m) { return m.paste("C2x"); },
-         "A vágólapon nincs jelölés, a 3. karakter, Alt 3."},
-        {"a paste that is no marking, when done", "C223", [](WindowModel &m) { return m.paste(""); },
-         "A vágólapon nincs jelölés, a kód kész, újrakezdés iszkép."},
-        {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(); },
-         "Nincs mit másolni, a 4. karakter, Alt 4."},
-        {"a disabled menu's key", "A", [](WindowModel &m) { return m.menuAccessKey(U'1'); },
-         "Ez a menü tiltva, a 2. karakter, Alt 2."},
+        {"a digit where the letter goes", "", [](WindowModel &m) { return m.typed("4"); }},
+        {"0 as first digit", "A", [](WindowModel &m) { return m.typed("0"); }},
+        {"a letter where a digit goes: e, said as kis e", "A4", [](WindowModel &m) { return m.typed("e"); }},
+        {"a space", "A47", [](WindowModel &m) { return m.typed(" "); }},
+        {"an accented letter", "", [](WindowModel &m) { return m.typed("é"); }},
+        {"a digit after the fourth", "A475", [](WindowModel &m) { return m.typed("1"); }},
+        {"Backspace on an empty code", "", [](WindowModel &m) { return m.backspace(); }},
+        {"a paste that is no marking", "C2", [](WindowModel &m) { return m.paste("C2x"); }},
+        {"a paste that is no marking, when done", "C223", [](WindowModel &m) { return m.paste(""); }},
+        {"Ctrl+C before the code is complete", "A47", [](WindowModel &m) { return m.copy(); }},
+        {"a disabled menu's key", "A", [](WindowModel &m) { return m.menuAccessKey(U'1'); }},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         WindowModel model = modelAt(row.code);
         const Response r = row.event(model);
         EXPECT_TRUE(r.beep);
-        EXPECT_EQ(r.announcement, row.said);
+        EXPECT_FALSE(r.announcement.empty());
         EXPECT_LE(wordCount(r.announcement) + 3, 12u) << "with a chord's echo (\"bal control\", \"v\")";
         EXPECT_TRUE(onlyPausingPunctuation(r.announcement));
         EXPECT_EQ(model.text(Control::codeBox), row.code);
@@ -404,11 +392,10 @@ TEST(WindowModelSpeech, CopiesAreSaid)
         EXPECT_EQ(selected.announcement, "Kimásolva a kijelölés.");
         EXPECT_EQ(model.text(Control::codeBox), code);
     }
+    // the marking's line and its words: the scenario table's copy rows
     WindowModel model = modelAt("A475");
     const Response line = model.copy();
     EXPECT_FALSE(line.beep);
-    EXPECT_EQ(line.clipboardText, "A475\tÉrték: 4,70 uF  10V");
-    EXPECT_EQ(line.announcement, "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.");
     EXPECT_LE(wordCount(line.announcement) + 2, 12u) << "with the chord's echo";
     EXPECT_TRUE(onlyPausingPunctuation(line.announcement));
 }
@@ -734,6 +721,7 @@ TEST(WindowModelEvents, MenuKeysOpenMenus)
     EXPECT_EQ(captions, (std::vector<std::string>{"&Másolás", "&Az összes kijelölése"}));
 }
 
+// Beside the scenario table's paste rows: the edges only a paste brings.
 TEST(WindowModelPaste, WhatIsAMarkingOrItsStart)
 {
     const struct {
@@ -741,20 +729,10 @@ TEST(WindowModelPaste, WhatIsAMarkingOrItsStart)
         std::string_view text;
         const char *code; // nullptr: refused
     } rows[] = {
-        {"a marking", "A475", "A475"},
-        {"its start", "A4", "A4"},
         {"a letter alone", "H", "H"},
-        {"blanks and line ends around", "\t A475 \r\n", "A475"},
         {"no-break spaces around", "\u00a0A475\u2003", "A475"},
-        {"the letter in the other case, as typed", "a475", "A475"},
-        {"e stays e", "e990", "e990"},
-        {"E stays E", "E990", "E990"},
         {"a lower-case letter alone", " h ", "H"},
-        {"a blank inside", "A4 75", nullptr},
-        {"0 first", "A075", nullptr},
-        {"two markings", "A475 C223", nullptr},
         {"nothing", "", nullptr},
-        {"blanks only", " \n ", nullptr},
         {"not UTF-8", "A4\xff", nullptr},
         {"a letter of no row", "B475", nullptr},
     };
@@ -781,7 +759,7 @@ TEST(WindowModelSeparator, TheNextLineTakesTheNewSeparator)
 }
 
 // Every marking the menus can form, typed, picked and pasted: the same entry,
-// bit for bit, as the decoder's, and the value line the decoder builds.
+// value for value, as the decoder's, and the value line the decoder builds.
 TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
 {
     int count = 0;
@@ -794,7 +772,7 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
                     const std::string marking{row.letter, static_cast<char>('0' + a), static_cast<char>('0' + b),
                                               static_cast<char>('0' + d)};
                     const TCodeEntry expected = enteredCode(row, a, b, d);
-                    const std::string line = BuildValueLine(expected.Capacitance, expected.VoltageText, "", ",");
+                    const std::string line = BuildValueLine(expected.Capacitance, expected.VoltageText, ",");
 
                     typed.escape();
                     for (const char c : marking)
@@ -808,10 +786,8 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
 
                     for (WindowModel *model : {&typed, &picked, &pasted}) {
                         const TCodeEntry &got = model->entry();
-                        if (std::bit_cast<std::uint32_t>(got.Capacitance) !=
-                                std::bit_cast<std::uint32_t>(expected.Capacitance) ||
-                            got.CodeText != marking || got.Stage != TDecodeStage::dsDone ||
-                            model->text(Control::valueLine) != line ||
+                        if (got.Capacitance != expected.Capacitance || got.CodeText != marking ||
+                            got.Stage != TDecodeStage::dsDone || model->text(Control::valueLine) != line ||
                             model->copy().clipboardText != marking + '\t' + line) {
                             ADD_FAILURE()
                                 << marking << ": " << model->text(Control::valueLine) << " instead of " << line;

@@ -110,7 +110,7 @@ done
 mkdir -p "$work/setup"
 cp "$source/scripts/setup" "$work/setup/"
 echo pelvora-no-such-package >"$work/setup/packages-run.txt"
-tools "$work/user" "${base[@]}" dpkg-query
+tools "$work/user" "${base[@]}" dpkg-query dpkg
 printf '#!/bin/sh\necho 1000\n' >"$work/user/id"
 chmod +x "$work/user/id"
 if out=$(PATH=$work/user "$work/setup/setup" run 2>&1); then
@@ -123,6 +123,22 @@ chmod +x "$work/user/sudo"
 PATH=$work/user "$work/setup/setup" run >/dev/null 2>&1 || fail "scripts/setup failed through sudo"
 grep -q '^env DEBIAN_FRONTEND=noninteractive apt-get .*install .*pelvora-no-such-package' "$work/sudo.log" ||
   fail "sudo was not given the non-interactive frontend: $(cat "$work/sudo.log" 2>/dev/null)"
+# a package installed for this machine and for others counts as installed
+mkdir -p "$work/multiarch"
+tools "$work/multiarch" "${base[@]}"
+printf '#!/bin/sh\nprintf "amd64 installed\\narm64 installed\\n"\n' >"$work/multiarch/dpkg-query"
+printf '#!/bin/sh\necho amd64\n' >"$work/multiarch/dpkg"
+printf '#!/bin/sh\necho "$@" >>"%s"\n' "$work/multiarch.log" >"$work/multiarch/sudo"
+printf '#!/bin/sh\necho 1000\n' >"$work/multiarch/id"
+chmod +x "$work/multiarch/"*
+PATH=$work/multiarch "$work/setup/setup" run >/dev/null 2>&1 || fail "scripts/setup failed with a package of two architectures"
+[ ! -e "$work/multiarch.log" ] || fail "scripts/setup installed a package of two architectures again: $(cat "$work/multiarch.log")"
+# a package of an architecture dpkg does not have yet: the architecture first
+echo pelvora-no-such-package:pelvora-arch >"$work/setup/packages-cross.txt"
+: >"$work/sudo.log"
+PATH=$work/user "$work/setup/setup" cross >/dev/null 2>&1 || fail "scripts/setup cross failed through sudo"
+[ "$(head -n 1 "$work/sudo.log")" = "dpkg --add-architecture pelvora-arch" ] ||
+  fail "the architecture was not added before the package lists were read: $(cat "$work/sudo.log")"
 # scripts/run on a copy whose setup and build do nothing, and whose window
 # says the runtime folder it was given (if it is one only its user may enter)
 mkdir -p "$work/run/scripts" "$work/run/build/run/bin" "$work/run/tmp"

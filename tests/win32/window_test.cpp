@@ -246,32 +246,6 @@ TEST(EveryMarking, showsTheLinePelvoraDecodePrints)
         EXPECT_TRUE(w->close());
 }
 
-TEST_F(WindowTest, typingBackspaceAndEscape)
-{
-    w.type(L"a47"); // no row for "a": the letter is taken in the other case
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47"));
-    w.press(VK_BACK);
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4"));
-    w.type(L"x7"); // x is refused, 7 is the third character
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47")) << utf8(code());
-    EXPECT_EQ(w.focused(), w.control(IDC_CODE_BOX));
-    w.type(L"5");
-    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 4,70 uF  10V"));
-    EXPECT_EQ(code(), L"A475");
-    // decoded: the focus is on the value line, so that it is read out
-    EXPECT_EQ(w.focused(), w.control(IDC_VALUE_LINE));
-    w.type(L"3"); // nothing more to enter
-    w.press(VK_BACK);
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47"));
-    EXPECT_EQ(value(), L"");
-    w.press(VK_ESCAPE);
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L""));
-    w.press(VK_BACK); // refused: nothing to take back
-    w.type(L"E2");
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"E2"));
-    EXPECT_EQ(w.focused(), w.control(IDC_CODE_BOX));
-}
-
 TEST_F(WindowTest, tabVisitsTheCodeBoxTheValueLineAndTheChart)
 {
     const int order[] = {IDC_VALUE_LINE, IDC_CHART, IDC_CODE_BOX};
@@ -281,38 +255,6 @@ TEST_F(WindowTest, tabVisitsTheCodeBoxTheValueLineAndTheChart)
             Sleep(20);
         EXPECT_EQ(w.focused(), w.control(id)) << id;
     }
-}
-
-TEST_F(WindowTest, pasteAndCopy)
-{
-    ASSERT_TRUE(putOnClipboard(nullptr, L" C223\r\n"));
-    w.chord(VK_CONTROL, 'V');
-    ASSERT_TRUE(w.waitForText(IDC_VALUE_LINE, L"Érték: 220,00 uF  16V"));
-    EXPECT_EQ(code(), L"C223");
-    w.chord(VK_CONTROL, 'C');
-    for (int i = 0; i < 100 && clipboardText(nullptr) != L"C223\tÉrték: 220,00 uF  16V"; ++i)
-        Sleep(20);
-    EXPECT_EQ(clipboardText(nullptr), L"C223\tÉrték: 220,00 uF  16V");
-
-    // not a marking: refused, and what was entered stays
-    ASSERT_TRUE(putOnClipboard(nullptr, L"C2x3"));
-    w.chord(VK_CONTROL, 'V');
-    w.press(VK_BACK);
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"C22"));
-    // the start of a marking replaces what was entered
-    ASSERT_TRUE(putOnClipboard(nullptr, L"e9"));
-    w.chord(VK_CONTROL, 'V');
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e9"));
-    // before the marking is complete, Ctrl+C leaves the clipboard alone
-    ASSERT_TRUE(putOnClipboard(nullptr, L"kept"));
-    w.chord(VK_CONTROL, 'C');
-    w.type(L"9");
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e99"));
-    EXPECT_EQ(clipboardText(nullptr), L"kept");
-    // the letter read as typed: a is the A row
-    ASSERT_TRUE(putOnClipboard(nullptr, L"a47"));
-    w.chord(VK_CONTROL, 'V');
-    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"A47")) << utf8(code());
 }
 
 // Windows highlights a disabled menu's title on its key and takes the next
@@ -342,24 +284,6 @@ TEST_F(WindowTest, escapeInAnOpenMenuGivesTheKeysBack)
     Sleep(300);
     w.press('4');
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4")) << utf8(code());
-}
-
-// The menus' own access keys: with "1.karakter" open, 2 is the E row (25V),
-// whose E the e row holds.
-TEST_F(WindowTest, theMenusAccessKeys)
-{
-    w.chord(VK_MENU, '1');
-    Sleep(300);
-    w.press('2');
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"E")) << utf8(code());
-    w.chord(VK_MENU, 'M');
-    Sleep(300);
-    w.press('T'); // Törlés
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L""));
-    w.chord(VK_MENU, '1');
-    Sleep(300);
-    w.press('E');
-    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"e")) << utf8(code());
 }
 
 // The screen as the window shows it, in 0xRRGGBB: a rectangle of it in

@@ -84,8 +84,6 @@ private slots:
     void init();
     void cleanup();
 
-    void typingEqualsPicking_data();
-    void typingEqualsPicking();
     void letterCase_data();
     void letterCase();
     void keypadDigits();
@@ -93,7 +91,6 @@ private slots:
     void rejectedKeysChangeNothing();
     void backspaceInEveryStage_data();
     void backspaceInEveryStage();
-    void escapeIsTorles();
     void paste_data();
     void paste();
     void copy_data();
@@ -112,8 +109,6 @@ private:
     void activeWindow(MainWindow &w);
 
     std::unique_ptr<MainWindow> window;
-    // long-lived pair for the 8,100 markings: typed into one, picked in the other
-    std::unique_ptr<MainWindow> typed, picked;
 };
 
 void WindowKeysTest::initTestCase()
@@ -130,9 +125,6 @@ void WindowKeysTest::activeWindow(MainWindow &w)
 
 void WindowKeysTest::init()
 {
-    // the 8,100 rows share their own pair of windows instead
-    if (QTest::currentTestFunction() == QLatin1String("typingEqualsPicking"))
-        return;
     window = std::make_unique<MainWindow>();
     activeWindow(*window);
 }
@@ -142,64 +134,12 @@ void WindowKeysTest::cleanup()
     window.reset();
 }
 
-void WindowKeysTest::typingEqualsPicking_data()
-{
-    QTest::addColumn<QString>("marking");
-    QTest::addColumn<QString>("keys");
-    int index = 0;
-    for (const TVoltageCode &row : VoltageCodes) {
-        for (int m = 10; m <= 99; ++m) {
-            for (int d = 0; d <= 9; ++d, ++index) {
-                const QString marking = QChar(row.letter) + QString::number(m) + QString::number(d);
-                // every other marking typed in the other case, where case does not decide
-                QString keys = marking;
-                if (index % 2 && row.letter != 'e' && row.letter != 'E')
-                    keys[0] = keys[0].toLower();
-                QTest::newRow(qPrintable(keys)) << marking << keys;
-            }
-        }
-    }
-}
-
-void WindowKeysTest::typingEqualsPicking()
-{
-    QFETCH(QString, marking);
-    QFETCH(QString, keys);
-    if (!typed) {
-        typed = std::make_unique<MainWindow>();
-        picked = std::make_unique<MainWindow>();
-        picked->show();
-    }
-    if (!typed->isActiveWindow())
-        activeWindow(*typed);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    trigger(*picked, names::clearItem);
-    QCOMPARE(shown(*typed), shown(*picked));
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        typeText(*typed, keys[i]);
-        if (i == 0) {
-            pick(*picked, marking.left(1));
-        } else {
-            trigger(*picked, names::item(int(i) + 1, marking[i]));
-        }
-        QCOMPARE(shown(*typed), shown(*picked));
-    }
-    QCOMPARE(codeBox(*typed)->text(), marking);
-    QVERIFY(!QApplication::activePopupWidget());
-    if (QTest::currentDataTag() == QLatin1String("h999")) {
-        typed.reset();
-        picked.reset();
-    }
-}
-
 void WindowKeysTest::letterCase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("code");
-    QTest::newRow("a is the 10V row") << "a" << 0 << "A";
     QTest::newRow("Shift+A is the 10V row") << "A" << int(Qt::ShiftModifier) << "A";
-    QTest::newRow("e is 2,5V") << "e" << 0 << "e";
     QTest::newRow("Shift+E is 25V") << "E" << int(Qt::ShiftModifier) << "E";
     QTest::newRow("E under Caps Lock is 25V") << "E" << 0 << "E";
     QTest::newRow("h is the 50V row") << "h" << 0 << "H";
@@ -228,6 +168,8 @@ void WindowKeysTest::keypadDigits()
     QCOMPARE(shown(*window).line, QStringLiteral("Érték: 220,00 uF  16V"));
 }
 
+// What each refusal says is the scenario table's; here a refused key leaves
+// the window, its menus' keys and the clipboard as they were.
 void WindowKeysTest::rejectedKeysChangeNothing_data()
 {
     QTest::addColumn<QString>("before");
@@ -235,17 +177,9 @@ void WindowKeysTest::rejectedKeysChangeNothing_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
     const int none = 0;
-    QTest::newRow("x is no voltage letter") << "" << int(Qt::Key_X) << none << "x";
-    QTest::newRow("a digit where the letter goes") << "" << int(Qt::Key_4) << none << "4";
     QTest::newRow("b is no voltage letter") << "" << int(Qt::Key_B) << none << "b";
-    QTest::newRow("0 is no first digit") << "A" << int(Qt::Key_0) << none << "0";
-    QTest::newRow("a letter where a digit goes") << "A4" << int(Qt::Key_A) << none << "a";
-    QTest::newRow("space") << "A47" << int(Qt::Key_Space) << none << " ";
-    QTest::newRow("a non-ASCII letter") << "" << int(Qt::Key_Eacute) << none << "é";
-    QTest::newRow("any digit after the fourth") << "A475" << int(Qt::Key_1) << none << "1";
     QTest::newRow("any letter after the fourth") << "A475" << int(Qt::Key_A) << none << "A";
     QTest::newRow("Ctrl+a is not typing") << "" << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01";
-    QTest::newRow("Backspace with nothing to take back") << "" << int(Qt::Key_Backspace) << none << "\b";
 }
 
 void WindowKeysTest::rejectedKeysChangeNothing()
@@ -277,14 +211,10 @@ void WindowKeysTest::backspaceInEveryStage_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("after the letter") << "E"
-                                      << "";
     QTest::newRow("after the first digit") << "E4"
                                            << "E";
     QTest::newRow("after the second digit") << "e47"
                                             << "e4";
-    QTest::newRow("after the fourth, the value line goes") << "A475"
-                                                           << "A47";
 }
 
 // Backspace leaves the window as if the shorter code had been picked.
@@ -305,16 +235,8 @@ void WindowKeysTest::backspaceInEveryStage()
     QCOMPARE(shown(*window).code, before);
 }
 
-void WindowKeysTest::escapeIsTorles()
-{
-    const Shown start = shown(*window);
-    for (const QString &marking : {QStringLiteral("H"), QStringLiteral("H12"), QStringLiteral("H123")}) {
-        typeString(*window, marking);
-        press(*window, Qt::Key_Escape);
-        QCOMPARE(shown(*window), start);
-    }
-}
-
+// Each paste key, taken and refused; what a paste makes of its text is the
+// scenario table's.
 void WindowKeysTest::paste_data()
 {
     QTest::addColumn<QString>("text");
@@ -324,26 +246,11 @@ void WindowKeysTest::paste_data()
     QTest::newRow("a marking") << "A475"
                                << "A475"
                                << "Érték: 4,70 uF  10V";
-    QTest::newRow("blanks and a line end around it") << " \tC223 \n"
-                                                     << "C223"
-                                                     << "Érték: 220,00 uF  16V";
-    QTest::newRow("the start of one") << "D1"
-                                      << "D1"
-                                      << "";
     QTest::newRow("the letter alone") << "e"
                                       << "e"
                                       << "";
-    QTest::newRow("lower-case a is A, as typed") << "a475"
-                                                 << "A475"
-                                                 << "Érték: 4,70 uF  10V";
-    QTest::newRow("0 as first digit") << "A075" << kept << "";
     QTest::newRow("not a digit") << "A4x5" << kept << "";
-    QTest::newRow("blank inside") << "A4 75" << kept << "";
     QTest::newRow("empty") << "" << kept << "";
-    QTest::newRow("only blanks") << "  " << kept << "";
-    QTest::newRow("one character too many") << "A4755" << kept << "";
-    QTest::newRow("two markings") << "A475 C223" << kept << "";
-    QTest::newRow("full-width digits") << "A４75" << kept << "";
 }
 
 void WindowKeysTest::paste()
@@ -372,12 +279,8 @@ void WindowKeysTest::copy_data()
     QTest::addColumn<QString>("clipboard");
     QTest::newRow("done") << "A475"
                           << "A475\tÉrték: 4,70 uF  10V";
-    QTest::newRow("the longest line") << "e990"
-                                      << "e990\tÉrték: 990,00 mF = 990000,00 uF  2,5V";
     QTest::newRow("three characters copy nothing") << "A47"
                                                    << "unchanged";
-    QTest::newRow("nothing entered copies nothing") << ""
-                                                    << "unchanged";
 }
 
 void WindowKeysTest::copy()

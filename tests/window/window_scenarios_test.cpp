@@ -1,7 +1,7 @@
 // The window's scenarios (tests/scenarios/window.scenarios) through the Qt
 // window: keys as QTest key events to the focused control or the open menu,
-// menu items triggered by name, the clipboard, and what the focused control
-// says; "Visszafelé…"'s small window likewise. The offscreen platform drops
+// clicks on the menus, the clipboard, and what the focused control says;
+// "Visszafelé…"'s small window likewise. The offscreen platform drops
 // QApplication::beep(): a refusal shows as a name said once with no copy
 // made, and in the small window as what it says it did. Nor does it activate
 // a window as a window manager would: the driver does.
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <memory>
 
@@ -128,6 +129,34 @@ QString wayBackSaid(const WayBackDialog &dialog)
     return dialog.findChild<QLineEdit *>(names::of(wayBackMakeUp::entryObjectName()))->accessibleName();
 }
 
+// A click on the item's menu title, then on the item, as a person would; a
+// disabled menu does not open, and its item cannot be clicked. false for a
+// name no item of the bar's menus has.
+bool click(MainWindow &window, const QString &objectName)
+{
+    QMenuBar *bar = window.menuBar();
+    for (QAction *title : bar->actions()) {
+        QMenu *menu = title->menu();
+        QAction *item = nullptr;
+        for (QAction *action : menu->actions())
+            item = action->objectName() == objectName ? action : item;
+        if (!item)
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        if (QTest::qWaitFor([menu] { return menu->isVisible(); }, 500))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        // the offscreen platform gives the window no activation back when
+        // the menu closes, as a desktop does; a focus that never comes shows
+        // in what is said
+        (void)QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 500);
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+        QApplication::processEvents();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class WindowScenariosTest : public QObject {
@@ -172,8 +201,7 @@ void WindowScenariosTest::everyScenario()
             clipboardBefore = QApplication::clipboard()->text();
             send(window, Qt::Key_V, Qt::ControlModifier, QString());
         } else if (step.verb == "choose") {
-            trigger(window, QString::fromStdString(step.argument));
-            QApplication::processEvents();
+            known = click(window, QString::fromStdString(step.argument));
         } else {
             known = false;
         }

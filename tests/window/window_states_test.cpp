@@ -1,5 +1,4 @@
-// Every state, every order: the window driven through every marking with a
-// clear at each stage between, and through random sequences of whatever the
+// Every order: the window driven through random sequences of whatever the
 // enabled menus offer. After each step the window shows what a model of the
 // test's own, given the same items, says: the enabled menus, the code box
 // and the value line. What the model says is the model's tests' to judge,
@@ -9,13 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTest>
 #include <array>
 #include <memory>
 
 #include "main_window.h"
-#include "marking_tables.h"
 #include "window_fixture.h"
 #include "window_model.h"
 
@@ -25,7 +22,6 @@ class WindowStatesTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void everyMarkingWithAClearAtEachStage();
     void randomSequencesOfEnabledItems();
 
 private:
@@ -91,43 +87,6 @@ QList<QAction *> WindowStatesTest::enabledItems()
             items += menu(i)->actions();
     }
     return items;
-}
-
-void WindowStatesTest::everyMarkingWithAClearAtEachStage()
-{
-    int index = 0;
-    QSet<QString> codesShown, linesShown;
-    for (const TVoltageCode &row : VoltageCodes) {
-        const QString letter = names::of(row.itemName);
-        for (int first = 1; first <= 9; ++first) {
-            for (int second = 0; second <= 9; ++second) {
-                for (int d = 0; d <= 9; ++d, ++index) {
-                    const QString items[] = {letter, names::item(2, QString::number(first)[0]),
-                                             names::item(3, QString::number(second)[0]),
-                                             names::item(4, QString::number(d)[0])};
-                    // a false start cleared after 0 to 4 characters, then the whole marking
-                    const int falseStart = index % 5;
-                    for (int k = 0; k < falseStart; ++k) {
-                        choose(items[k]);
-                        check("false start");
-                    }
-                    clear();
-                    check("clear");
-                    for (const QString &name : items) {
-                        choose(name);
-                        check("marking");
-                    }
-                    codesShown.insert(codeBox(*window)->text());
-                    linesShown.insert(valueLine(*window)->text());
-                    clear();
-                }
-            }
-        }
-    }
-    // read off the window, not the loop: each marking showed in the code box
-    // once, and each ended with a value line
-    QCOMPARE(codesShown.size(), qsizetype(8100));
-    QVERIFY(!codesShown.contains(QString()) && !linesShown.contains(QString()));
 }
 
 void WindowStatesTest::randomSequencesOfEnabledItems()

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <bit>
 #include <memory>
 
 #include "badge.h"
@@ -187,8 +186,7 @@ void WindowTest::longestValueLineFits()
         for (int m = 10; m <= 99; ++m) {
             for (int d = 0; d <= 9; ++d) {
                 const TCodeEntry entry = enteredCode(row, m / 10, m % 10, d);
-                const QString text =
-                    QString::fromStdString(BuildValueLine(entry.Capacitance, entry.VoltageText, "", ","));
+                const QString text = QString::fromStdString(BuildValueLine(entry.Capacitance, entry.VoltageText, ","));
                 if (metrics.horizontalAdvance(text) > widest) {
                     widest = metrics.horizontalAdvance(text);
                     widestLine = text;
@@ -248,7 +246,7 @@ void WindowTest::startState()
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
     QCOMPARE(label(names::valueLine)->text(), QString());
     QCOMPARE(label(names::codeBox)->text(), QString());
-    QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Mantissa), 0u); // +0.0f exactly
+    QCOMPARE(window->codeEntry().Mantissa, 0);
     QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
 }
 
@@ -290,7 +288,7 @@ void WindowTest::clearInEveryStage()
     QCOMPARE(label(names::valueLine)->text(), QString());
     QCOMPARE(label(names::codeBox)->text(), QString());
     QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
-    QCOMPARE(std::bit_cast<quint32>(window->codeEntry().Capacitance), 0u);
+    QVERIFY(window->codeEntry().Capacitance == ExactCapacitance{});
     QCOMPARE(label(names::badge)->pixmap().toImage(), badge);
 
     enter(QStringLiteral("D108"));
