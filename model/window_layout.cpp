@@ -1,8 +1,91 @@
 #include "window_make_up.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "object_names.h"
 
+namespace {
+
+// Two pixels wide, so that it shows at every scale. The code box and the
+// value line are underlined below their text, inside the box (clear of the
+// black body under it) and the label; the chart, which fills its rectangle,
+// is framed in the gap around it, open at the bottom, where the credit line
+// follows.
+std::vector<PixelRect> underlined(const PixelRect &at, int inset, int below)
+{
+    return {{at.x + inset, at.y + below, at.width - 2 * inset, 2}};
+}
+
+std::vector<PixelRect> framedOpenBelow(const PixelRect &at)
+{
+    const int left = at.x - 4, top = at.y - 4, right = at.x + at.width + 2;
+    const int height = at.y + at.height - top;
+    return {{left, top, right + 2 - left, 2}, {left, top, 2, height}, {right, top, 2, height}};
+}
+
+std::vector<ControlDescription> describeControls()
+{
+    const PixelRect valueLineAt{8, 72, 337, 25}, codeBoxAt{142, 21, 48, 24}, chartAt{24, 104, 300, 300};
+    return {
+        {.control = Control::valueLine,
+         .key = "valueLine",
+         .objectName = objectNames::valueLine,
+         .kind = ControlKind::readableText,
+         .geometry = valueLineAt,
+         .face = {16, true},
+         .tabPosition = 1,
+         .contextMenu = true,
+         .focusMark = underlined(valueLineAt, 0, 21)},
+        {.control = Control::badge,
+         .key = "badge",
+         .objectName = objectNames::badge,
+         .kind = ControlKind::picture,
+         .geometry = {96, 8, 110, 50},
+         .name = "Kondenzátor"},
+        // a white label printed on the black body: black on white in every colour scheme
+        {.control = Control::codeBox,
+         .key = "codeBox",
+         .objectName = objectNames::codeBox,
+         .kind = ControlKind::readableText,
+         .geometry = codeBoxAt,
+         .face = {19, true},
+         .colours = {black, white},
+         .tabPosition = 0,
+         .contextMenu = true,
+         .focusMark = underlined(codeBoxAt, 1, 20)},
+        {.control = Control::chart,
+         .key = "chart",
+         .objectName = objectNames::chart,
+         .kind = ControlKind::readableLines,
+         .geometry = chartAt,
+         .tabPosition = 2,
+         .contextMenu = true,
+         .name = "Magyarázó táblázat",
+         .description = "Soronként olvasható, fel és le nyíllal.",
+         .focusMark = framedOpenBelow(chartAt)},
+        // as wide as its words in the face the machine has, so that it
+        // neither cuts them off nor reaches past them
+        {.control = Control::credit,
+         .key = "credit",
+         .objectName = objectNames::credit,
+         .kind = ControlKind::label,
+         .geometry = {88, 404, 158, 16},
+         .face = {13, true, true},
+         .sizedToText = true,
+         .text = "Kondenzátorjelölés-fejtő"},
+    };
+}
+
+} // namespace
+
 namespace makeUp {
+
+const std::vector<ControlDescription> &controls()
+{
+    static const std::vector<ControlDescription> all = describeControls();
+    return all;
+}
 
 std::string_view windowTitle()
 {
@@ -19,43 +102,9 @@ std::string_view menuBarObjectName()
     return objectNames::menuBar;
 }
 
-std::string_view objectName(Control control)
-{
-    switch (control) {
-    case Control::valueLine:
-        return objectNames::valueLine;
-    case Control::badge:
-        return objectNames::badge;
-    case Control::codeBox:
-        return objectNames::codeBox;
-    case Control::chart:
-        return objectNames::chart;
-    case Control::credit:
-        return objectNames::credit;
-    }
-    return "";
-}
-
 PixelRect clientArea()
 {
     return {0, 0, 346, 422};
-}
-
-PixelRect geometry(Control control)
-{
-    switch (control) {
-    case Control::valueLine:
-        return {8, 72, 337, 25};
-    case Control::badge:
-        return {96, 8, 110, 50};
-    case Control::codeBox:
-        return {142, 21, 48, 24};
-    case Control::chart:
-        return {24, 104, 300, 300};
-    case Control::credit:
-        return {88, 404, 158, 16};
-    }
-    return {};
 }
 
 // Faces of 11 to 19 px: with Arial's metrics "4.karakter" still fits on the
@@ -65,54 +114,50 @@ TextFace windowFace()
     return {11};
 }
 
+const ControlDescription &control(Control control)
+{
+    const std::vector<ControlDescription> &all = controls();
+    for (const ControlDescription &described : all) {
+        if (described.control == control)
+            return described;
+    }
+    assert(false && "every Control is described");
+    return all.front();
+}
+
+std::string_view objectName(Control control)
+{
+    return makeUp::control(control).objectName;
+}
+
+PixelRect geometry(Control control)
+{
+    return makeUp::control(control).geometry;
+}
+
 TextFace face(Control control)
 {
-    switch (control) {
-    case Control::valueLine:
-        return {16, true};
-    case Control::codeBox:
-        return {19, true};
-    case Control::credit:
-        return {13, true, true};
-    case Control::badge:
-    case Control::chart:
-        break;
-    }
-    return windowFace();
+    return makeUp::control(control).face;
 }
 
-std::array<Control, 3> tabOrder()
+std::vector<Control> tabOrder()
 {
-    return {Control::codeBox, Control::valueLine, Control::chart};
+    std::vector<const ControlDescription *> visited;
+    for (const ControlDescription &described : controls()) {
+        if (described.tabPosition >= 0)
+            visited.push_back(&described);
+    }
+    std::sort(visited.begin(), visited.end(),
+              [](const ControlDescription *a, const ControlDescription *b) { return a->tabPosition < b->tabPosition; });
+    std::vector<Control> order;
+    for (const ControlDescription *described : visited)
+        order.push_back(described->control);
+    return order;
 }
 
-// Two pixels wide, so that it shows at every scale. The code box and the
-// value line are underlined below their text, inside the box (clear of the
-// black body under it) and the label; the chart, which fills its rectangle,
-// is framed in the gap around it, open at the bottom, where the credit line
-// follows.
 std::vector<PixelRect> focusMark(Control control)
 {
-    switch (control) {
-    case Control::codeBox: {
-        const PixelRect box = geometry(control);
-        return {{box.x + 1, box.y + 20, box.width - 2, 2}};
-    }
-    case Control::valueLine: {
-        const PixelRect line = geometry(control);
-        return {{line.x, line.y + 21, line.width, 2}};
-    }
-    case Control::chart: {
-        const PixelRect chart = geometry(control);
-        const int left = chart.x - 4, top = chart.y - 4, right = chart.x + chart.width + 2;
-        const int height = chart.y + chart.height - top;
-        return {{left, top, right + 2 - left, 2}, {left, top, 2, height}, {right, top, 2, height}};
-    }
-    case Control::badge:
-    case Control::credit:
-        break;
-    }
-    return {};
+    return makeUp::control(control).focusMark;
 }
 
 std::string_view chartUnavailableNote()
@@ -127,9 +172,7 @@ ChartNoteDrawing chartNoteDrawing()
 
 ControlColours colours(Control control)
 {
-    if (control == Control::codeBox)
-        return {black, white};
-    return {schemeText, schemeButtonFace};
+    return makeUp::control(control).colours;
 }
 
 // A mark inside the control's rectangle is the control's to draw; one
@@ -160,11 +203,9 @@ std::array<BadgeRectangle, 3> badgeRectangles()
              {{20, 6, 20, 38}, black, white}}};
 }
 
-// The credit line is as wide as its words in the face the machine has, so
-// that it neither cuts them off nor reaches past them.
 bool sizedToText(Control control)
 {
-    return control == Control::credit;
+    return makeUp::control(control).sizedToText;
 }
 
 ChartPicture chartPicture(double scale)

@@ -40,6 +40,10 @@ struct TextFace {
     bool italic = false;
 };
 
+// What choosing a main-menu item does; each item says its own, so that an
+// item added between the others changes no other item.
+enum class MenuCommand { none, clear, wayBack, exit };
+
 // One entry of a menu or of the menu bar.
 struct MenuEntry {
     std::string objectName;    // the name tests and automation find it by ("k1ke", "rls2")
@@ -50,6 +54,7 @@ struct MenuEntry {
     // what a screen reader says for it, the caption in words: "kis e, 2,5
     // volt" for "e   /2,5V/"; for a title what its menu is: "1. karakter menü"
     std::string spokenName;
+    MenuCommand command = MenuCommand::none;
 };
 
 // A colour of the window: one of its own, or one of the system's colour
@@ -112,11 +117,43 @@ struct ChartPicture {
 };
 
 struct Menu {
+    MenuId id;
     MenuEntry title;              // the bar's entry ("ka1", "1.karakter")
     std::vector<MenuEntry> items; // in menu order; separators included
 };
 
+// How a view shows a control and how a screen reader takes it.
+enum class ControlKind {
+    readableText,  // a text that is read and selected but not edited: the code box, the value line
+    picture,       // a drawing with a name: the badge
+    readableLines, // a picture read line by line (accessibleLines): the chart
+    label,         // a fixed text whose text is its name: the credit line
+};
+
+// Everything every view needs of one control, once: a new control is one
+// of these, and its drawing in each view.
+struct ControlDescription {
+    Control control;
+    std::string_view key;        // the name the page and its scripts know it by: "codeBox"
+    std::string_view objectName; // "Label4"
+    ControlKind kind;
+    PixelRect geometry;                                   // in the client area's logical pixels
+    TextFace face{11};                                    // of its text
+    ControlColours colours{schemeText, schemeButtonFace}; // in every colour scheme
+    int tabPosition = -1;                                 // its place in the Tab order; -1: the focus never visits it
+    bool contextMenu = false;                             // Shift+F10 and the Menu key open contextMenuItems for it
+    bool sizedToText = false;           // as wide and high as its text, from the geometry's top-left corner
+    std::string_view text{};            // a fixed text (the credit line's); empty where the state gives it
+    std::string_view name{};            // a fixed accessible name; empty where the state or the text gives it
+    std::string_view description{};     // its accessible description, empty for none
+    std::vector<PixelRect> focusMark{}; // see focusMark()
+};
+
 namespace makeUp {
+
+// the window's controls, in painting order
+const std::vector<ControlDescription> &controls();
+const ControlDescription &control(Control control);
 
 std::string_view windowTitle();       // "Pelvora kódok"
 std::string_view windowObjectName();  // "ELEKT"
@@ -129,7 +166,7 @@ PixelRect geometry(Control control);
 TextFace windowFace();
 TextFace face(Control control);
 // the controls the Tab key visits, in order; the first has the focus at start
-std::array<Control, 3> tabOrder();
+std::vector<Control> tabOrder();
 // where the focused control shows that it has the focus, in its text
 // colour: rectangles in client coordinates, in the control's free space
 // or in the gaps around it, never over a text, the badge or the chart

@@ -10,11 +10,6 @@
 
 namespace {
 
-std::size_t menuIndex(MenuId id)
-{
-    return static_cast<std::size_t>(id);
-}
-
 // A menu level with its access keys: `entries` as (name, caption), a
 // separator with an empty caption.
 std::vector<MenuEntry> withAccessKeys(std::vector<MenuEntry> entries)
@@ -36,10 +31,11 @@ std::vector<MenuEntry> withAccessKeys(std::vector<MenuEntry> entries)
     return entries;
 }
 
-MenuEntry plainEntry(std::string_view name, std::string_view caption, std::string spoken = {})
+MenuEntry plainEntry(std::string_view name, std::string_view caption, std::string spoken = {},
+                     MenuCommand command = MenuCommand::none)
 {
     return MenuEntry{
-        std::string(name), std::string(caption), {}, 0, false, spoken.empty() ? std::string(caption) : spoken};
+        std::string(name), std::string(caption), {}, 0, false, spoken.empty() ? std::string(caption) : spoken, command};
 }
 
 std::vector<Menu> makeMenus()
@@ -54,13 +50,16 @@ std::vector<Menu> makeMenus()
     titles = withAccessKeys(std::move(titles));
 
     std::vector<Menu> menus(titles.size());
-    for (std::size_t i = 0; i < titles.size(); ++i)
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        menus[i].id = static_cast<MenuId>(i);
         menus[i].title = titles[i];
+    }
     MenuEntry separator = plainEntry(menuSeparator, "");
     separator.separator = true;
-    menus[0].items = withAccessKeys({plainEntry(clearItem, "Törlés"),
-                                     plainEntry(wayBackMakeUp::menuItemObjectName(), "Visszafelé…", "Visszafelé"),
-                                     separator, plainEntry(exitItem, "Kilépés")});
+    menus[0].items = withAccessKeys(
+        {plainEntry(clearItem, "Törlés", {}, MenuCommand::clear),
+         plainEntry(wayBackMakeUp::menuItemObjectName(), "Visszafelé…", "Visszafelé", MenuCommand::wayBack), separator,
+         plainEntry(exitItem, "Kilépés", {}, MenuCommand::exit)});
 
     std::vector<MenuEntry> voltages;
     for (const TVoltageCode &row : VoltageCodes)
@@ -76,7 +75,7 @@ std::vector<Menu> makeMenus()
             const std::string digit = std::to_string(d);
             digits.push_back(plainEntry(std::string(position.itemPrefix) + digit, digit));
         }
-        menus[menuIndex(id)].items = withAccessKeys(std::move(digits));
+        menus[static_cast<std::size_t>(id)].items = withAccessKeys(std::move(digits));
     }
     return menus;
 }
@@ -91,9 +90,10 @@ const std::vector<Menu> &menus()
     return all;
 }
 
+// The bar's menus are in MenuId's order.
 const Menu &menu(MenuId id)
 {
-    return menus()[menuIndex(id)];
+    return menus()[static_cast<std::size_t>(id)];
 }
 
 std::array<MenuId, 4> characterMenus()
@@ -105,7 +105,7 @@ const DigitPosition &digitPosition(MenuId id)
 {
     static const DigitPosition *const positions[] = {&FirstDigits, &SecondDigits, &ExponentDigits};
     assert(id == MenuId::firstDigit || id == MenuId::secondDigit || id == MenuId::exponent);
-    return *positions[menuIndex(id) - menuIndex(MenuId::firstDigit)];
+    return *positions[static_cast<std::size_t>(id) - static_cast<std::size_t>(MenuId::firstDigit)];
 }
 
 } // namespace makeUp

@@ -1,5 +1,6 @@
 #include "window_model.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -10,10 +11,6 @@
 #include "value_line.h"
 
 namespace {
-
-constexpr std::size_t clearIndex = 0;
-constexpr std::size_t wayBackIndex = 1;
-constexpr std::size_t exitIndex = 3;
 
 // The entry's step that takes a digit menu's digit.
 auto digitStep(MenuId id)
@@ -71,18 +68,11 @@ std::optional<MenuId> WindowModel::enabledCharacterMenu() const
 
 std::string WindowModel::text(Control control) const
 {
-    switch (control) {
-    case Control::codeBox:
+    if (control == Control::codeBox)
         return codeEntry.CodeText;
-    case Control::valueLine:
+    if (control == Control::valueLine)
         return valueLine;
-    case Control::credit:
-        return "Kondenzátorjelölés-fejtő";
-    case Control::badge:
-    case Control::chart:
-        break;
-    }
-    return {};
+    return std::string(makeUp::control(control).text);
 }
 
 Response WindowModel::chooseItem(MenuId id, std::size_t index)
@@ -92,17 +82,21 @@ Response WindowModel::chooseItem(MenuId id, std::size_t index)
     if (index >= makeUp::menu(id).items.size())
         return Response{};
     if (id == MenuId::main) {
-        if (index == clearIndex)
+        switch (makeUp::menu(id).items[index].command) {
+        case MenuCommand::clear:
             return escape();
-        if (index == wayBackIndex) {
+        case MenuCommand::wayBack: {
             Response response;
             response.openWayBack = true;
             return response;
         }
-        if (index == exitIndex) {
+        case MenuCommand::exit: {
             Response response;
             response.closeWindow = true;
             return response;
+        }
+        case MenuCommand::none:
+            break;
         }
         return Response{}; // the separator
     }
@@ -128,7 +122,7 @@ Response WindowModel::chooseDigit(MenuId id, int digit)
     if (codeEntry.Stage != TDecodeStage::dsDone)
         return changedTo(Control::codeBox);
     valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, separator);
-    // as the line: where no unit holds, what was said before stays
+    // said as the line shows it, the millifarads with their microfarads
     if (const std::optional<ShownValue> shown = shownValue(codeEntry.Capacitance)) {
         spokenValue = FormatFixed2(shown->scaled, separator) + ' ' + std::string(unitName(shown->unit));
         if (shown->unit == ValueUnit::millifarad)
@@ -149,16 +143,30 @@ Response WindowModel::keyPressed(const KeyPress &press)
     case Key::backspace:
         return backspace();
     case Key::menuBar: {
-        // as in GNOME and Windows: the bar's first menu
+        // as in GNOME and Windows: the bar's first menu that opens
         Response response;
-        response.openMenu = MenuId::main;
+        for (const Menu &menu : makeUp::menus()) {
+            if (menuEnabled(menu.id)) {
+                response.openMenu = menu.id;
+                break;
+            }
+        }
         return response;
     }
     case Key::contextMenu: {
+        if (!focused || !makeUp::control(*focused).contextMenu)
+            return notHandled();
         Response response;
         response.contextMenu = true;
         return response;
     }
+    case Key::up:
+    case Key::down:
+    case Key::home:
+    case Key::end:
+    case Key::pageUp:
+    case Key::pageDown:
+        return chartKey(press.key);
     case Key::character:
         break;
     }
@@ -236,10 +244,76 @@ Response WindowModel::menuAccessKey(char32_t key)
     for (const Menu &menu : makeUp::menus()) {
         if (menu.title.accessKey == 0 || static_cast<char32_t>(menu.title.accessKey) != upper)
             continue;
-        const auto id = static_cast<MenuId>(&menu - makeUp::menus().data());
-        return menuEnabled(id) ? notHandled() : refusedWith("Ez a menü tiltva");
+        if (!menuEnabled(menu.id))
+            return refusedWith("Ez a menü tiltva");
+        Response response;
+        response.openMenu = menu.id;
+        return response;
     }
     return notHandled();
+}
+
+Response WindowModel::menuArrow(MenuId open, bool forward)
+{
+    announcedIn.reset();
+    const std::vector<Menu> &bar = makeUp::menus();
+    const std::size_t count = bar.size();
+    Response response;
+    for (std::size_t step = 1; step <= count; ++step) {
+        const std::size_t at = (static_cast<std::size_t>(open) + (forward ? step : count - step)) % count;
+        if (menuEnabled(bar[at].id)) {
+            response.openMenu = bar[at].id;
+            break;
+        }
+    }
+    return response;
+}
+
+Response WindowModel::menuItemKey(MenuId open, char32_t key)
+{
+    announcedIn.reset();
+    const char32_t upper = key >= U'a' && key <= U'z' ? key - U'a' + U'A' : key;
+    const std::vector<MenuEntry> &items = makeUp::menu(open).items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].accessKey != 0 && static_cast<char32_t>(items[i].accessKey) == upper)
+            return chooseItem(open, i);
+    }
+    return Response{};
+}
+
+// Up and Down by one line, stopping at the ends; Home and Page Up to the
+// first, End and Page Down to the last: the chart's few dozen lines make
+// no pages. A key elsewhere is the focused control's own.
+Response WindowModel::chartKey(Key key)
+{
+    if (focused != Control::chart)
+        return notHandled();
+    const std::size_t last = accessibleLines(Control::chart).size() - 1;
+    std::size_t to = chartAt;
+    switch (key) {
+    case Key::up:
+        to = chartAt > 0 ? chartAt - 1 : 0;
+        break;
+    case Key::down:
+        to = std::min(chartAt + 1, last);
+        break;
+    case Key::home:
+    case Key::pageUp:
+        to = 0;
+        break;
+    case Key::end:
+    case Key::pageDown:
+        to = last;
+        break;
+    default:
+        return notHandled();
+    }
+    Response response;
+    if (to != chartAt) {
+        chartAt = to;
+        response.chartLine = to;
+    }
+    return response;
 }
 
 void WindowModel::focusMoved(std::optional<Control> control)

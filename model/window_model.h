@@ -35,10 +35,15 @@ struct Response {
     // this until the next event or until the focus leaves it: have it spoken
     // again.
     std::string announcement;
-    // open this menu of the bar, as its access key would (F10)
+    // open this menu of the bar, as its access key would, in the way the
+    // platform opens the bar from the keyboard (F10, an access key, an
+    // arrow from the menu open next to it)
     std::optional<MenuId> openMenu;
     // open the focused control's context menu (contextMenuItems)
     bool contextMenu = false;
+    // the chart's reading position moved to this line of its
+    // accessibleLines: show it there, so that a screen reader says the line
+    std::optional<std::size_t> chartLine;
     // put this on the clipboard
     std::optional<std::string> clipboardText;
     // close the window (and so end the program)
@@ -47,22 +52,20 @@ struct Response {
     bool openWayBack = false;
 };
 
-// The modifier keys held with a key. Ctrl, Alt and Meta make a chord, which
-// is not the window's; Shift, the keypad and AltGr (which types characters;
-// Windows reports it as Ctrl with Alt) do not.
+// The modifier keys that make a chord with a key, which is not the
+// window's. Shift and AltGr (which types characters; Windows reports it as
+// Ctrl with Alt) make none: a view leaves them out.
 struct Modifiers {
-    bool shift = false;
     bool ctrl = false;
     bool alt = false;
     bool meta = false;
-    bool altGr = false;
-    bool keypad = false;
 };
 
 // A key press as the front-end sees it: every key pressed in the window,
 // `text` what the key types (empty for none). `menuBar` is F10,
-// `contextMenu` Shift+F10 or the Menu key.
-enum class Key { character, backspace, escape, menuBar, contextMenu };
+// `contextMenu` Shift+F10 or the Menu key; the arrows, Home, End, Page Up
+// and Page Down move the chart's reading position when it has the focus.
+enum class Key { character, backspace, escape, menuBar, contextMenu, up, down, home, end, pageUp, pageDown };
 struct KeyPress {
     Key key = Key::character;
     std::string text;
@@ -75,7 +78,6 @@ public:
     // `decimalSeparator` is the locale's, for the value line.
     explicit WindowModel(std::string decimalSeparator = ".");
 
-    const TCodeEntry &entry() const { return codeEntry; }
     const std::string &decimalSeparator() const { return separator; }
 
     // ---- the current state
@@ -99,6 +101,8 @@ public:
     // in words (chartLines) joined by '\n'; and those lines one by one
     std::string accessibleText(Control control) const;
     std::vector<std::string> accessibleLines(Control control) const;
+    // the line of the chart's accessibleLines its reading position is at
+    std::size_t chartLine() const { return chartAt; }
     // what a screen reader says for the control now: a refusal's
     // announcement, once, in the control that had the focus, and its
     // accessibleName again from the next event or when the focus leaves it
@@ -107,8 +111,9 @@ public:
     // ---- events; each says what it did
 
     // An item of a menu chosen, by index into menu(id).items. A stale choice
-    // (its menu not enabled) changes nothing. The main menu's items are
-    // "Törlés" (start over), "Visszafelé…" (the way back) and "Kilépés" (close).
+    // (its menu not enabled) changes nothing. The main menu's items do their
+    // MenuCommand: "Törlés" starts over, "Visszafelé…" opens the way back,
+    // "Kilépés" closes.
     Response chooseItem(MenuId id, std::size_t index);
     // A key press, dispatched to the calls below; the toolkit's menus, when
     // one is open, take their keys before the window is asked.
@@ -132,10 +137,18 @@ public:
     // is refused. A copy is said.
     Response copy(std::string_view selection = {});
     // A menu's access key on the bar (with Alt, or while the bar has the
-    // keyboard), any case: an enabled menu's is the toolkit's, which opens
-    // it (not handled); a disabled menu's is refused, and the focused control
-    // says which menu comes next. A key of no menu is not the window's.
+    // keyboard), any case: an enabled menu's opens it (openMenu); a disabled
+    // menu's is refused, and the focused control says which menu comes
+    // next. A key of no menu is not the window's.
     Response menuAccessKey(char32_t key);
+    // Left (`forward` false) or Right in the open menu `open`: the enabled
+    // menu next to it on the bar opens, round from one end to the other;
+    // disabled ones are passed over.
+    Response menuArrow(MenuId open, bool forward);
+    // An item's access key in the open menu `open`, any case: chooses the
+    // item, as chooseItem does; a key no item holds does nothing, and the
+    // menu stays open. For a view whose menus do not take their own keys.
+    Response menuItemKey(MenuId open, char32_t key);
     // The keyboard focus moved to `control`, or away from the controls.
     void focusMoved(std::optional<Control> control);
     // A screen reader has read the announcement where it is said: from now
@@ -152,6 +165,7 @@ private:
     // what was copied, as said: the selection, or the marking's line
     Response copied(std::string text, bool selection);
     Response saidWhereTheFocusIs(Response response);
+    Response chartKey(Key key);
     // what comes next, as said after a step: "következik a 2. karakter"
     std::string spokenNext() const;
 
@@ -159,6 +173,7 @@ private:
     std::string separator;
     std::string valueLine;
     std::string spokenValue; // the value line's number and unit in words
+    std::size_t chartAt = 0;
     std::optional<Control> focused;
     std::optional<Control> announcedIn; // where `announcement` is said, once
     std::string announcement;

@@ -10,33 +10,25 @@
 // its voltage and what comes next; the value in units as they are said.
 std::string WindowModel::accessibleName(Control control) const
 {
-    switch (control) {
-    case Control::codeBox:
+    if (control == Control::codeBox) {
         // the first thing heard: what comes, and how it is entered
         if (codeEntry.CodeText.empty())
             return "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.";
         return "Kód " + spelledCode(codeEntry.CodeText) + ", " + spokenVoltage(codeEntry.VoltageText) + ", " +
                spokenNext() + '.';
-    case Control::valueLine:
+    }
+    if (control == Control::valueLine) {
         if (valueLine.empty())
             return "Érték még nincs.";
         return "Érték " + spokenValue + ", " + spokenVoltage(codeEntry.VoltageText) + ", kész.";
-    case Control::badge:
-        return "Kondenzátor";
-    case Control::chart:
-        return "Magyarázó táblázat";
-    case Control::credit:
-        break; // its text is its name
     }
-    return {};
+    return std::string(makeUp::control(control).name); // a label's text is its name
 }
 
 // Said at every focus, so only where the name leaves something out.
 std::string WindowModel::accessibleDescription(Control control) const
 {
-    if (control == Control::chart)
-        return "Soronként olvasható, fel és le nyíllal.";
-    return {};
+    return std::string(makeUp::control(control).description);
 }
 
 std::string WindowModel::accessibleText(Control control) const
@@ -52,7 +44,7 @@ std::string WindowModel::accessibleText(Control control) const
 
 std::vector<std::string> WindowModel::accessibleLines(Control control) const
 {
-    if (control == Control::chart)
+    if (makeUp::control(control).kind == ControlKind::readableLines)
         return chartLines();
     return {text(control)};
 }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "json_writer.h"
@@ -15,27 +18,42 @@ std::unique_ptr<WindowModel> model;
 std::vector<char> input;
 std::string output;
 
-constexpr Control allControls[] = {Control::valueLine, Control::badge, Control::codeBox, Control::chart,
-                                   Control::credit};
-constexpr MenuId allMenus[] = {MenuId::main, MenuId::voltage, MenuId::firstDigit, MenuId::secondDigit,
-                               MenuId::exponent};
-
-// The names the page knows the controls and menus by.
-const char *controlKey(Control control)
+// The page knows a control by its key and a menu by its place on the bar.
+std::string_view controlKey(Control control)
 {
-    switch (control) {
-    case Control::valueLine:
-        return "valueLine";
-    case Control::badge:
-        return "badge";
-    case Control::codeBox:
-        return "codeBox";
-    case Control::chart:
-        return "chart";
-    case Control::credit:
-        return "credit";
+    return makeUp::control(control).key;
+}
+
+std::size_t menuPlace(MenuId id)
+{
+    const std::vector<Menu> &bar = makeUp::menus();
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        if (bar[i].id == id)
+            return i;
     }
-    return "";
+    return 0;
+}
+
+// The DOM's names of the keys the window takes other than characters.
+// The reading keys with Shift extend a selection, which is the browser's.
+std::optional<Key> namedKey(std::string_view name, bool shift)
+{
+    static const std::pair<std::string_view, Key> named[] = {{"Backspace", Key::backspace},
+                                                             {"Escape", Key::escape},
+                                                             {"ContextMenu", Key::contextMenu},
+                                                             {"ArrowUp", Key::up},
+                                                             {"ArrowDown", Key::down},
+                                                             {"Home", Key::home},
+                                                             {"End", Key::end},
+                                                             {"PageUp", Key::pageUp},
+                                                             {"PageDown", Key::pageDown}};
+    if (name == "F10")
+        return shift ? Key::contextMenu : Key::menuBar;
+    for (const auto &[domName, key] : named) {
+        if (domName == name)
+            return shift && key >= Key::up ? std::nullopt : std::optional<Key>(key);
+    }
+    return std::nullopt;
 }
 
 std::string_view inputText(std::size_t length)
@@ -97,11 +115,12 @@ void writeState(JsonWriter &json)
 {
     const WindowModel &m = theModel();
     json.beginObject().key("menuEnabled").beginArray();
-    for (const MenuId id : allMenus)
-        json.value(m.menuEnabled(id));
-    json.endArray().key("controls").beginObject();
-    for (const Control control : allControls) {
-        json.key(controlKey(control))
+    for (const Menu &menu : makeUp::menus())
+        json.value(m.menuEnabled(menu.id));
+    json.endArray().key("chartLine").value(static_cast<int>(m.chartLine())).key("controls").beginObject();
+    for (const ControlDescription &described : makeUp::controls()) {
+        const Control control = described.control;
+        json.key(described.key)
             .beginObject()
             .key("text")
             .value(m.text(control))
@@ -131,6 +150,16 @@ const char *respond(const Response &r)
     json.key("clipboardText");
     if (r.clipboardText)
         json.value(*r.clipboardText);
+    else
+        json.null();
+    json.key("openMenu");
+    if (r.openMenu)
+        json.value(static_cast<int>(menuPlace(*r.openMenu)));
+    else
+        json.null();
+    json.key("contextMenu").value(r.contextMenu).key("chartLine");
+    if (r.chartLine)
+        json.value(static_cast<int>(*r.chartLine));
     else
         json.null();
     json.key("closeWindow").value(r.closeWindow).key("openWayBack").value(r.openWayBack).key("state");
@@ -173,7 +202,12 @@ void writeColours(JsonWriter &json, const ControlColours &colours)
 
 bool validMenu(int menu)
 {
-    return menu >= 0 && menu < static_cast<int>(std::size(allMenus));
+    return menu >= 0 && static_cast<std::size_t>(menu) < makeUp::menus().size();
+}
+
+MenuId menuAt(int menu)
+{
+    return makeUp::menus()[static_cast<std::size_t>(menu)].id;
 }
 
 } // namespace
@@ -208,8 +242,10 @@ const char *pelvora_makeup(void)
     json.key("windowFace");
     writeFace(json, makeUp::windowFace());
     json.key("controls").beginObject();
-    for (const Control control : allControls) {
-        json.key(controlKey(control)).beginObject().key("objectName").value(makeUp::objectName(control));
+    for (const ControlDescription &described : makeUp::controls()) {
+        const Control control = described.control;
+        json.key(described.key).beginObject().key("objectName").value(described.objectName);
+        json.key("contextMenu").value(described.contextMenu);
         json.key("geometry");
         writeRect(json, makeUp::geometry(control));
         json.key("face");
@@ -271,18 +307,20 @@ const char *pelvora_state(void)
 const char *pelvora_choose(int menu, int index)
 {
     // the page offers only the model's items; anything else is a stale call
-    if (!validMenu(menu) || index < 0 || static_cast<std::size_t>(index) >= makeUp::menu(allMenus[menu]).items.size())
+    if (!validMenu(menu) || index < 0 || static_cast<std::size_t>(index) >= makeUp::menu(menuAt(menu)).items.size())
         return respond(Response{});
-    return respond(theModel().chooseItem(allMenus[menu], static_cast<std::size_t>(index)));
+    return respond(theModel().chooseItem(menuAt(menu), static_cast<std::size_t>(index)));
 }
 
-const char *pelvora_key(int key, size_t textLength, int held)
+const char *pelvora_key(size_t keyLength, int held)
 {
+    const std::string_view name = inputText(keyLength);
     KeyPress press;
-    press.key = key == 1 ? Key::backspace : key == 2 ? Key::escape : Key::character;
-    if (key == 0)
-        press.text = std::string(inputText(textLength));
-    press.held = {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0, (held & 8) != 0, (held & 16) != 0};
+    if (const std::optional<Key> key = namedKey(name, (held & 1) != 0))
+        press.key = *key;
+    else
+        press.text = std::string(name); // a character's own text; any other name is no text
+    press.held = {(held & 2) != 0, (held & 4) != 0, (held & 8) != 0};
     return respond(theModel().keyPressed(press));
 }
 
@@ -291,15 +329,9 @@ const char *pelvora_paste(size_t textLength)
     return respond(theModel().paste(inputText(textLength)));
 }
 
-const char *pelvora_copy(int selectionInFocusedControl)
+const char *pelvora_copy(size_t selectionLength)
 {
-    // a selection on the page is the browser's to copy
-    if (selectionInFocusedControl) {
-        Response passed;
-        passed.handled = false;
-        return respond(passed);
-    }
-    return respond(theModel().copy());
+    return respond(theModel().copy(inputText(selectionLength)));
 }
 
 const char *pelvora_menu_access_key(int key)
@@ -307,10 +339,29 @@ const char *pelvora_menu_access_key(int key)
     return respond(theModel().menuAccessKey(key > 0 ? static_cast<char32_t>(key) : U'\0'));
 }
 
-void pelvora_focus_moved(int control)
+const char *pelvora_menu_item_key(int menu, int key)
 {
-    const bool valid = control >= 0 && control < static_cast<int>(std::size(allControls));
-    theModel().focusMoved(valid ? std::optional<Control>(allControls[control]) : std::nullopt);
+    if (!validMenu(menu))
+        return respond(Response{});
+    return respond(theModel().menuItemKey(menuAt(menu), key > 0 ? static_cast<char32_t>(key) : U'\0'));
+}
+
+const char *pelvora_menu_arrow(int menu, int forward)
+{
+    if (!validMenu(menu))
+        return respond(Response{});
+    return respond(theModel().menuArrow(menuAt(menu), forward != 0));
+}
+
+void pelvora_focus_moved(size_t keyLength)
+{
+    const std::string_view key = inputText(keyLength);
+    std::optional<Control> focused;
+    for (const ControlDescription &described : makeUp::controls()) {
+        if (described.key == key)
+            focused = described.control;
+    }
+    theModel().focusMoved(focused);
 }
 
 const char *pelvora_separator_changed(size_t separatorLength)

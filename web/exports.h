@@ -26,17 +26,24 @@ const char *pelvora_makeup(void);
 // descriptions and accessible text
 const char *pelvora_state(void);
 
-// Events; each returns the Response with the state after it.
+// Events; each returns the Response with the state after it. A menu is its
+// place on the bar (the make-up's menus), a control its key there.
 const char *pelvora_choose(int menu, int index);
-// key: 0 a character (its text in the input buffer), 1 Backspace, 2 Escape, 3 another;
-// held: the modifiers, 1 Shift, 2 Ctrl, 4 Alt, 8 Meta, 16 AltGr
-const char *pelvora_key(int key, size_t textLength, int held);
+// a key pressed, the DOM's name of it in the input buffer (a character's
+// text, or "Backspace", "F10", "ArrowDown" ...); held: the modifiers, 1
+// Shift, 2 Ctrl, 4 Alt, 8 Meta (AltGr, which types characters, is none)
+const char *pelvora_key(size_t keyLength, int held);
 const char *pelvora_paste(size_t textLength);
-const char *pelvora_copy(int selectionInFocusedControl);
+// Ctrl+C; the input buffer holds the focused control's selection, if any
+const char *pelvora_copy(size_t selectionLength);
 // a menu's access key (its code point) pressed on the bar
 const char *pelvora_menu_access_key(int key);
-// the focus moved to a control (its index in the state's controls), or to none (-1)
-void pelvora_focus_moved(int control);
+// an item's access key pressed in the open menu
+const char *pelvora_menu_item_key(int menu, int key);
+// Left (forward 0) or Right in the open menu
+const char *pelvora_menu_arrow(int menu, int forward);
+// the focus moved to a control (its key in the input buffer), or to none (empty)
+void pelvora_focus_moved(size_t keyLength);
 const char *pelvora_separator_changed(size_t separatorLength);
 
 // "Visszafelé…": the small window, one at a time, with buffers of its own

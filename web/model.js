@@ -38,11 +38,9 @@ self.pelvoraModel = {
     }
     const ex = instance.exports;
     ex._initialize();
-    // the export layer's order of the controls and bits of the modifiers
-    const controlOrder = ['valueLine', 'badge', 'codeBox', 'chart', 'credit'];
+    // the export layer's bits of the modifiers
     const modifierBits = (held) =>
-      held ? (held.shift ? 1 : 0) | (held.ctrl ? 2 : 0) | (held.alt ? 4 : 0) | (held.meta ? 8 : 0) |
-        (held.altGr ? 16 : 0) : 0;
+      held ? (held.shift ? 1 : 0) | (held.ctrl ? 2 : 0) | (held.alt ? 4 : 0) | (held.meta ? 8 : 0) : 0;
     const encoder = new TextEncoder();
     const decoder = new TextDecoder();
     const answer = (pointer) =>
@@ -63,14 +61,18 @@ self.pelvoraModel = {
       makeup: () => answer(ex.pelvora_makeup()),
       state: () => answer(ex.pelvora_state()),
       choose: (menu, index) => answer(ex.pelvora_choose(menu, index)),
-      // kind: 0 a character (its text), 1 Backspace, 2 Escape, 3 another key;
-      // held: { shift, ctrl, alt, meta, altGr }, the modifiers held with it
-      key: (kind, text, held) => answer(ex.pelvora_key(kind, put(text), modifierBits(held))),
+      // key: the DOM's name of the key (KeyboardEvent.key); held: { shift,
+      // ctrl, alt, meta }, the modifiers held with it (AltGr, which types, none)
+      key: (key, held) => answer(ex.pelvora_key(put(key), modifierBits(held))),
       paste: (text) => answer(ex.pelvora_paste(put(text))),
-      copy: (selection) => answer(ex.pelvora_copy(selection ? 1 : 0)),
+      // selection: what the user selected in the focused control, '' for none
+      copy: (selection) => answer(ex.pelvora_copy(put(selection || ''))),
       menuAccessKey: (key) => answer(ex.pelvora_menu_access_key(key.codePointAt(0) ?? 0)),
-      // the control the focus went to (a name of the state's controls), or null
-      focusMoved: (control) => ex.pelvora_focus_moved(control === null ? -1 : controlOrder.indexOf(control)),
+      // in the open menu (its place on the bar): an item's key, Left or Right
+      menuItemKey: (menu, key) => answer(ex.pelvora_menu_item_key(menu, key.codePointAt(0) ?? 0)),
+      menuArrow: (menu, forward) => answer(ex.pelvora_menu_arrow(menu, forward ? 1 : 0)),
+      // the control the focus went to (a key of the state's controls), or null
+      focusMoved: (control) => ex.pelvora_focus_moved(put(control ?? '')),
       separatorChanged: (separator) => answer(ex.pelvora_separator_changed(put(separator))),
       wayBack: {
         open: (separator) => wayBackAnswer(ex.pelvora_way_back_open(wayBackPut(separator))),

@@ -111,6 +111,9 @@
             }),
           );
         }
+        // the model's reading position, which a screen reader says as it moves
+        [...lines.children].forEach((li, i) => (li.id = `chart-line-${i}`));
+        element.setAttribute('aria-activedescendant', `chart-line-${state.chartLine}`);
       }
       if (name !== 'credit') element.setAttribute('aria-label', shown.accessibleName);
       if (shown.accessibleDescription) element.setAttribute('aria-description', shown.accessibleDescription);
@@ -265,11 +268,7 @@
 
   function activate(m, index, event) {
     if (event) event.preventDefault();
-    closeMenus(false);
-    const response = respond(api.choose(m, index));
-    if (!response.changed && !response.closeWindow && !response.openWayBack) closeMenus(true);
-    // keep the focus out of the bar when the model moved none
-    if (menus.some((menu) => menu.title === document.activeElement)) focusControl(makeup.tabOrder[0]);
+    chosen(api.choose(m, index));
   }
 
   // the access key a key press names: letters and digits by their place on
@@ -280,28 +279,28 @@
     return event.key && event.key.length === 1 ? event.key.toUpperCase() : '';
   }
 
-  function nextEnabledMenu(from, step) {
-    for (let k = 1; k <= menus.length; ++k) {
-      const m = (from + step * k + menus.length * k) % menus.length;
-      if (state.menuEnabled[m]) return m;
-    }
-    return from;
-  }
-
-  // The model refuses a disabled menu's key; an enabled one's opens it.
+  // The model opens an enabled menu's key and refuses a disabled one's.
   function barKey(event) {
     const key = keyOf(event);
     if (!key) return false;
     const response = api.menuAccessKey(key);
-    if (response.handled) {
-      closeMenus(false);
-      respond(response);
+    if (!response.handled) return false;
+    if (response.openMenu !== null) {
+      openAt(response.openMenu, 'first');
       return true;
     }
-    const m = makeup.menus.findIndex((menu) => menu.title.accessKey === key);
-    if (m < 0) return false;
-    openAt(m, 'first');
+    closeMenus(false);
+    respond(response);
     return true;
+  }
+
+  // What choosing an item did: the menus close, and the focus goes where
+  // the model says, else back out of the bar.
+  function chosen(response) {
+    closeMenus(false);
+    respond(response);
+    if (!response.changed && !response.closeWindow && !response.openWayBack) closeMenus(true);
+    if (menus.some((menu) => menu.title === document.activeElement)) focusControl(makeup.tabOrder[0]);
   }
 
   function menuKey(event) {
@@ -323,7 +322,7 @@
       return true;
     case 'ArrowRight':
     case 'ArrowLeft':
-      openAt(nextEnabledMenu(m, event.key === 'ArrowRight' ? 1 : -1), 'first');
+      openAt(api.menuArrow(m, event.key === 'ArrowRight').openMenu, 'first');
       return true;
     case 'Escape':
     case 'Tab':
@@ -340,8 +339,8 @@
     if (event.altKey && !event.ctrlKey) return barKey(event);
     const key = keyOf(event);
     if (!key || event.ctrlKey || event.metaKey) return false;
-    const index = makeup.menus[m].items.findIndex((item) => item.accessKey === key);
-    if (index >= 0) activate(m, index);
+    const response = api.menuItemKey(m, key);
+    if (response.changed || response.closeWindow) chosen(response);
     return true; // a key no item holds does nothing while the menu is open
   }
 
@@ -352,7 +351,7 @@
     switch (event.key) {
     case 'ArrowRight':
     case 'ArrowLeft':
-      menus[nextEnabledMenu(m, event.key === 'ArrowRight' ? 1 : -1)].title.focus();
+      menus[api.menuArrow(m, event.key === 'ArrowRight').openMenu].title.focus();
       return true;
     case 'ArrowDown':
     case 'Enter':
@@ -370,29 +369,33 @@
 
   // ---- keys, typing, the clipboard
 
-  const keyKinds = { Backspace: 1, Escape: 2 };
-
   // Windows reports AltGr, which types characters, as Ctrl with Alt
   function heldWith(event) {
-    if (event.getModifierState && event.getModifierState('AltGraph')) return { shift: event.shiftKey, altGr: true };
+    if (event.getModifierState && event.getModifierState('AltGraph')) return { shift: event.shiftKey };
     return { shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
+  }
+
+  // The model's answer to a key: a menu it opens takes the keyboard on the
+  // bar, its title focused (F10); a context menu is the browser's own, with
+  // copy and select all; a chart line it moved to is shown.
+  function keyAnswered(response) {
+    if (response.openMenu !== null) {
+      focusBeforeMenu = document.activeElement;
+      menus[response.openMenu].title.focus();
+      return true;
+    }
+    if (response.contextMenu) return false;
+    respond(response);
+    return response.handled;
   }
 
   function onKeyDown(event) {
     if (!api || event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
     let taken = false;
     if (openMenu !== null) taken = menuKey(event);
-    else if (event.key === 'F10' && !event.altKey && !event.ctrlKey) {
-      focusBeforeMenu = document.activeElement;
-      menus[0].title.focus();
-      taken = true;
-    } else if (event.altKey && !event.ctrlKey && !event.metaKey && barKey(event)) taken = true;
+    else if (event.altKey && !event.ctrlKey && !event.metaKey && barKey(event)) taken = true;
     else if (titleKey(event)) taken = true;
-    else {
-      const single = [...event.key].length === 1;
-      const kind = keyKinds[event.key] ?? (single ? 0 : 3);
-      taken = respond(api.key(kind, kind === 0 ? event.key : '', heldWith(event))).handled;
-    }
+    else taken = keyAnswered(api.key(event.key, heldWith(event)));
     if (taken) event.preventDefault();
   }
 
@@ -404,9 +407,9 @@
     const typed = box.value;
     const had = state.controls.codeBox.text;
     if (typed.startsWith(had)) {
-      for (const character of typed.slice(had.length)) respond(api.key(0, character, false));
+      for (const character of typed.slice(had.length)) respond(api.key(character, null));
     } else if (had.startsWith(typed)) {
-      for (let n = had.length - typed.length; n > 0; --n) respond(api.key(1, '', false));
+      for (let n = had.length - typed.length; n > 0; --n) respond(api.key('Backspace', null));
     } else {
       respond(api.paste(typed));
     }
@@ -421,18 +424,19 @@
     respond(api.paste(text));
   }
 
-  function selectionInFocusedControl() {
+  // what the user selected: in the focused box, or on the page
+  function selectedText() {
     const focused = document.activeElement;
     if (focused && typeof focused.selectionStart === 'number' && focused.selectionStart !== null)
-      return focused.selectionStart !== focused.selectionEnd;
+      return focused.value.slice(focused.selectionStart, focused.selectionEnd);
     const selection = document.getSelection();
-    return !!selection && !selection.isCollapsed && selection.toString() !== '';
+    return selection && !selection.isCollapsed ? selection.toString() : '';
   }
 
   function onCopy(event) {
     if (!api) return;
-    const response = respond(api.copy(selectionInFocusedControl()));
-    if (!response.handled) return; // the user's own selection: the browser copies it
+    const response = respond(api.copy(selectedText()));
+    if (!response.handled) return;
     event.preventDefault();
     if (response.clipboardText !== null && event.clipboardData)
       event.clipboardData.setData('text/plain', response.clipboardText);

@@ -2,19 +2,13 @@
 
 #include "resource_ids.h"
 
+// the ids follow the make-up's painting order
 int controlId(Control which)
 {
-    switch (which) {
-    case Control::valueLine:
-        return IDC_VALUE_LINE;
-    case Control::badge:
-        return IDC_BADGE;
-    case Control::codeBox:
-        return IDC_CODE_BOX;
-    case Control::chart:
-        return IDC_CHART;
-    case Control::credit:
-        return IDC_CREDIT;
+    const std::vector<ControlDescription> &all = makeUp::controls();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].control == which)
+            return IDC_FIRST_CONTROL + static_cast<int>(i);
     }
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "keyboard.h"
 
-#include <algorithm>
 #include <utility>
 
 HeldKeys heldKeys()
@@ -10,9 +9,21 @@ HeldKeys heldKeys()
 
 KeyPress keyDownPress(int virtualKey, HeldKeys held)
 {
+    // with Shift the reading keys extend a selection, which is the control's
+    static const std::pair<int, Key> reading[] = {{VK_UP, Key::up},        {VK_DOWN, Key::down},
+                                                  {VK_HOME, Key::home},    {VK_END, Key::end},
+                                                  {VK_PRIOR, Key::pageUp}, {VK_NEXT, Key::pageDown}};
     KeyPress press;
-    press.key = virtualKey == VK_ESCAPE ? Key::escape : virtualKey == VK_BACK ? Key::backspace : Key::character;
-    press.held = {.shift = held.shift, .ctrl = held.ctrl, .alt = held.alt};
+    press.key = virtualKey == VK_ESCAPE                         ? Key::escape
+                : virtualKey == VK_BACK                         ? Key::backspace
+                : virtualKey == VK_F10 && !held.shift           ? Key::menuBar
+                : virtualKey == VK_F10 || virtualKey == VK_APPS ? Key::contextMenu
+                                                                : Key::character;
+    for (const auto &[key, moves] : reading) {
+        if (virtualKey == key && !held.shift)
+            press.key = moves;
+    }
+    press.held = {.ctrl = held.ctrl, .alt = held.alt};
     return press;
 }
 
@@ -20,8 +31,8 @@ KeyPress typedPress(std::string text, HeldKeys held)
 {
     KeyPress press;
     press.text = std::move(text);
-    press.held = held.ctrl && held.alt ? Modifiers{.shift = held.shift, .altGr = true}
-                                       : Modifiers{.shift = held.shift, .ctrl = held.ctrl};
+    // Ctrl with Alt is AltGr, which types
+    press.held = {.ctrl = held.ctrl && !held.alt};
     return press;
 }
 
@@ -39,23 +50,4 @@ std::optional<std::wstring> TypedUnits::add(wchar_t unit)
     }
     pendingHighSurrogate = 0;
     return typed;
-}
-
-std::optional<std::size_t> chartLineAfter(int virtualKey, std::size_t line, std::size_t count)
-{
-    const std::size_t last = count - 1;
-    switch (virtualKey) {
-    case VK_UP:
-        return line > 0 ? line - 1 : 0;
-    case VK_DOWN:
-        return std::min(line + 1, last);
-    case VK_HOME:
-    case VK_PRIOR:
-        return 0;
-    case VK_END:
-    case VK_NEXT:
-        return last;
-    default:
-        return std::nullopt;
-    }
 }

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -19,8 +18,9 @@ struct HeldKeys {
 };
 HeldKeys heldKeys();
 
-// WM_KEYDOWN of `virtualKey`: Escape, Backspace, or any other key, whose
-// character comes in its WM_CHAR.
+// WM_KEYDOWN of `virtualKey` (WM_SYSKEYDOWN for F10): Escape, Backspace,
+// F10, Shift+F10 and the Menu key, the chart's reading keys, or any other
+// key, whose character comes in its WM_CHAR.
 KeyPress keyDownPress(int virtualKey, HeldKeys held);
 // WM_CHAR's `text`, one character
 KeyPress typedPress(std::string text, HeldKeys held);
@@ -36,7 +36,3 @@ public:
 private:
     wchar_t pendingHighSurrogate = 0;
 };
-
-// Up, Down, Home, End, PgUp and PgDn on the chart's lines: the line the key
-// moves to from `line` (of `count`, at least one); nothing for another key.
-std::optional<std::size_t> chartLineAfter(int virtualKey, std::size_t line, std::size_t count);

@@ -30,6 +30,7 @@ MainWindow *windowOf(HWND top)
 MainWindow::MainWindow(HINSTANCE instance)
     : instance(instance)
     , model(defaultDecimalSeparator())
+    , menuEscape([this](MenuId open, bool forward) { return onMenuArrow(open, forward); })
 {
 }
 
@@ -107,7 +108,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_INITMENUPOPUP:
         if (!HIWORD(lParam))
-            menuEscape.listOpened();
+            menuEscape.listOpened(GetMenu(window), reinterpret_cast<HMENU>(wParam));
         break;
     case WM_UNINITMENUPOPUP:
         menuEscape.listClosed();
@@ -209,7 +210,8 @@ void MainWindow::applyDpi()
     makePictures();
     picture::show(control(Control::badge), badgePicture.get());
     picture::show(control(Control::chart), chartPicture.get());
-    for (Control which : {Control::valueLine, Control::badge, Control::codeBox, Control::chart, Control::credit}) {
+    for (const ControlDescription &described : makeUp::controls()) {
+        const Control which = described.control;
         const RECT r = controlPlace(window, which, dpi, faces.credit.get(),
                                     which == Control::credit ? wide(model.text(Control::credit)) : L"");
         SetWindowPos(control(which), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -248,9 +250,9 @@ void MainWindow::onSettingChange(const wchar_t *area)
 LRESULT MainWindow::onControlColour(HDC dc, HWND which)
 {
     Control coloured = Control::valueLine;
-    for (const Control c : {Control::valueLine, Control::codeBox, Control::credit}) {
-        if (which == control(c))
-            coloured = c;
+    for (const ControlDescription &described : makeUp::controls()) {
+        if (which == control(described.control))
+            coloured = described.control;
     }
     const ControlColours colours = makeUp::colours(coloured);
     SetTextColor(dc, shownColour(colours.text, buttonFace));
@@ -278,7 +280,7 @@ LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
     const std::optional<Control> text = controlOf(which);
     if (!text)
         return 0;
-    const LONG focusedLine = GetFocus() == which ? static_cast<LONG>(chartLine) + 1 : 0;
+    const LONG focusedLine = GetFocus() == which ? static_cast<LONG>(model.chartLine()) + 1 : 0;
     Spoken spoken = spokenFor(model, *text, which, dpi, focusedLine);
     // said once: read again, the control says its own name
     if (announcing(model, *text))
@@ -326,7 +328,7 @@ void MainWindow::onCommand(int id)
 
 // Alt and a menu's key. Windows would highlight a disabled menu's title and
 // keep the next key; the model refuses the key instead and the keys stay
-// the window's.
+// the window's. The menu the model opens, Windows opens by its key.
 bool MainWindow::onMenuKey(wchar_t key)
 {
     if (key == 0 || key == L' ')
@@ -334,13 +336,32 @@ bool MainWindow::onMenuKey(wchar_t key)
     const Response response = model.menuAccessKey(key);
     if (!response.handled)
         return false;
+    if (response.openMenu) {
+        const char opens = makeUp::menu(*response.openMenu).title.accessKey;
+        DefWindowProcW(window, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(static_cast<unsigned char>(opens)));
+        return true;
+    }
     respond(response);
+    return true;
+}
+
+// Left or Right in an open menu: the menu the model names opens instead,
+// passing the disabled ones, which Windows would highlight.
+bool MainWindow::onMenuArrow(MenuId open, bool forward)
+{
+    const Response response = model.menuArrow(open, forward);
+    if (!response.openMenu)
+        return false;
+    EndMenu();
+    const char opens = makeUp::menu(*response.openMenu).title.accessKey;
+    PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(static_cast<unsigned char>(opens)));
     return true;
 }
 
 bool MainWindow::takeKey(const MSG &message)
 {
-    if (message.message != WM_KEYDOWN && message.message != WM_CHAR)
+    const bool f10 = message.message == WM_SYSKEYDOWN && message.wParam == VK_F10;
+    if (message.message != WM_KEYDOWN && message.message != WM_CHAR && !f10)
         return false;
     HWND top = GetAncestor(message.hwnd, GA_ROOT);
     MainWindow *self = windowOf(top);
@@ -354,14 +375,12 @@ bool MainWindow::onKey(const MSG &message)
 {
     const HeldKeys held = heldKeys();
     KeyPress press;
-    if (message.message == WM_KEYDOWN) {
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
         const auto key = static_cast<int>(message.wParam);
         if (key == VK_TAB && !held.ctrl && !held.alt) {
             focusNext(held.shift);
             return true;
         }
-        if (!held.alt && !held.shift && GetFocus() == control(Control::chart) && onChartKey(key))
-            return true;
         if (held.ctrl && !held.alt && (key == 'C' || key == VK_INSERT)) {
             HWND focused = GetFocus();
             const bool selectable = focused == control(Control::codeBox) || focused == control(Control::valueLine);
@@ -381,7 +400,9 @@ bool MainWindow::onKey(const MSG &message)
         press = typedPress(utf8(*typed), held);
     }
     const Response response = model.keyPressed(press);
-    if (!response.handled)
+    // F10 leaves the bar to Windows, which highlights its first menu, the
+    // model's; a context menu is the control's own, copy and select all
+    if (!response.handled || response.contextMenu || response.openMenu == makeUp::menus().front().id)
         return false;
     respond(response);
     return true;
@@ -398,19 +419,6 @@ void MainWindow::focusNext(bool backwards)
     }
     const std::size_t next = backwards ? (at + order.size() - 1) % order.size() : (at + 1) % order.size();
     SetFocus(control(order[next]));
-}
-
-bool MainWindow::onChartKey(int key)
-{
-    const std::optional<std::size_t> to = chartLineAfter(key, chartLine, model.accessibleLines(Control::chart).size());
-    if (!to)
-        return false;
-    if (*to != chartLine) {
-        chartLine = *to;
-        // the line takes the focus inside the chart, and is said
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, control(Control::chart), OBJID_CLIENT, static_cast<LONG>(chartLine) + 1);
-    }
-    return true;
 }
 
 void MainWindow::respond(const Response &response)
@@ -431,6 +439,11 @@ void MainWindow::respond(const Response &response)
             NotifyWinEvent(EVENT_OBJECT_FOCUS, target, OBJID_CLIENT, CHILDID_SELF);
         else
             SetFocus(target);
+    }
+    if (response.chartLine) {
+        // the line takes the focus inside the chart, and is said
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, control(Control::chart), OBJID_CLIENT,
+                       static_cast<LONG>(*response.chartLine) + 1);
     }
     if (response.openWayBack) {
         // its choice is entered as a paste of it would be

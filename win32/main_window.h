@@ -46,6 +46,7 @@ private:
     bool onCreate();
     void onCommand(int id);
     bool onMenuKey(wchar_t key);
+    bool onMenuArrow(MenuId open, bool forward);
     void onActivate(bool active);
     void onDpiChanged(UINT newDpi, const RECT &suggested);
     void onSettingChange(const wchar_t *area);
@@ -53,7 +54,6 @@ private:
     LRESULT onGetObject(HWND control, WPARAM wParam);
     bool onKey(const MSG &message);
     // Up, Down, Home and End in the chart: from line to line, each said
-    bool onChartKey(int key);
     void onPaint();
 
     void createControls();
@@ -80,7 +80,6 @@ private:
     Faces faces;
     Bitmap badgePicture, chartPicture;
     HWND lastFocus = nullptr;
-    std::size_t chartLine = 0; // the line the chart's keys are on
     TypedUnits typedUnits;
     MenuEscape menuEscape;
 };

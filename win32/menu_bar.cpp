@@ -36,7 +36,7 @@ std::optional<ChosenItem> chosenItem(int commandId)
     const std::size_t menuCount = makeUp::menus().size();
     if (offset < 0 || offset >= IDM_MENU_STRIDE * static_cast<int>(menuCount))
         return std::nullopt;
-    const auto menu = static_cast<MenuId>(offset / IDM_MENU_STRIDE);
+    const MenuId menu = makeUp::menus()[static_cast<std::size_t>(offset / IDM_MENU_STRIDE)].id;
     const auto item = static_cast<std::size_t>(offset % IDM_MENU_STRIDE);
     if (item >= makeUp::menu(menu).items.size())
         return std::nullopt;
@@ -48,7 +48,7 @@ void showMenuEnablement(HWND window, const WindowModel &model)
     HMENU bar = GetMenu(window);
     for (const Menu &menu : makeUp::menus()) {
         const auto at = static_cast<UINT>(&menu - makeUp::menus().data());
-        EnableMenuItem(bar, at, MF_BYPOSITION | (model.menuEnabled(static_cast<MenuId>(at)) ? MF_ENABLED : MF_GRAYED));
+        EnableMenuItem(bar, at, MF_BYPOSITION | (model.menuEnabled(menu.id) ? MF_ENABLED : MF_GRAYED));
     }
     if (IsWindowVisible(window))
         DrawMenuBar(window);
@@ -65,10 +65,21 @@ void MenuEscape::loop(bool entered)
         keys = SetWindowsHookExW(WH_MSGFILTER, hook, nullptr, GetCurrentThreadId());
 }
 
+void MenuEscape::listOpened(HMENU bar, HMENU list)
+{
+    ++openLists;
+    for (const Menu &menu : makeUp::menus()) {
+        if (GetSubMenu(bar, static_cast<int>(&menu - makeUp::menus().data())) == list)
+            open = menu.id;
+    }
+}
+
 void MenuEscape::listClosed()
 {
     if (openLists > 0)
         --openLists;
+    if (openLists == 0)
+        open.reset();
 }
 
 LRESULT CALLBACK MenuEscape::hook(int code, WPARAM wParam, LPARAM lParam)
@@ -79,5 +90,9 @@ LRESULT CALLBACK MenuEscape::hook(int code, WPARAM wParam, LPARAM lParam)
         EndMenu();
         return TRUE;
     }
+    const bool arrow = message->wParam == VK_LEFT || message->wParam == VK_RIGHT;
+    if (code == MSGF_MENU && tracked && message->message == WM_KEYDOWN && arrow && tracked->open &&
+        tracked->arrow(*tracked->open, message->wParam == VK_RIGHT))
+        return TRUE;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "window_model.h"
 
@@ -27,10 +29,15 @@ void showMenuEnablement(HWND window, const WindowModel &model);
 // a second Escape, and the key typed between goes to the bar. One Escape
 // gives the keys back, as the window does on Linux: a menu list open (none
 // of them has a submenu) and Escape ends the menu loop. One menu loop at a
-// time on the one thread.
+// time on the one thread. Left and Right in an open list are the model's
+// too: `arrow` opens the menu next to `open`, true when it did.
 class MenuEscape {
 public:
-    MenuEscape() = default;
+    using Arrow = std::function<bool(MenuId open, bool forward)>;
+    explicit MenuEscape(Arrow arrow)
+        : arrow(std::move(arrow))
+    {
+    }
     MenuEscape(const MenuEscape &) = delete;
     MenuEscape &operator=(const MenuEscape &) = delete;
     ~MenuEscape() { loop(false); }
@@ -38,13 +45,15 @@ public:
     // WM_ENTERMENULOOP and WM_EXITMENULOOP
     void loop(bool entered);
     // WM_INITMENUPOPUP and WM_UNINITMENUPOPUP of the bar's lists, not the
-    // system menu's
-    void listOpened() { ++openLists; }
+    // system menu's; `list` one of `bar`'s
+    void listOpened(HMENU bar, HMENU list);
     void listClosed();
 
 private:
     static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam);
 
+    Arrow arrow;
     HHOOK keys = nullptr;
     int openLists = 0;
+    std::optional<MenuId> open; // the bar's menu whose list is open
 };

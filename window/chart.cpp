@@ -134,6 +134,18 @@ void ChartView::selectAll()
     caretMoved(this, true);
 }
 
+void ChartView::showLine(std::size_t line)
+{
+    const bool hadSelection = caretState.hasSelection();
+    int start = 0;
+    for (std::size_t i = 0; i < line && start >= 0; ++i) {
+        start = static_cast<int>(readable.indexOf(u'\n', start));
+        start = start < 0 ? -1 : start + 1;
+    }
+    caretState.position = caretState.anchor = start < 0 ? static_cast<int>(readable.size()) : start;
+    caretMoved(this, hadSelection);
+}
+
 void ChartView::keyPressEvent(QKeyEvent *event)
 {
     const TextCaret before = caretState;

@@ -34,10 +34,9 @@ public:
     // each line a band of the picture, top to bottom, as its content goes
     QRect characterRect(int offset) const override;
     void selectAll() override;
-
-    // which streams a paint has decoded so far, and whether the last one gave a picture
-    const QStringList &decodedStreams() const { return decoded; }
-    bool hasPicture() const { return !shown.isNull(); }
+    // the caret at the start of line `line` of the text, nothing selected,
+    // so that a screen reader says the line
+    void showLine(std::size_t line);
 
     static constexpr QSize logicalSize{300, 300};
 

@@ -194,6 +194,7 @@ void MainWindow::createControls()
 
     // created in painting order: a later sibling paints over an earlier one
     valueLine = fixedLabel<ReadableLabel>(client, Control::valueLine);
+    shownControls.emplace_back(Control::valueLine, valueLine);
     readableByKeyboard(valueLine);
     valueLine->setWordWrap(false);
     valueLine->setCursor(Qt::IBeamCursor);
@@ -202,6 +203,7 @@ void MainWindow::createControls()
     badge->setObjectName(fromUtf8(makeUp::objectName(Control::badge)));
     badge->setGeometry(toRect(makeUp::geometry(Control::badge)));
     badge->setAccessibleName(fromUtf8(model.accessibleName(Control::badge)));
+    shownControls.emplace_back(Control::badge, badge);
 
     codeBox = fixedLabel<ReadableLabel>(client, Control::codeBox);
     readableByKeyboard(codeBox);
@@ -212,6 +214,7 @@ void MainWindow::createControls()
     codeBox->setPalette(printed);
     codeBox->setAutoFillBackground(true);
     codeBox->setCursor(Qt::ArrowCursor);
+    shownControls.emplace_back(Control::codeBox, codeBox);
 
     chart = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), client,
                           ChartView::builtInSinglePixels());
@@ -221,12 +224,14 @@ void MainWindow::createControls()
     chart->setFocusPolicy(Qt::StrongFocus);
     chart->setReadableText(fromUtf8(model.accessibleText(Control::chart)));
     chart->setAccessibleDescription(fromUtf8(model.accessibleDescription(Control::chart)));
+    shownControls.emplace_back(Control::chart, chart);
 
     credit = fixedLabel<QLabel>(client, Control::credit);
     credit->setFont(unshaped(credit->font()));
     credit->setText(fromUtf8(model.text(Control::credit)));
     if (makeUp::sizedToText(Control::credit))
         credit->adjustSize();
+    shownControls.emplace_back(Control::credit, credit);
 
     for (const Control control : makeUp::tabOrder()) {
         const FocusMarkDrawing mark = makeUp::focusMarkDrawing(control);
@@ -238,7 +243,7 @@ void MainWindow::createControls()
     }
 
     // keys reach the focused control first; the window's are taken before it sees them
-    const std::array<Control, 3> order = makeUp::tabOrder();
+    const std::vector<Control> order = makeUp::tabOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         widget(order[i])->installEventFilter(this);
         if (i > 0)
@@ -267,6 +272,8 @@ QMenu *MainWindow::addMenu(MenuId id)
         item->setData(QVariant::fromValue(static_cast<qulonglong>(menu->actions().size() - 1)));
     }
     connect(menu, &QMenu::triggered, this, [this, id](QAction *item) { itemChosen(id, item); });
+    menu->installEventFilter(this);
+    barMenus.emplace_back(id, menu);
     return menu;
 }
 
@@ -339,8 +346,14 @@ bool MainWindow::respond(const Response &response, bool pasted)
         focusLater(widget(*response.focus));
     if (response.clipboardText)
         QApplication::clipboard()->setText(fromUtf8(*response.clipboardText));
-    if (response.openMenu)
-        openFromKeyboard(menuBar()->actions().value(static_cast<int>(*response.openMenu))->menu());
+    if (response.openMenu) {
+        for (const auto &[id, menu] : barMenus) {
+            if (id == *response.openMenu)
+                openFromKeyboard(menu);
+        }
+    }
+    if (response.chartLine)
+        chart->showLine(*response.chartLine);
     if (response.contextMenu && focused)
         showContextMenu(focused);
     if (response.openWayBack)
@@ -416,17 +429,9 @@ void MainWindow::itemChosen(MenuId menu, const QAction *item)
 
 QWidget *MainWindow::widget(Control control) const
 {
-    switch (control) {
-    case Control::valueLine:
-        return valueLine;
-    case Control::badge:
-        return badge;
-    case Control::codeBox:
-        return codeBox;
-    case Control::chart:
-        return chart;
-    case Control::credit:
-        return credit;
+    for (const auto &[shown, widget] : shownControls) {
+        if (shown == control)
+            return widget;
     }
     return nullptr;
 }
@@ -475,18 +480,37 @@ bool MainWindow::keyPressed(QKeyEvent *event, QWidget *target)
     if (event->matches(QKeySequence::Paste))
         return respond(model.paste(QApplication::clipboard()->text(QClipboard::Clipboard).toStdString()), true);
     KeyPress press;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const bool shift = held.testFlag(Qt::ShiftModifier);
+    // with Shift the reading keys extend the caret's selection, which is the control's
+    static const std::pair<int, Key> reading[] = {{Qt::Key_Up, Key::up},         {Qt::Key_Down, Key::down},
+                                                  {Qt::Key_Home, Key::home},     {Qt::Key_End, Key::end},
+                                                  {Qt::Key_PageUp, Key::pageUp}, {Qt::Key_PageDown, Key::pageDown}};
     press.key = event->key() == Qt::Key_Escape                                ? Key::escape
                 : event->key() == Qt::Key_Backspace                           ? Key::backspace
                 : event->key() == Qt::Key_F10 && !shift                       ? Key::menuBar
                 : event->key() == Qt::Key_F10 || event->key() == Qt::Key_Menu ? Key::contextMenu
                                                                               : Key::character;
+    for (const auto &[qtKey, key] : reading) {
+        if (event->key() == qtKey && !shift)
+            press.key = key;
+    }
     press.text = event->text().toStdString();
-    const Qt::KeyboardModifiers held = event->modifiers();
-    press.held = {held.testFlag(Qt::ShiftModifier),       held.testFlag(Qt::ControlModifier),
-                  held.testFlag(Qt::AltModifier),         held.testFlag(Qt::MetaModifier),
-                  held.testFlag(Qt::GroupSwitchModifier), held.testFlag(Qt::KeypadModifier)};
+    press.held = {held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier), held.testFlag(Qt::MetaModifier)};
     return respond(model.keyPressed(press));
+}
+
+// Which menu opens next is the model's; the bar then opens it as from the
+// keyboard.
+bool MainWindow::menuArrowPressed(QObject *menu, QKeyEvent *event)
+{
+    if ((event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) || event->modifiers() != Qt::NoModifier)
+        return false;
+    for (const auto &[id, shown] : barMenus) {
+        if (shown == menu)
+            return respond(model.menuArrow(id, event->key() == Qt::Key_Right));
+    }
+    return false;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
@@ -520,6 +544,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         watched->removeEventFilter(this);
         QMetaObject::invokeMethod(separatorSource, &SeparatorWatch::watchSystemBus, Qt::QueuedConnection);
     }
+    if (event->type() == QEvent::KeyPress && qobject_cast<QMenu *>(watched))
+        return menuArrowPressed(watched, static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::KeyPress && watched != centralWidget())
         return keyPressed(static_cast<QKeyEvent *>(event), qobject_cast<QWidget *>(watched));
     if (event->type() == QEvent::MouseButtonRelease && watched != centralWidget())

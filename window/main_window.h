@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "window_model.h"
 
@@ -28,7 +30,6 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    const TCodeEntry &codeEntry() const { return model.entry(); }
     SeparatorWatch *separatorWatch() const { return separatorSource; }
 
 protected:
@@ -53,6 +54,8 @@ private:
     // the window's keys, copy and paste; false for a key that is not the
     // window's, which its target then handles
     bool keyPressed(QKeyEvent *event, QWidget *target);
+    // Left and Right in an open menu of the bar
+    bool menuArrowPressed(QObject *menu, QKeyEvent *event);
     bool middleClickPasted(QMouseEvent *event);
     QWidget *widget(Control control) const;
     std::optional<Control> controlOf(const QWidget *focused) const;
@@ -71,6 +74,8 @@ private:
     ChartView *chart = nullptr;
     QLabel *credit = nullptr;
     std::array<QMenu *, 4> characterMenus{};
+    std::vector<std::pair<MenuId, QMenu *>> barMenus;
+    std::vector<std::pair<Control, QWidget *>> shownControls;
     QWidget *pendingFocus = nullptr;
     QMenu *contextMenu = nullptr;
     QPointer<QWidget> contextTarget; // the control the context menu is for

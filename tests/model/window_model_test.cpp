@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <tuple>
 
 #include "chart_content.h"
@@ -37,19 +38,24 @@ enum class Did {
     toLine,   // changed; the focus goes to the value line
     copied,   // the clipboard gets the result's line
     closes,   // the window closes
+    opens,    // a menu of the bar opens (After::menu)
+    context,  // the focused control's context menu opens
+    toLine1,  // the chart's reading position moves to its second line
 };
 
 const char *name(Did did)
 {
-    const char *names[] = {"passedOn", "nothing", "beeped", "toCode", "toLine", "copied", "closes"};
+    const char *names[] = {"passedOn", "nothing", "beeped", "toCode",  "toLine",
+                           "copied",   "closes",  "opens",  "context", "toLine1"};
     return names[static_cast<int>(did)];
 }
 
 // The one word for a response; anything else a response holds is a fault.
 Did classify(const Response &r)
 {
-    const int flags =
-        int(!r.handled) + int(r.beep) + int(r.changed) + int(r.clipboardText.has_value()) + int(r.closeWindow);
+    const int flags = int(!r.handled) + int(r.beep) + int(r.changed) + int(r.clipboardText.has_value()) +
+                      int(r.closeWindow) + int(r.openMenu.has_value()) + int(r.contextMenu) +
+                      int(r.chartLine.has_value());
     EXPECT_LE(flags, 1) << "a response that says two things";
     EXPECT_EQ(r.focus.has_value(), r.changed) << "a change without a focus, or a focus without a change";
     EXPECT_EQ(r.beep || r.clipboardText, !r.announcement.empty())
@@ -65,12 +71,19 @@ Did classify(const Response &r)
         return Did::copied;
     if (r.closeWindow)
         return Did::closes;
+    if (r.openMenu)
+        return Did::opens;
+    if (r.contextMenu)
+        return Did::context;
+    if (r.chartLine)
+        return *r.chartLine == 1 ? Did::toLine1 : Did::nothing;
     return Did::nothing;
 }
 
 struct After {
     const char *code; // nullptr: as it was
     Did did;
+    std::optional<MenuId> menu = std::nullopt; // the menu that opens
 };
 
 struct EventRow {
@@ -101,6 +114,18 @@ Response type(WindowModel &m, const char *text)
 const After same{nullptr, Did::nothing};
 const After beep{nullptr, Did::beeped};
 const After passed{nullptr, Did::passedOn};
+const After context{nullptr, Did::context};
+
+After opens(MenuId menu)
+{
+    return {nullptr, Did::opens, menu};
+}
+
+Response keyIn(WindowModel &m, Control focused, Key key, Modifiers held = {})
+{
+    m.focusMoved(focused);
+    return m.keyPressed({key, "", held});
+}
 
 TEST(WindowModelEvents, EveryEventInEveryStage)
 {
@@ -196,15 +221,78 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
            {nullptr, Did::closes},
            {nullptr, Did::closes},
            {nullptr, Did::closes}}}},
-        {"MENÜ's access key: the toolkit opens it",
+        {"MENÜ's access key opens it",
          [](WindowModel &m) { return m.menuAccessKey(U'm'); },
-         {{passed, passed, passed, passed, passed}}},
+         {{opens(MenuId::main), opens(MenuId::main), opens(MenuId::main), opens(MenuId::main), opens(MenuId::main)}}},
         {"1.karakter's access key: enabled only at the start",
          [](WindowModel &m) { return m.menuAccessKey(U'1'); },
-         {{passed, beep, beep, beep, beep}}},
+         {{opens(MenuId::voltage), beep, beep, beep, beep}}},
         {"4.karakter's access key",
          [](WindowModel &m) { return m.menuAccessKey(U'4'); },
-         {{beep, beep, beep, passed, beep}}},
+         {{beep, beep, beep, opens(MenuId::exponent), beep}}},
+        {"F10: the bar's first menu that opens",
+         [](WindowModel &m) { return keyIn(m, Control::codeBox, Key::menuBar); },
+         {{opens(MenuId::main), opens(MenuId::main), opens(MenuId::main), opens(MenuId::main), opens(MenuId::main)}}},
+        {"F10 with Alt",
+         [](WindowModel &m) { return keyIn(m, Control::codeBox, Key::menuBar, {.alt = true}); },
+         {{passed, passed, passed, passed, passed}}},
+        {"Right in MENÜ: the enabled character menu, or round to MENÜ",
+         [](WindowModel &m) { return m.menuArrow(MenuId::main, true); },
+         {{opens(MenuId::voltage), opens(MenuId::firstDigit), opens(MenuId::secondDigit), opens(MenuId::exponent),
+           opens(MenuId::main)}}},
+        {"Left in MENÜ, round the far end",
+         [](WindowModel &m) { return m.menuArrow(MenuId::main, false); },
+         {{opens(MenuId::voltage), opens(MenuId::firstDigit), opens(MenuId::secondDigit), opens(MenuId::exponent),
+           opens(MenuId::main)}}},
+        {"Left in 4.karakter passes the disabled menus",
+         [](WindowModel &m) { return m.menuArrow(MenuId::exponent, false); },
+         {{opens(MenuId::voltage), opens(MenuId::firstDigit), opens(MenuId::secondDigit), opens(MenuId::main),
+           opens(MenuId::main)}}},
+        {"Right in 1.karakter passes the disabled menus",
+         [](WindowModel &m) { return m.menuArrow(MenuId::voltage, true); },
+         {{opens(MenuId::main), opens(MenuId::firstDigit), opens(MenuId::secondDigit), opens(MenuId::exponent),
+           opens(MenuId::main)}}},
+        {"2 in the open 1.karakter: the item whose key it is, 25V",
+         [](WindowModel &m) { return m.menuItemKey(MenuId::voltage, U'2'); },
+         {{{"E", Did::toCode}, same, same, same, same}}},
+        {"e in the open 1.karakter: the e row's key is E",
+         [](WindowModel &m) { return m.menuItemKey(MenuId::voltage, U'e'); },
+         {{{"e", Did::toCode}, same, same, same, same}}},
+        {"k in the open MENÜ: Kilépés",
+         [](WindowModel &m) { return m.menuItemKey(MenuId::main, U'k'); },
+         {{{nullptr, Did::closes},
+           {nullptr, Did::closes},
+           {nullptr, Did::closes},
+           {nullptr, Did::closes},
+           {nullptr, Did::closes}}}},
+        {"a key no item of the open menu holds",
+         [](WindowModel &m) { return m.menuItemKey(MenuId::firstDigit, U'0'); },
+         {{same, same, same, same, same}}},
+        {"Shift+F10 in the code box",
+         [](WindowModel &m) { return keyIn(m, Control::codeBox, Key::contextMenu); },
+         {{context, context, context, context, context}}},
+        {"the Menu key in the chart",
+         [](WindowModel &m) { return keyIn(m, Control::chart, Key::contextMenu); },
+         {{context, context, context, context, context}}},
+        {"Shift+F10 with the focus on no control",
+         [](WindowModel &m) { return m.keyPressed({Key::contextMenu, "", {}}); },
+         {{passed, passed, passed, passed, passed}}},
+        {"Down in the chart: its next line",
+         [](WindowModel &m) { return keyIn(m, Control::chart, Key::down); },
+         {{{nullptr, Did::toLine1},
+           {nullptr, Did::toLine1},
+           {nullptr, Did::toLine1},
+           {nullptr, Did::toLine1},
+           {nullptr, Did::toLine1}}}},
+        {"Up in the chart's first line",
+         [](WindowModel &m) { return keyIn(m, Control::chart, Key::up); },
+         {{same, same, same, same, same}}},
+        {"Down in the code box is the caret's",
+         [](WindowModel &m) { return keyIn(m, Control::codeBox, Key::down); },
+         {{passed, passed, passed, passed, passed}}},
+        {"Page Down in the value line",
+         [](WindowModel &m) { return keyIn(m, Control::valueLine, Key::pageDown); },
+         {{passed, passed, passed, passed, passed}}},
         {"a key of no menu",
          [](WindowModel &m) { return m.menuAccessKey(U'x'); },
          {{passed, passed, passed, passed, passed}}},
@@ -220,9 +308,9 @@ TEST(WindowModelEvents, EveryEventInEveryStage)
             const Response response = row.event(model);
             const After &expected = row.after[s];
             EXPECT_STREQ(name(classify(response)), name(expected.did));
+            EXPECT_EQ(response.openMenu, expected.menu);
             const std::string code = expected.code ? expected.code : std::string(stageCodes[s]);
             EXPECT_EQ(model.text(Control::codeBox), code);
-            EXPECT_EQ(model.entry().CodeText, code);
             // the value line shows the result of a complete marking and nothing else
             if (code.size() == 4 && expected.code) {
                 EXPECT_TRUE(model.text(Control::valueLine).starts_with("Érték: "));
@@ -435,8 +523,8 @@ TEST(WindowModelState, FocusMarksCoverNoOtherControl)
     EXPECT_TRUE(makeUp::focusMark(Control::badge).empty());
 }
 
-// Ctrl, Alt and Meta make a chord, which is not the window's; Shift, the
-// keypad and AltGr type characters.
+// Ctrl, Alt and Meta make a chord, which is not the window's; the view
+// leaves Shift and AltGr, which type characters, out.
 TEST(WindowModelEvents, WhatIsAChord)
 {
     const struct {
@@ -445,14 +533,10 @@ TEST(WindowModelEvents, WhatIsAChord)
         bool chord;
     } rows[] = {
         {"none", {}, false},
-        {"Shift", {.shift = true}, false},
-        {"the keypad", {.keypad = true}, false},
-        {"AltGr", {.altGr = true}, false},
         {"Ctrl", {.ctrl = true}, true},
         {"Alt", {.alt = true}, true},
         {"Meta", {.meta = true}, true},
-        {"Shift and Ctrl", {.shift = true, .ctrl = true}, true},
-        {"AltGr and Ctrl", {.ctrl = true, .altGr = true}, true},
+        {"Ctrl and Alt", {.ctrl = true, .alt = true}, true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -501,6 +585,22 @@ TEST(WindowModelSpeech, ARefusalIsSaidOnceWhereTheFocusIs)
     unfocused.typed("x");
     for (const Control c : makeUp::tabOrder())
         EXPECT_TRUE(saysItsName(unfocused, c));
+}
+
+// Each control described once, by the names the views find it by.
+TEST(WindowModelMakeUp, EveryControlDescribedOnce)
+{
+    std::set<std::string_view> keys, names;
+    for (const Control c : {Control::valueLine, Control::badge, Control::codeBox, Control::chart, Control::credit}) {
+        const ControlDescription &described = makeUp::control(c);
+        EXPECT_EQ(described.control, c);
+        EXPECT_TRUE(keys.insert(described.key).second) << described.key;
+        EXPECT_TRUE(names.insert(described.objectName).second) << described.objectName;
+    }
+    EXPECT_EQ(makeUp::controls().size(), keys.size());
+    EXPECT_EQ(makeUp::tabOrder(), (std::vector<Control>{Control::codeBox, Control::valueLine, Control::chart}));
+    for (const Control c : makeUp::tabOrder())
+        EXPECT_TRUE(makeUp::control(c).contextMenu) << makeUp::objectName(c);
 }
 
 TEST(WindowModelMakeUp, ColoursAndWhereFocusMarksAreDrawn)
@@ -671,9 +771,15 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
     const std::vector<MenuEntry> &main = makeUp::menu(MenuId::main).items;
     ASSERT_EQ(main.size(), 4u);
     EXPECT_EQ(main[0].objectName, objectNames::clearItem);
+    EXPECT_EQ(main[0].command, MenuCommand::clear);
     EXPECT_EQ(main[1].caption, "Visszafelé…");
+    EXPECT_EQ(main[1].command, MenuCommand::wayBack);
     EXPECT_TRUE(main[2].separator);
+    EXPECT_EQ(main[2].command, MenuCommand::none);
     EXPECT_EQ(main[3].objectName, objectNames::exitItem);
+    EXPECT_EQ(main[3].command, MenuCommand::exit);
+    for (const Menu &m : makeUp::menus())
+        EXPECT_EQ(&makeUp::menu(m.id), &m) << m.title.objectName;
 }
 
 // What a screen reader says for the menus: each title what its menu is,
@@ -697,24 +803,53 @@ TEST(WindowModelMenus, SpokenNamesSayTheCaptionsInWords)
     EXPECT_EQ(makeUp::menu(MenuId::main).items[0].spokenName, "Törlés");
 }
 
-// F10 opens the bar's first menu, Shift+F10 and the Menu key the focused
-// control's context menu, in every stage, changing nothing; with a chord
-// they are not the window's.
-TEST(WindowModelEvents, MenuKeysOpenMenus)
+// The chart's reading position goes by line, and a line it moves to is said:
+// Up and Down one line, stopping at the ends; Home and Page Up to the first,
+// End and Page Down to the last.
+TEST(WindowModelKeys, TheChartIsReadLineByLine)
 {
-    for (const std::string_view code : stageCodes) {
-        SCOPED_TRACE(code);
-        WindowModel model = modelAt(code);
-        const Response bar = model.keyPressed({Key::menuBar, "", {}});
-        EXPECT_TRUE(bar.handled);
-        EXPECT_EQ(bar.openMenu, MenuId::main);
-        EXPECT_FALSE(bar.changed || bar.beep || bar.contextMenu);
-        const Response context = model.keyPressed({Key::contextMenu, "", {}});
-        EXPECT_TRUE(context.contextMenu);
-        EXPECT_FALSE(context.openMenu || context.changed || context.beep);
-        EXPECT_EQ(model.text(Control::codeBox), code);
-        EXPECT_FALSE(model.keyPressed({Key::menuBar, "", {.ctrl = true}}).handled);
+    const std::size_t last = chartLines().size() - 1;
+    const struct {
+        const char *name;
+        std::vector<Key> keys;
+        std::size_t line;
+        std::optional<std::size_t> said; // by the last key
+    } rows[] = {
+        {"Down", {Key::down}, 1, 1},
+        {"Down twice, then Up", {Key::down, Key::down, Key::up}, 1, 1},
+        {"Up at the first line: nothing said", {Key::up}, 0, std::nullopt},
+        {"End", {Key::end}, last, last},
+        {"Page Down", {Key::pageDown}, last, last},
+        {"Down at the last line: nothing said", {Key::end, Key::down}, last, std::nullopt},
+        {"Home from the last", {Key::end, Key::home}, 0, 0},
+        {"Page Up from the third", {Key::down, Key::down, Key::pageUp}, 0, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowModel model = modelAt("A4");
+        model.focusMoved(Control::chart);
+        Response r;
+        for (const Key key : row.keys) {
+            r = model.keyPressed({key, "", {}});
+            EXPECT_TRUE(r.handled);
+            EXPECT_FALSE(r.changed || r.beep);
+        }
+        EXPECT_EQ(r.chartLine, row.said);
+        EXPECT_EQ(model.chartLine(), row.line);
+        EXPECT_EQ(model.text(Control::codeBox), "A4");
     }
+    // the line stays where it was when the focus comes back
+    WindowModel model;
+    model.focusMoved(Control::chart);
+    model.keyPressed({Key::end, "", {}});
+    model.focusMoved(Control::codeBox);
+    EXPECT_FALSE(model.keyPressed({Key::home, "", {}}).handled);
+    model.focusMoved(Control::chart);
+    EXPECT_EQ(model.chartLine(), last);
+}
+
+TEST(WindowModelMenus, ContextMenuItems)
+{
     std::vector<std::string> captions;
     for (const MenuEntry &item : makeUp::contextMenuItems())
         captions.push_back(item.markedCaption);
@@ -785,9 +920,8 @@ TEST(WindowModelMarkings, All8100MarkingsAsTheDecoderDecodesThem)
                     pasted.paste(marking);
 
                     for (WindowModel *model : {&typed, &picked, &pasted}) {
-                        const TCodeEntry &got = model->entry();
-                        if (got.Capacitance != expected.Capacitance || got.CodeText != marking ||
-                            got.Stage != TDecodeStage::dsDone || model->text(Control::valueLine) != line ||
+                        if (model->text(Control::codeBox) != marking || model->enabledCharacterMenu() ||
+                            model->text(Control::valueLine) != line ||
                             model->copy().clipboardText != marking + '\t' + line) {
                             ADD_FAILURE()
                                 << marking << ": " << model->text(Control::valueLine) << " instead of " << line;

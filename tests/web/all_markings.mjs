@@ -22,9 +22,9 @@ for (const [locale, separator] of [['C.UTF-8', '.'], ['hu_HU.UTF-8', ',']]) {
   markings.forEach((marking, i) => {
     api.start(separator);
     let response;
-    for (const c of marking) response = api.key(0, c, false);
+    for (const c of marking) response = api.key(c, null);
     const shown = `${response.state.controls.codeBox.text}\t${response.state.controls.valueLine.text}`;
-    const copied = api.copy(false).clipboardText;
+    const copied = api.copy('').clipboardText;
     if (shown === printed[i] && copied === printed[i]) ++same;
     else if (i - same < 10) console.error(`${marking} (${locale}): shown ${JSON.stringify(shown)}, copied ` +
                                           `${JSON.stringify(copied)}, pelvora-decode ${JSON.stringify(printed[i])}`);

@@ -7,7 +7,7 @@ import { loadModel } from './load_model.mjs';
 
 const api = await loadModel(process.env.PELVORA_WEB_MODULE);
 const makeup = api.makeup();
-const type = (text) => [...text].map((c) => api.key(0, c, false)).at(-1);
+const type = (text) => [...text].map((c) => api.key(c, null)).at(-1);
 const started = (code, separator = ',') => {
   api.start(separator);
   return code ? type(code) : null;
@@ -27,7 +27,7 @@ test('the make-up: menus with their names and access keys, controls where the mo
   assert.deepEqual(makeup.menus[2].items.map((i) => i.caption), ['1', '2', '3', '4', '5', '6', '7', '8', '9']);
   assert.equal(makeup.menus[4].items[0].objectName, 'k40');
   assert.deepEqual(makeup.controls.codeBox, {
-    objectName: 'Label4', geometry: { x: 142, y: 21, width: 48, height: 24 },
+    objectName: 'Label4', contextMenu: true, geometry: { x: 142, y: 21, width: 48, height: 24 },
     face: { pixelSize: 19, bold: true, italic: false }, colours: { text: '#000000', background: '#ffffff' },
     focusMarkDrawing: { byClientArea: false, colour: '#000000', rects: [{ x: 1, y: 20, width: 46, height: 2 }] },
   });
@@ -49,7 +49,7 @@ test('the state at start and after each character', () => {
   assert.equal(fresh.controls.codeBox.text, '');
   assert.equal(fresh.controls.valueLine.accessibleName, 'Érték még nincs.');
   assert.deepEqual(fresh.controls.chart.accessibleText.split('\n'), makeup.chartLines);
-  const steps = ['A', '4', '7', '5'].map((c) => api.key(0, c, false));
+  const steps = ['A', '4', '7', '5'].map((c) => api.key(c, null));
   assert.deepEqual(steps.map((r) => r.state.menuEnabled.indexOf(true, 1)), [2, 3, 4, -1]);
   assert.deepEqual(steps.map((r) => r.focus), ['codeBox', 'codeBox', 'codeBox', 'valueLine']);
   const done = steps.at(-1).state.controls;
@@ -58,33 +58,58 @@ test('the state at start and after each character', () => {
   assert.equal(done.valueLine.accessibleName, 'Érték 4,70 mikrofarad, 10 volt, kész.');
 });
 
-test('each key kind reaches the model as that kind', () => {
+test('each key reaches the model as the key it is', () => {
   started('A4');
-  assert.equal(api.key(1, '', false).state.controls.codeBox.text, 'A', 'Backspace');
-  assert.equal(api.key(2, '', false).state.controls.codeBox.text, '', 'Escape');
-  const other = api.key(3, 'x', false);
-  assert.equal(other.handled, false, 'a key that types nothing is not the window\'s, whatever text came with it');
-  const chord = api.key(0, 'a', { ctrl: true });
+  assert.equal(api.key('Backspace', null).state.controls.codeBox.text, 'A', 'Backspace');
+  assert.equal(api.key('Escape', null).state.controls.codeBox.text, '', 'Escape');
+  assert.equal(api.key('Tab', null).handled, false, 'a key that types nothing is not the window\'s');
+  const chord = api.key('a', { ctrl: true });
   assert.equal(chord.handled, false, 'a chord is the browser\'s');
   assert.equal(chord.state.controls.codeBox.text, '');
-  assert.equal(api.key(0, 'a', { altGr: true, shift: true }).state.controls.codeBox.text, 'A', 'AltGr types');
-  api.key(2, '', false);
-  const refused = api.key(0, 'x', false);
+  assert.equal(api.key('A', { shift: true }).state.controls.codeBox.text, 'A', 'Shift types');
+  api.key('Escape', null);
+  const refused = api.key('x', null);
   assert.deepEqual([refused.beep, refused.changed, refused.announcement],
     [true, false, 'x nem választható, az 1. karakter, Alt 1.']);
+  // the bar's and the controls' keys, as the model answers them
+  api.focusMoved('codeBox');
+  assert.equal(api.key('F10', null).openMenu, 0, 'F10: the first menu');
+  assert.equal(api.key('F10', { alt: true }).handled, false);
+  assert.equal(api.key('F10', { shift: true }).contextMenu, true, 'Shift+F10');
+  assert.equal(api.key('ContextMenu', null).contextMenu, true);
+  assert.equal(api.key('ArrowDown', null).handled, false, 'the code box\'s own');
+  api.focusMoved('chart');
+  assert.deepEqual([api.key('ArrowDown', null).chartLine, api.key('End', null).chartLine],
+    [1, makeup.chartLines.length - 1]);
+  const home = api.key('PageUp', null);
+  assert.deepEqual([home.chartLine, home.state.chartLine], [0, 0]);
+  assert.equal(api.key('ArrowDown', { shift: true }).handled, false, 'with Shift the browser\'s selection');
+  api.focusMoved(null);
 });
 
-test('a menu\'s access key: a disabled one\'s refused and said once where the focus is', () => {
+test('a menu\'s access key opens it, a disabled one\'s is refused and said once where the focus is', () => {
   started('A');
   api.focusMoved('codeBox');
-  assert.equal(api.menuAccessKey('2').handled, false, 'the enabled menu opens');
+  assert.equal(api.menuAccessKey('2').openMenu, 2, 'the enabled menu opens');
+  assert.equal(api.menuAccessKey('x').handled, false, 'no menu\'s key');
   const refused = api.menuAccessKey('1');
-  assert.deepEqual([refused.handled, refused.beep, refused.announcement],
-    [true, true, 'Ez a menü tiltva, a 2. karakter, Alt 2.']);
+  assert.deepEqual([refused.handled, refused.beep, refused.openMenu, refused.announcement],
+    [true, true, null, 'Ez a menü tiltva, a 2. karakter, Alt 2.']);
   assert.equal(refused.state.controls.codeBox.spokenName, refused.announcement);
   api.focusMoved('valueLine');
   const after = api.state().controls.codeBox;
   assert.equal(after.spokenName, after.accessibleName, 'forgotten when the focus leaves');
+});
+
+test('in an open menu: the arrows to the next enabled menu, an item\'s key', () => {
+  started('A');
+  assert.deepEqual([api.menuArrow(0, true).openMenu, api.menuArrow(2, true).openMenu, api.menuArrow(0, false).openMenu],
+    [2, 0, 2]);
+  const chosen = api.menuItemKey(2, '4');
+  assert.deepEqual([chosen.changed, chosen.state.controls.codeBox.text], [true, 'A4']);
+  const none = api.menuItemKey(3, 'x');
+  assert.deepEqual([none.handled, none.changed, none.beep], [true, false, false]);
+  assert.equal(api.menuItemKey(0, 'k').closeWindow, true, 'Kilépés');
 });
 
 test('menu choices, stale or out of range ones change nothing', () => {
@@ -105,18 +130,20 @@ test('paste and copy', () => {
   api.start(',');
   const pasted = api.paste('  C223\n');
   assert.deepEqual([pasted.focus, pasted.state.controls.valueLine.text], ['valueLine', 'Érték: 220,00 uF  16V']);
-  assert.equal(api.copy(false).clipboardText, 'C223\tÉrték: 220,00 uF  16V');
-  assert.equal(api.copy(true).handled, false, 'the user\'s own selection');
+  assert.equal(api.copy('').clipboardText, 'C223\tÉrték: 220,00 uF  16V');
+  const selection = api.copy('220,00');
+  assert.deepEqual([selection.clipboardText, selection.announcement], ['220,00', 'Kimásolva a kijelölés.'],
+    'the user\'s own selection, said');
   assert.equal(api.paste('szia').announcement, 'A vágólapon nincs jelölés, a kód kész, újrakezdés iszkép.');
   started('A4');
-  const early = api.copy(false);
+  const early = api.copy('');
   assert.deepEqual([early.beep, early.clipboardText], [true, null]);
 });
 
 test('text that needs escaping comes back as it went in', () => {
   started('');
   for (const c of ['"', '\\', '\u2028', 'ő', '😀']) {
-    assert.equal(api.key(0, c, false).announcement, `${c} nem választható, az 1. karakter, Alt 1.`);
+    assert.equal(api.key(c, null).announcement, `${c} nem választható, az 1. karakter, Alt 1.`);
   }
 });
 

@@ -38,7 +38,9 @@ def check(condition, what):
 # ---- a person's input
 
 KEY_CODES = {'Escape': ('Escape', 27), 'Backspace': ('Backspace', 8), 'Tab': ('Tab', 9), 'F10': ('F10', 121),
-             'ArrowDown': ('ArrowDown', 40), 'Enter': ('Enter', 13)}
+             'ArrowDown': ('ArrowDown', 40), 'ArrowUp': ('ArrowUp', 38), 'ArrowLeft': ('ArrowLeft', 37),
+             'ArrowRight': ('ArrowRight', 39), 'Home': ('Home', 36), 'End': ('End', 35), 'PageUp': ('PageUp', 33),
+             'PageDown': ('PageDown', 34), 'Enter': ('Enter', 13)}
 ALT, CTRL = 1, 2
 
 
@@ -184,6 +186,31 @@ async def keyboard(browser, url):
     s = await shown(page)
     check(not s['open'] and s['focus'] == 'Label4', f'Escape closes the menu, the keys go to the code box again: {s}')
 
+    # Left and Right go to the next enabled menu, on the bar and in an open menu
+    walked = []
+    for key in ('F10', 'ArrowRight', 'ArrowDown', 'ArrowRight', 'ArrowLeft', 'ArrowLeft'):
+        await press(page, key)
+        s = await shown(page)
+        walked.append((s['open'], s['focus']))
+    check(walked == [([], 'MEN1'), ([], 'ka1'), (['menu-ka1'], 'k1ke'), (['menu-MEN1'], 'rls2'),
+                     (['menu-ka1'], 'k1ke'), (['menu-MEN1'], 'rls2')],
+          f'the arrows pass the disabled menus, round the bar: {walked}')
+    await press(page, 'Escape')
+
+    # the chart is read line by line, where the model's reading position is
+    await page.evaluate('document.getElementById("chart").focus()')
+    line_at = '''(() => {
+        const chart = document.getElementById("chart");
+        return document.getElementById(chart.getAttribute("aria-activedescendant")).textContent; })()'''
+    lines = (await page.evaluate('document.querySelector(".chart-lines").innerText')).split('\n')
+    read = []
+    for key in ('ArrowDown', 'ArrowDown', 'End', 'ArrowUp', 'PageUp', 'PageDown', 'Home'):
+        await press(page, key)
+        read.append(await page.evaluate(line_at))
+    expected = [lines[1], lines[2], lines[-1], lines[-2], lines[0], lines[-1], lines[0]]
+    check(read == expected, f'the chart\'s keys move its line: {read[:3]} … instead of {expected[:3]} …')
+    await page.evaluate('document.getElementById("codeBox").focus()')
+
     await type_text(page, 'A')
     await press(page, 'Tab')
     s = await shown(page)
@@ -328,7 +355,9 @@ async def clipboard(browser, url):
     await page.evaluate('(() => { const l = document.getElementById("valueLine"); l.focus(); l.setSelectionRange(7, 11); })()')
     await press(page, 'c', CTRL, ['copy'])
     copied = await page.evaluate('navigator.clipboard.readText()')
-    check(copied == '4,70', f'a selection in the value line is copied as it is: {copied!r}')
+    s = await settled(page)
+    check(copied == '4,70' and s['said'] == 'Kimásolva a kijelölés.',
+          f'a selection in the value line is copied as it is, and said: {copied!r}, {s["said"]!r}')
 
 
 def ax_nodes(tree):

@@ -257,6 +257,41 @@ TEST_F(WindowTest, tabVisitsTheCodeBoxTheValueLineAndTheChart)
     }
 }
 
+// F10 gives the bar the keyboard at its first menu, as the model says and
+// Windows shows it: Down opens MENÜ, Enter is its first item, Törlés.
+TEST_F(WindowTest, f10TakesTheBarAtItsFirstMenu)
+{
+    w.type(L"A4");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4"));
+    w.press(VK_F10);
+    Sleep(300);
+    w.press(VK_DOWN);
+    Sleep(300);
+    w.press(VK_RETURN);
+    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"")) << utf8(code());
+}
+
+// Right in an open menu opens the next enabled one, past the disabled,
+// round the bar: from 2.karakter to MENÜ, whose T is Törlés.
+TEST_F(WindowTest, theArrowsPassTheDisabledMenus)
+{
+    w.type(L"A");
+    ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A"));
+    w.chord(VK_MENU, '2');
+    Sleep(300);
+    w.press(VK_RIGHT);
+    Sleep(300);
+    w.press('T');
+    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"")) << utf8(code());
+    // and Left back from MENÜ to 1.karakter, whose 2 is the 25V row
+    w.chord(VK_MENU, 'M');
+    Sleep(300);
+    w.press(VK_LEFT);
+    Sleep(300);
+    w.press('2');
+    EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"E")) << utf8(code());
+}
+
 // Windows highlights a disabled menu's title on its key and takes the next
 // key for the menu bar; the window refuses the key and keeps the keys.
 TEST_F(WindowTest, theKeyOfADisabledMenuGivesTheKeysBack)
@@ -972,6 +1007,12 @@ TEST_F(WindowTest, aRefusalIsSaidWhereTheFocusIs)
     EXPECT_GE(changes.heardFor(w.control(IDC_VALUE_LINE), 500), 1);
     expectSaid(Control::valueLine, refusedFifth);
     EXPECT_EQ(accessibleText(codeBox, Said::name), wide(model.accessibleName(Control::codeBox)));
+
+    // a copy of a selection is said where it was made
+    SendMessageW(w.control(IDC_VALUE_LINE), EM_SETSEL, 7, 11);
+    w.chord(VK_CONTROL, 'C');
+    EXPECT_GE(changes.heardFor(w.control(IDC_VALUE_LINE), 500), 1);
+    EXPECT_EQ(accessibleText(w.control(IDC_VALUE_LINE), Said::name), wide(model.copy("4,70").announcement));
 }
 
 // The chart's lines, one read-only text child each, in order both by index
@@ -1070,6 +1111,8 @@ TEST_F(WindowTest, theChartsKeysMoveFromLineToLine)
     EXPECT_EQ(lineSaid(VK_UP), 2);
     EXPECT_EQ(lineSaid(VK_END), lines);
     EXPECT_EQ(lineSaid(VK_HOME), 1);
+    EXPECT_EQ(lineSaid(VK_NEXT), lines);
+    EXPECT_EQ(lineSaid(VK_PRIOR), 1);
     IAccessible *accessible = nullptr;
     ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(chart, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                                      reinterpret_cast<void **>(&accessible))) &&

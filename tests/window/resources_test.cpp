@@ -367,13 +367,10 @@ void ResourcesTest::everyTruncationGivesNoPicture()
 void ResourcesTest::chartDecodesAtFirstPaintAndIsReused()
 {
     QWidget parent;
-    auto *chart = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), &parent);
+    // at a ratio of 1 the large stream is never needed: shown without it
+    auto *chart = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/no-such-chart.jpg"), &parent);
     chart->setGeometry(0, 0, 300, 300);
-    QVERIFY(chart->decodedStreams().isEmpty());
     const QImage first = rendered(chart);
-    // at a ratio of 1 the large stream is never decoded
-    QCOMPARE(chart->decodedStreams(), QStringList{QStringLiteral(":/chart.jpg")});
-    QVERIFY(chart->hasPicture());
     QCOMPARE(first, decodeJpegImage(builtInChart()).convertToFormat(QImage::Format_RGB888));
     QCOMPARE(rendered(chart), first);
 
@@ -381,16 +378,15 @@ void ResourcesTest::chartDecodesAtFirstPaintAndIsReused()
     chart->setGeometry(0, 0, 320, 340);
     const QImage larger = rendered(chart);
     QCOMPARE(larger.copy(0, 0, 300, 300), first);
-    QCOMPARE(chart->decodedStreams().size(), 1);
 
     // the pixels made at build time are the decoder's, and shown without decoding
     const QImage builtIn = ChartView::builtInSinglePixels();
     QCOMPARE(builtIn.format(), QImage::Format_RGB32);
     QCOMPARE(builtIn, decodeJpegImage(builtInChart()));
-    auto *undecoded = new ChartView(QStringLiteral(":/chart.jpg"), QStringLiteral(":/chart@2x.jpg"), &parent, builtIn);
+    auto *undecoded =
+        new ChartView(QStringLiteral(":/no-such-chart.jpg"), QStringLiteral(":/no-such-chart.jpg"), &parent, builtIn);
     undecoded->setGeometry(0, 0, 300, 300);
     QCOMPARE(rendered(undecoded), first);
-    QVERIFY(undecoded->decodedStreams().isEmpty());
 }
 
 void ResourcesTest::damagedChartShowsTheNote()
@@ -409,7 +405,6 @@ void ResourcesTest::damagedChartShowsTheNote()
     auto *chart = new ChartView(file.fileName(), file.fileName(), &parent);
     chart->setGeometry(0, 0, 300, 300);
     const QImage shown = rendered(chart);
-    QVERIFY(!chart->hasPicture());
     for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 299), QPoint(299, 299)})
         QCOMPARE(shown.pixelColor(corner), QColor(Qt::white));
     int dark = 0;
@@ -420,8 +415,9 @@ void ResourcesTest::damagedChartShowsTheNote()
     // a missing file too
     auto *missing = new ChartView(QStringLiteral(":/no-such-chart.jpg"), QString(), &parent);
     missing->setGeometry(0, 0, 300, 300);
-    QCOMPARE(rendered(missing).pixelColor(0, 0), QColor(Qt::white));
-    QVERIFY(!missing->hasPicture());
+    const QImage noted = rendered(missing);
+    QCOMPARE(noted.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(noted, shown);
 }
 
 void ResourcesTest::chartLooksTheSameInEveryStage()
@@ -433,8 +429,6 @@ void ResourcesTest::chartLooksTheSameInEveryStage()
     auto *chart = child<ChartView>(window, names::chart);
     const QImage expected = decodeJpegImage(builtInChart()).convertToFormat(QImage::Format_RGB888);
     QCOMPARE(rendered(chart), expected);
-    // at a ratio of 1 the window's first paint decodes nothing
-    QVERIFY(chart->decodedStreams().isEmpty());
     for (const QString &item :
          {names::item(1, u'H'), names::item(2, u'9'), names::item(3, u'9'), names::item(4, u'0'), names::clearItem}) {
         trigger(window, item);

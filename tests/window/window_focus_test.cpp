@@ -115,7 +115,7 @@ void WindowFocusTest::focusMarkShowsWhereTheFocusIs()
     open(palette);
     const qreal ratio = window->devicePixelRatio();
     QApplication::processEvents(); // the focus goes to the value line
-    const std::array<Control, 3> states = makeUp::tabOrder();
+    const std::vector<Control> states = makeUp::tabOrder();
     QList<QImage> shown;
     for (const Control c : states)
         shown.append(withFocusOn(c));

@@ -24,7 +24,6 @@ namespace {
 // Everything a person (or a screen reader) can tell about the window's state.
 struct Shown {
     QString code, line, codeName, lineName, menus;
-    TDecodeStage stage;
 
     bool operator==(const Shown &) const = default;
 };
@@ -45,7 +44,6 @@ Shown shown(MainWindow &window)
     s.codeName = spokenName(code);
     s.lineName = spokenName(line);
     s.menus = enabledMenus(window);
-    s.stage = window.codeEntry().Stage;
     return s;
 }
 
@@ -102,6 +100,7 @@ private slots:
     void focusOrderAndRoles();
     void menusSayWhatTheyAreAsTheyOpen();
     void menuKeysOfGnomeAndWindows();
+    void arrowsGoBetweenOpenMenus();
     void focusGoesToWhatChanged();
     void readingWithTheCaret();
 
@@ -154,7 +153,7 @@ void WindowKeysTest::letterCase()
     QKeyEvent down(QEvent::KeyPress, Qt::Key(Qt::Key_A + (text[0].toUpper().unicode() - u'A')),
                    Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(QApplication::focusWidget(), &down);
-    QCOMPARE(window->codeEntry().CodeText, code.toStdString());
+    QCOMPARE(codeBox(*window)->text(), code);
     QCOMPARE(shown(*window).menus, QStringLiteral("2"));
 }
 
@@ -309,6 +308,7 @@ void WindowKeysTest::copyTakesTheSelectionOfAReadableControl()
     QCOMPARE(line->selectedText(), QStringLiteral("4,70"));
     press(*window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4,70"));
+    QCOMPARE(spokenName(line), QStringLiteral("Kimásolva a kijelölés."));
     line->setSelection(0, 0);
     press(*window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A475\tÉrték: 4,70 uF  10V"));
@@ -365,7 +365,7 @@ void WindowKeysTest::readmeTableOfTheFirstMenusKeys()
                            QString(typed));
             QApplication::sendEvent(QApplication::activePopupWidget(), &down);
             QTRY_VERIFY(!QApplication::activePopupWidget());
-            QVERIFY2(window->codeEntry().CodeText == std::string(1, code->letter), qPrintable(m.captured(0)));
+            QVERIFY2(codeBox(*window)->text() == QChar(code->letter), qPrintable(m.captured(0)));
         }
     }
     QString rows;
@@ -498,6 +498,27 @@ void WindowKeysTest::menuKeysOfGnomeAndWindows()
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
+// Left and Right in an open menu open the next enabled one, round the bar.
+void WindowKeysTest::arrowsGoBetweenOpenMenus()
+{
+    typeString(*window, QStringLiteral("A"));
+    QMenu *main = child<QMenu>(*window, names::mainMenu);
+    QMenu *second = characterMenu(*window, 2);
+    press(*window, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), main);
+    for (const auto &[key, opens] : {std::pair{Qt::Key_Right, second},
+                                     {Qt::Key_Right, main},
+                                     {Qt::Key_Left, second},
+                                     {Qt::Key_Left, main},
+                                     {Qt::Key_Left, second}}) {
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+        QTRY_COMPARE(QApplication::activePopupWidget(), opens);
+        QTRY_COMPARE(opens->activeAction(), opens->actions().value(0));
+    }
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 // When the menu has closed, the focus is on the control that changed.
 void WindowKeysTest::focusGoesToWhatChanged()
 {
@@ -560,21 +581,30 @@ void WindowKeysTest::readingWithTheCaret()
     QCOMPARE(text->cursorPosition(), 0);
     QCOMPARE(text->selectionCount(), 0);
 
+    // the chart by line, as the model moves its reading position
     auto *chart = child<QWidget>(*window, names::chart);
     chart->setFocus();
     QAccessibleTextInterface *lines = QAccessible::queryAccessibleInterface(chart)->textInterface();
     const std::vector<std::string> expected = chartLines();
-    int start = 0, end = 0;
-    for (std::size_t i = 1; i < 3; ++i) {
-        press(*window, Qt::Key_Down);
-        QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
-                 QString::fromStdString(expected[i]));
+    const auto lineAtCaret = [&] {
+        int start = 0, end = 0;
+        return lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+    };
+    const struct {
+        Qt::Key key;
+        std::size_t line;
+    } moves[] = {{Qt::Key_Down, 1},
+                 {Qt::Key_Down, 2},
+                 {Qt::Key_End, expected.size() - 1},
+                 {Qt::Key_Up, expected.size() - 2},
+                 {Qt::Key_PageUp, 0},
+                 {Qt::Key_PageDown, expected.size() - 1},
+                 {Qt::Key_Home, 0}};
+    for (const auto &move : moves) {
+        press(*window, move.key);
+        QCOMPARE(lineAtCaret(), QString::fromStdString(expected[move.line]));
+        QCOMPARE(lines->selectionCount(), 0);
     }
-    press(*window, Qt::Key_End, ctrl);
-    QCOMPARE(lines->cursorPosition(), lines->characterCount());
-    press(*window, Qt::Key_Up);
-    QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
-             QString::fromStdString(expected[expected.size() - 2]));
 }
 
 QTEST_MAIN(WindowKeysTest)

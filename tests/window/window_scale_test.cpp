@@ -75,7 +75,6 @@ private slots:
         shown.setDevicePixelRatio(1); // compared as device pixels
         const int side = qRound(300 * ratio);
         QCOMPARE(shown.size(), QSize(side, side));
-        QCOMPARE(chart->decodedStreams(), QStringList{QStringLiteral(":/chart@2x.jpg")});
 
         const QImage doubled = builtIn(":/chart@2x.jpg");
         const QImage single = builtIn(":/chart.jpg");

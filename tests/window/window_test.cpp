@@ -246,8 +246,6 @@ void WindowTest::startState()
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
     QCOMPARE(label(names::valueLine)->text(), QString());
     QCOMPARE(label(names::codeBox)->text(), QString());
-    QCOMPARE(window->codeEntry().Mantissa, 0);
-    QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
 }
 
 void WindowTest::roadOfA475()
@@ -287,8 +285,6 @@ void WindowTest::clearInEveryStage()
     QCOMPARE(enabledMenus(), QStringLiteral("1"));
     QCOMPARE(label(names::valueLine)->text(), QString());
     QCOMPARE(label(names::codeBox)->text(), QString());
-    QCOMPARE(window->codeEntry().Stage, TDecodeStage::dsVoltage);
-    QVERIFY(window->codeEntry().Capacitance == ExactCapacitance{});
     QCOMPARE(label(names::badge)->pixmap().toImage(), badge);
 
     enter(QStringLiteral("D108"));
