@@ -340,7 +340,7 @@
     const key = keyOf(event);
     if (!key || event.ctrlKey || event.metaKey) return false;
     const response = api.menuItemKey(m, key);
-    if (response.changed || response.closeWindow) chosen(response);
+    if (response.changed || response.closeWindow || response.openWayBack) chosen(response);
     return true; // a key no item holds does nothing while the menu is open
   }
 
