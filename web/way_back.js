@@ -26,8 +26,13 @@ self.pelvoraWayBack = {
     const entry = document.createElement('input');
     entry.id = makeup.entryObjectName;
     entry.className = 'way-back-entry';
-    // a phone's keyboard with its decimal key; nothing corrected or capitalised
-    Object.assign(entry, { type: 'text', inputMode: 'decimal', autocomplete: 'off', spellcheck: false });
+    // a phone's full keyboard: a request holds letters too ("uF", "10V"), which
+    // a decimal keypad lacks, and its decimal key (',' or '.') reads either
+    // way; nothing corrected or capitalised
+    Object.assign(entry, {
+        type: 'text', inputMode: 'text', autocomplete: 'off', autocapitalize: 'off', spellcheck: false,
+    });
+    entry.setAttribute('autocorrect', 'off');
     entry.setAttribute('autocapitalize', 'off');
     entry.setAttribute('enterkeyhint', 'go');
     const lines = document.createElement('ul');

@@ -522,8 +522,8 @@ async def way_back(browser, url):
     await press(page, 'M', ALT)
     await press(page, 'v')
     w = await way_back_shown(page)
-    check(w['open'] and w['focus'] == 'wayBackEntry' and w['inputMode'] == 'decimal',
-          f'Alt+M, V opens the small window, the entry line focused, a decimal keyboard: {w}')
+    check(w['open'] and w['focus'] == 'wayBackEntry' and w['inputMode'] == 'text',
+          f'Alt+M, V opens the small window, the entry line focused, a keyboard with letters: {w}')
     await press(page, 'Enter')
     w = await way_back_shown(page)
     check(w['open'] and w['entryName'] == 'Írjon értéket, például 4,7 mikrofarad 10 volt.',
