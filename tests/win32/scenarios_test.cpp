@@ -29,33 +29,6 @@ public:
     Com &operator=(const Com &) = delete;
 };
 
-// The control's name as a screen reader asks it; with `focusedChild`, the
-// name of the child that has the focus inside it, when one has.
-std::wstring accessibleName(HWND control, bool focusedChild = false)
-{
-    IAccessible *accessible = nullptr;
-    if (!control ||
-        FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void **>(&accessible))) ||
-        !accessible)
-        return L"(no accessible object)";
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    if (VARIANT focus; focusedChild && accessible->get_accFocus(&focus) == S_OK) {
-        if (focus.vt == VT_I4)
-            self.lVal = focus.lVal;
-        VariantClear(&focus);
-    }
-    BSTR text = nullptr;
-    std::wstring out =
-        SUCCEEDED(accessible->get_accName(self, &text)) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
-    SysFreeString(text);
-    accessible->Release();
-    return out;
-}
-
 // Keys reach the window through its queue: done once its texts and focus
 // have stayed as they are for a while.
 void settle(const DrivenWindow &w, int atLeast)
@@ -71,27 +44,6 @@ void settle(const DrivenWindow &w, int atLeast)
         was = now;
         Sleep(40);
     }
-}
-
-std::wstring accessibleDescription(HWND control)
-{
-    IAccessible *accessible = nullptr;
-    if (!control ||
-        FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void **>(&accessible))) ||
-        !accessible)
-        return L"(no accessible object)";
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    std::wstring out = SUCCEEDED(accessible->get_accDescription(self, &text)) && text
-                           ? std::wstring(text, SysStringLen(text))
-                           : std::wstring();
-    SysFreeString(text);
-    accessible->Release();
-    return out;
 }
 
 // "Visszafelé…"'s small window of the program under test, when it is open.
@@ -197,7 +149,7 @@ TEST(Scenarios, everyScenarioThroughTheWindow)
         w.choose(IDM_CLEAR);
         ASSERT_TRUE(w.waitForFocus()) << heading << "the window lost the focus";
         settle(w, 0);
-        accessibleName(w.focused()); // Törlés said, as a screen reader would hear it
+        accessibleText(w.focused(), Said::name); // Törlés said, as a screen reader would hear it
         ASSERT_TRUE(putOnClipboard(nullptr, wide(scenarioClipboardAtStart)));
         std::wstring clipboardBefore;
         bool known = true;
@@ -241,13 +193,14 @@ TEST(Scenarios, everyScenarioThroughTheWindow)
         HWND wayBack = wayBackOf(w);
         HWND lines = wayBack ? GetDlgItem(wayBack, IDC_WAY_BACK_LINES) : nullptr;
         const bool onLine = lines && w.focused() == lines;
-        const std::wstring said = accessibleName(w.focused(), onLine);
+        const std::wstring said = accessibleText(w.focused(), Said::name, onLine);
         observed.said = utf8(said);
         // an announcement is served once; the control's own name comes after it
-        observed.refused = accessibleName(w.focused(), onLine) != said && clipboardText(nullptr) == clipboardBefore;
+        observed.refused =
+            accessibleText(w.focused(), Said::name, onLine) != said && clipboardText(nullptr) == clipboardBefore;
         if (wayBack) {
             observed.wayBack = wayBackLines(wayBack);
-            observed.answer = utf8(accessibleDescription(lines));
+            observed.answer = utf8(accessibleText(lines, Said::description));
         }
         for (const std::string &difference : scenarioDifferences(scenario.expected, observed))
             ADD_FAILURE() << heading << difference;

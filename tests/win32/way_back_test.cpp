@@ -91,21 +91,7 @@ protected:
             Com() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
             ~Com() { CoUninitialize(); }
         } com;
-        IAccessible *accessible = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                              reinterpret_cast<void **>(&accessible))) ||
-            !accessible)
-            return L"(no accessible object)";
-        VARIANT self;
-        VariantInit(&self);
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR text = nullptr;
-        const HRESULT got = accessible->get_accName(self, &text);
-        std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
-        SysFreeString(text);
-        accessible->Release();
-        return out;
+        return accessibleText(control, Said::name);
     }
 
     DrivenWindow w;

@@ -871,30 +871,6 @@ TEST_F(WindowTest, theBadgeAndTheCodeBoxArePixelExact)
     EXPECT_EQ(wrong, 0);
 }
 
-enum class Said { name, description, value };
-
-// What the control's accessible object says, as a screen reader asks it.
-std::wstring accessibleText(HWND control, Said what)
-{
-    IAccessible *accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void **>(&accessible))) ||
-        !accessible)
-        return L"(no accessible object)";
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    const HRESULT got = what == Said::description ? accessible->get_accDescription(self, &text)
-                        : what == Said::value     ? accessible->get_accValue(self, &text)
-                                                  : accessible->get_accName(self, &text);
-    std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
-    SysFreeString(text);
-    accessible->Release();
-    return out;
-}
-
 // What pelvora.exe announces, heard as a screen reader hears it: focus and
 // name-change events, by an out-of-context event hook, on this thread's
 // message queue.
