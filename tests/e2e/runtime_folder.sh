@@ -9,23 +9,18 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/packages-test.txt)"
 done
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 work=$(mktemp -d)
-xvfb= window=
+window=
 cleanup() {
   [ -z "$window" ] || kill "$window" 2>/dev/null
-  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 mkdir "$work/tmp" "$work/home"
-exec {displayfd}>"$work/display"
-Xvfb -displayfd "$displayfd" -screen 0 800x700x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.05
-done
-display=:$(head -n1 "$work/display")
+start_xvfb "$work" 800x700x24
+display=$DISPLAY
 
 env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$display" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb \
     ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS} \
