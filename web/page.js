@@ -83,8 +83,17 @@
       note.style.padding = px(makeup.chartNote.margin);
       picture.replaceWith(note);
     };
-    if (picture.complete && picture.naturalWidth === 0) unavailable();
-    else picture.addEventListener('error', unavailable);
+    picture.addEventListener('error', unavailable);
+    showChartPicture();
+  }
+
+  // The chart's picture is fetched only now, after the module.
+  function showChartPicture() {
+    const picture = document.querySelector('.chart-picture');
+    if (!picture || !picture.dataset.src) return;
+    picture.srcset = picture.dataset.srcset;
+    picture.src = picture.dataset.src;
+    delete picture.dataset.src;
   }
 
   // ---- showing the state
@@ -579,11 +588,26 @@
     performance.mark('pelvora-model-ready');
   }
 
-  start().catch((error) => {
-    say('Az oldal nem tudott elindulni.');
-    console.error(error);
-  });
-
-  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
+  // The service worker's own fetches wait for the module's, which they
+  // would slow down on a slow link.
+  function keepOffline() {
+    showChartPicture();
+    if (!('serviceWorker' in navigator && /^https?:$/.test(location.protocol))) return;
+    // the worker keeps the chart's picture as it passes: the one this page
+    // shows went by before the worker was there, so it is asked for again
+    // (from the browser's cache) once the worker serves the page
+    const keepPicture = () => {
+      const picture = document.querySelector('.chart-picture');
+      if (picture && picture.currentSrc) fetch(picture.currentSrc).catch(() => {});
+    };
+    navigator.serviceWorker.addEventListener('controllerchange', keepPicture);
     navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+  }
+
+  start()
+    .catch((error) => {
+      say('Az oldal nem tudott elindulni.');
+      console.error(error);
+    })
+    .finally(keepOffline);
 })();

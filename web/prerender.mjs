@@ -98,9 +98,10 @@ const client = [
   })}>`,
   `<input${control('valueLine', { class: 'value-line', type: 'text', readonly: true, value: state.controls.valueLine.text })}>`,
   `<div${control('chart', { class: 'chart', tabindex: 0, role: 'group' })}>` +
-    // after the module, which the window needs to answer
-    '<img class="chart-picture" src="chart.jpg" srcset="chart.jpg 1x, chart@2x.jpg 2x" width="300" height="300" alt=""' +
-    ' fetchpriority="low">' +
+    // fetched once the module is there (page.js), which the window needs to
+    // answer: on a slow link the picture would share the line with it
+    '<img class="chart-picture" data-src="chart.jpg" data-srcset="chart.jpg 1x, chart@2x.jpg 2x" width="300"' +
+    ' height="300" alt="">' +
     `<ol class="chart-lines">${lines}</ol></div>`,
   `<div${control('credit', { class: 'credit' })}>${escape(state.controls.credit.text)}</div>`,
   '<div id="focusMark" class="focus-mark" aria-hidden="true"></div>',

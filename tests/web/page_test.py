@@ -542,6 +542,11 @@ async def offline(browser, server):
     s = await shown(page)
     check(s['line'] == 'Érték: 1.00 nF  35V' and await page.evaluate('!!navigator.serviceWorker.controller'),
           f'with the server gone, a reload comes from the service worker and works: {s}')
+    await page.wait_for('(() => { const p = document.querySelector(".chart-picture");'
+                        ' return !p || p.complete; })()')
+    chart = await page.evaluate('(() => { const p = document.querySelector(".chart-picture");'
+                                ' return p ? p.naturalWidth : 0; })()')
+    check(chart > 0, f'and shows the chart\'s picture, kept as it was first shown: {chart} px wide')
 
 
 async def from_file(browser):
