@@ -157,9 +157,12 @@ async def colour_modes(browser, url):
         const rects = [...document.querySelectorAll('.badge-drawing rect')].map((r) => getComputedStyle(r).fill);
         return { mark: mark && getComputedStyle(mark).backgroundColor,
                  box: getComputedStyle(document.getElementById('codeBox')).backgroundColor,
-                 fills: [...new Set(rects)] }; })()''')
-    check(forced['mark'] and forced['mark'] != forced['box'] and len(forced['fills']) == 2,
-          f'in forced colours the focus mark stands out of the code box and the drawing keeps two colours: {forced}')
+                 page: getComputedStyle(document.body).backgroundColor, fills: rects }; })()''')
+    # the drawing's rectangles, pen and brush each: the face, the black body, the white band
+    face, body, band = forced['fills'][1], forced['fills'][3], forced['fills'][5]
+    check(forced['mark'] and forced['mark'] != forced['box'] and face == forced['page'] and body != face
+          and band != body, f'in forced colours the focus mark stands out of the code box, and the capacitor of '
+          f'the page: {forced}')
 
 
 async def larger_default_font(browser, url):
