@@ -287,7 +287,23 @@
       if (document.activeElement === target) say(state.controls[response.focus].accessibleName);
       else focusControl(response.focus);
     }
+    if (response.openWayBack) openWayBack();
     return response;
+  }
+
+  // "Visszafelé…": what it chooses is entered as a paste of it would be
+  function openWayBack() {
+    const back = Object.values(controlElements).includes(focusBeforeMenu)
+      ? focusBeforeMenu
+      : controlElements[makeup.tabOrder[0]];
+    closeMenus(false);
+    self.pelvoraWayBack.open(api, decimalSeparator(), {
+      beep,
+      closed: (chosen) => {
+        back.focus();
+        if (chosen) respond(api.paste(chosen));
+      },
+    });
   }
 
   // "Kilépés": a tab cannot close itself, so the window starts afresh, as a
@@ -373,7 +389,7 @@
   function chosen(response) {
     closeMenus(false);
     respond(response);
-    if (!response.changed && !response.closeWindow) closeMenus(true);
+    if (!response.changed && !response.closeWindow && !response.openWayBack) closeMenus(true);
     if (menus.some((menu) => menu.title === document.activeElement)) focusControl(makeup.tabOrder[0]);
   }
 
@@ -414,7 +430,7 @@
     const key = keyOf(event);
     if (!key || event.ctrlKey || event.metaKey) return false;
     const response = api.menuItemKey(m, key);
-    if (response.changed || response.closeWindow) chosen(response);
+    if (response.changed || response.closeWindow || response.openWayBack) chosen(response);
     return true; // a key no item holds does nothing while the menu is open
   }
 

@@ -14,6 +14,7 @@
 #include "read_only_text.h"
 #include "spoken.h"
 #include "text.h"
+#include "way_back_window.h"
 
 namespace {
 
@@ -441,6 +442,14 @@ void MainWindow::respond(const Response &response)
         // the line takes the focus inside the chart, and is said
         NotifyWinEvent(EVENT_OBJECT_FOCUS, control(Control::chart), OBJID_CLIENT,
                        static_cast<LONG>(*response.chartLine) + 1);
+    }
+    if (response.openWayBack) {
+        // its choice is entered as a paste of it would be
+        WayBackWindow::open(instance, window, model.decimalSeparator(), dpi,
+                            [this](const std::optional<std::string> &chosen) {
+                                if (chosen)
+                                    respond(model.paste(*chosen));
+                            });
     }
     if (response.closeWindow)
         DestroyWindow(window);
