@@ -26,7 +26,7 @@ const rectStyle = (r) => `left:${px(r.x)};top:${px(r.y)};width:${px(r.width)};he
 const colour = (c) => ({ text: 'var(--text)', face: 'var(--face)' })[c] ?? c;
 const colourStyle = (c) => `color:${colour(c.text)};background:${colour(c.background)}`;
 const faceStyle = (f) =>
-  `font-size:max(var(--least-text), ${px(f.pixelSize)});font-weight:${f.bold ? 'bold' : 'normal'};font-style:${f.italic ? 'italic' : 'normal'}`;
+  `font-size:max(var(--least-face), ${px(f.pixelSize)});font-weight:${f.bold ? 'bold' : 'normal'};font-style:${f.italic ? 'italic' : 'normal'}`;
 
 // "&" marks the access key, "&&" is a literal "&"
 function caption(marked) {
