@@ -15,8 +15,11 @@ import asyncio
 import json
 import os
 import pathlib
+import struct
 import subprocess
 import sys
+import urllib.error
+import urllib.request
 
 # nothing written into the source tree
 sys.dont_write_bytecode = True
@@ -487,6 +490,38 @@ async def phone(browser, url):
     print(f'     the phone\'s screen: {WORK / "phone.png"}')
 
 
+def served(url):
+    """The status, the type and the body of one file from the server."""
+    try:
+        with urllib.request.urlopen(url) as answer:
+            return answer.status, answer.headers.get_content_type(), answer.read()
+    except urllib.error.HTTPError as error:
+        return error.code, '', b''
+
+
+async def manifest_and_icons(page, server):
+    links = await page.evaluate('[...document.querySelectorAll("link[href], script[src], img[src]")]'
+                                '.map((e) => e.getAttribute("href") || e.getAttribute("src"))')
+    manifest = json.loads(served(server.url + 'manifest.webmanifest')[2])
+    icons = manifest.get('icons', [])
+    missing = [(n, served(server.url + n)[0]) for n in links + [i['src'] for i in icons]]
+    missing = [m for m in missing if m[1] != 200]
+    check(not missing and 'icon.svg' in links, f'every file the page and its manifest name answers: {missing}')
+    wrong = []
+    for icon in icons:
+        status, kind, body = served(server.url + icon['src'])
+        if kind != icon['type']:
+            wrong.append((icon['src'], kind))
+        elif kind == 'image/png':
+            width, height = struct.unpack('>II', body[16:24])
+            if icon['sizes'] != f'{width}x{height}':
+                wrong.append((icon['src'], icon['sizes'], width, height))
+    check(not wrong, f'each icon is of the type and size the manifest says: {wrong}')
+    kinds = {(i['sizes'], i.get('purpose', 'any')) for i in icons}
+    check({('192x192', 'any'), ('512x512', 'any'), ('512x512', 'maskable')} <= kinds,
+          f'the manifest has icons of 192 and 512 px and a maskable one: {kinds}')
+
+
 WAY_BACK = '''(() => {
     const dialog = document.getElementById('wayBack');
     const lines = dialog ? [...dialog.querySelectorAll('li')] : [];
@@ -579,6 +614,7 @@ async def offline(browser, server):
           f'the web app manifest parses: {manifest.get("errors")}')
     installable = await page.send('Page.getInstallabilityErrors')
     check(installable.get('installabilityErrors') == [], f'the page installs: {installable}')
+    await manifest_and_icons(page, server)
     server.__exit__(None, None, None)
     await page.send('Page.reload', ignoreCache=True)
     await page.wait_for('document.readyState === "complete" && !!document.documentElement.dataset.modelReady', 20)
@@ -586,6 +622,11 @@ async def offline(browser, server):
     s = await shown(page)
     check(s['line'] == 'Érték: 1.00 nF  35V' and await page.evaluate('!!navigator.serviceWorker.controller'),
           f'with the server gone, a reload comes from the service worker and works: {s}')
+    await page.wait_for('(() => { const p = document.querySelector(".chart-picture");'
+                        ' return !p || p.complete; })()')
+    chart = await page.evaluate('(() => { const p = document.querySelector(".chart-picture");'
+                                ' return p ? p.naturalWidth : 0; })()')
+    check(chart > 0, f'and shows the chart\'s picture, kept as it was first shown: {chart} px wide')
 
 
 async def from_file(browser):
