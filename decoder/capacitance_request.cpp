@@ -47,23 +47,13 @@ bool isFarad(std::string_view text)
     return text.starts_with("F") || text.starts_with("f");
 }
 
-// A decimal digit of another script ("４", "٤"): the Unicode digit blocks
-// people meet, which a number here cannot hold.
-bool isOtherDigit(char32_t c)
-{
-    static constexpr char32_t zeros[] = {0x0660, 0x06F0, 0x07C0, 0x0966,  0x09E6,  0x0A66,  0x0AE6,  0x0B66,
-                                         0x0BE6, 0x0C66, 0x0CE6, 0x0D66,  0x0E50,  0x0ED0,  0x0F20,  0x1040,
-                                         0x17E0, 0x1810, 0xFF10, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6};
-    return std::any_of(std::begin(zeros), std::end(zeros), [c](char32_t zero) { return c >= zero && c <= zero + 9; });
-}
-
 // The digits of another script at the start of `text`, "" when none.
 std::string_view otherDigitsAt(std::string_view text)
 {
     std::size_t end = 0;
     while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
         const std::size_t length = utf8SequenceLengthAt(text, end);
-        if (length == 0 || !isOtherDigit(utf8CodePointAt(text, end, length)))
+        if (length == 0 || otherScriptDigit(utf8CodePointAt(text, end, length)) < 0)
             break;
         end += length;
     }
@@ -460,6 +450,8 @@ std::optional<std::string> parseEncodeRequest(std::string_view text, const Numbe
     std::string_view rest = trimmedBlanks(plain);
     if (rest.empty())
         return std::string("üres kérés; például: 47uF 16V");
+    if (const std::optional<std::string> invisible = invisibleCharacterIn(rest))
+        return "a kérésben láthatatlan karakter van (" + *invisible + "); törölje";
     request = EncodeRequest{};
     if (auto problem = parseValue(rest, format, request.value))
         return problem;

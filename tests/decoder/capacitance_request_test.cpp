@@ -318,14 +318,42 @@ TEST(QuotedText, SafeForATerminal)
         {"\u202A\u202E\u2066\u2069\uFEFF", "„\\u202A\\u202E\\u2066\\u2069\\uFEFF”"},
         {"\u200E\u200F\u061C", "„\\u200E\\u200F\\u061C”"}, // the bidirectional marks
         {"\u2028\u2029", "„\\u2028\\u2029”"},              // line and paragraph separators
-        {"\u200D\u2027\u061B", "„\u200D\u2027\u061B”"},    // their neighbours print
-        {"\u00A0É\u00A1\u202F", "„\u00A0É\u00A1\u202F”"},  // printable, kept
+        {"\u2027\u061B\u00AC", "„\u2027\u061B\u00AC”"},    // their neighbours print
+        // what shows nothing: the format characters and the default-ignorable ones
+        {"A\u200B475\u00AD", "„A\\u200B475\\u00AD”"},
+        {"\u200C\u200D\u2060\u2064\u206F\u034F\u180E", "„\\u200C\\u200D\\u2060\\u2064\\u206F\\u034F\\u180E”"},
+        {"\uFE0F\u3164\uFFA0\uFFF9\u0600\u06DD", "„\\uFE0F\\u3164\\uFFA0\\uFFF9\\u0600\\u06DD”"},
+        {"\U000E0041\U000E0001\U0001D173\U000110BD", "„\\U000E0041\\U000E0001\\U0001D173\\U000110BD”"},
+        {"\u00AC\u200A\u2010\uFE10\U000E1000", "„\u00AC\u200A\u2010\uFE10\U000E1000”"}, // next to them, print
+        {"\u00A0É\u00A1\u202F", "„\u00A0É\u00A1\u202F”"},                               // printable, kept
         {std::string(quotedLimit, 'x'), "„" + std::string(quotedLimit, 'x') + "”"},
         {std::string(quotedLimit + 1, 'x'), "„" + std::string(quotedLimit, 'x') + "…”"},
         {std::string(quotedLimit - 1, 'x') + "ÉÉ", "„" + std::string(quotedLimit - 1, 'x') + "É…”"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(quotedText(c.text), c.shown);
+}
+
+// A reason names the invisible character it found, so that a text that
+// looks right shows why it is not.
+TEST(QuotedText, InvisibleCharacterNamed)
+{
+    const struct {
+        std::string text;
+        const char *named; // "" for none
+    } cases[] = {
+        {"A\u200B475", "U+200B, nulla szélességű szóköz"},
+        {"47\u00ADuF", "U+00AD, feltételes elválasztójel"},
+        {"A475\u2060", "U+2060, szókapcsoló"},
+        {"\uFEFFA475", "U+FEFF, bájtsorrendjel (nulla szélességű nem törő szóköz)"},
+        {"A\uFE0F", "U+FE0F, változatválasztó"},
+        {"A\U000E0041", "U+E0041, címkekarakter"},
+        {"A\u2064", "U+2064"},
+        {"\xff\u200D", "U+200D, nulla szélességű összekötő"}, // after a byte that is no character
+        {"A475\u00A0\u2010", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(invisibleCharacterIn(c.text).value_or(""), c.named) << c.text;
 }
 
 } // namespace
