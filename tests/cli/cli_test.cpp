@@ -201,17 +201,28 @@ TEST(Cli, Utf16WithItsMarkIsReadAsText)
                                                     "x");
         EXPECT_EQ(broken.exitStatus, 1);
         EXPECT_EQ(broken.out, "A475\tÉrték: 4,70 uF  10V\n");
-        EXPECT_NE(broken.err.find("2. sor: „\uFFFD475”: az 1. karakter („\uFFFD”)"), std::string::npos) << broken.err;
-        EXPECT_NE(broken.err.find("3. sor: „\uFFFD”"), std::string::npos) << broken.err;
+        EXPECT_EQ(broken.err,
+                  "pelvora-decode: 2. sor: „\uFFFD475”: nem érvényes UTF-16 szöveg (magányos helyettesítő "
+                  "kód vagy páratlan utolsó bájt)\n"
+                  "pelvora-decode: 3. sor: „\uFFFD”: nem érvényes UTF-16 szöveg (magányos helyettesítő "
+                  "kód vagy páratlan utolsó bájt)\n");
 
-        const ProgramResult unmarked = decode({}, utf16(U"A475\r\nC223\r\n", big, false));
-        EXPECT_EQ(unmarked.exitStatus, 1);
-        EXPECT_EQ(unmarked.out, "");
-        EXPECT_NE(unmarked.err.find("1. sor: „"), std::string::npos) << unmarked.err;
-        EXPECT_NE(unmarked.err.find("a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM)"),
-                  std::string::npos)
-            << unmarked.err;
-        EXPECT_EQ(lineCount(unmarked.err), 1u) << "one message for the whole input: " << unmarked.err;
+        // without its mark, told at once however short the first line is
+        for (const std::u32string unmarkedText :
+             {U"A475\r\nC223\r\n", U"\nA475\n", U"\r\nA475\r\n", U"A\nA475\n", U"\u00C9\nA475\n", U"A"}) {
+            SCOPED_TRACE(unmarkedText.size());
+            for (const std::vector<std::string> &args : {std::vector<std::string>{}, {"--encode", "-"}}) {
+                const ProgramResult unmarked = decode(args, utf16(unmarkedText, big, false));
+                EXPECT_EQ(unmarked.exitStatus, 1);
+                EXPECT_EQ(unmarked.out, "");
+                EXPECT_TRUE(unmarked.err.starts_with("pelvora-decode: 1. sor: „")) << unmarked.err;
+                EXPECT_NE(
+                    unmarked.err.find("a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM)"),
+                    std::string::npos)
+                    << unmarked.err;
+                EXPECT_EQ(lineCount(unmarked.err), 1u) << "one message for the whole input: " << unmarked.err;
+            }
+        }
     }
     const ProgramResult nulInside = decode({}, std::string("A4\0"
                                                            "5\n",
