@@ -61,6 +61,19 @@ TEST(ParseEncodeRequest, TheFormsPeopleWrite)
         {".100uF", "1", 5, 6, 0},
         {"+4.7uF", "47", 5, 6, 0},
         {"+.47uF +16V", "47", 4, 6, 'C'},
+        // leading zeros do not count towards the 40 digits, after the separator either
+        {"0,00000000000000000000000000000000000000000047uF", "47", -38, 6, 0},
+        {"000000000000000000000000000000000000000000047 uF", "47", 6, 6, 0},
+        // shop forms with one meaning
+        {"220uF/16V", "22", 7, 6, 'C'},
+        {"220uF / 16V", "22", 7, 6, 'C'},
+        {"4.7uF10V", "47", 5, 6, 'A'},
+        {"4.7uF,10V", "47", 5, 6, 'A'},
+        {"4,7uF, 10V", "47", 5, 6, 'A'},
+        {"4u7/16", "47", 5, 6, 'C'},
+        {"4u7/C", "47", 5, 6, 'C'},
+        {"100nF/50V", "1", 5, 3, 'H'},
+        {"4.7F10V", "47", 11, 12, 'A'},
     };
     for (const FormCase &c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,7 +124,25 @@ TEST(ParseEncodeRequest, RefusesWhatIsNotAValueOrAVoltage)
         {"47uF \uFF11\uFF16V", "a számjegyek („\uFF11\uFF16”) nem 0–9 közöttiek"},
         {"0uF", "nem lehet nulla"},
         {"4.7uFx", "ismeretlen szöveg"},
-        {"4.7kF", "hiányzik a mértékegység"},
+        // each fault by its name
+        {"4.7kF", "a(z) „k” (kilo) előtag itt nem használható; a kapacitás mértékegysége pF, nF, uF, µF, mF vagy F"},
+        {"4.7 GF 16V", "a(z) „G” (giga) előtag itt nem használható"},
+        {"4.7fF", "a(z) „f” (femto) előtag itt nem használható"},
+        {"4,7\u338C", "a(z) „\u338C” egyetlen összevont jel; írja betűkkel: 4,7µF"},
+        {"100\u338A 16V", "a(z) „\u338A” egyetlen összevont jel; írja betűkkel: 100pF"},
+        {"4.7 u F", "a mértékegységben szóköz áll („u F”); írja egybe: 4.7uF"},
+        {"4,7 µ F 16V", "a mértékegységben szóköz áll („µ F”); írja egybe: 4,7µF"},
+        {"4.7x10^-6", "a tízhatványos alak („4.7x10^-6”) nem használható; írja mértékegységgel"},
+        {"4.7 × 10\u207B\u2076 F", "a tízhatványos alak („4.7 × 10\u207B\u2076”) nem használható"},
+        {"4.7*10^-6F", "a tízhatványos alak („4.7*10^-6”)"},
+        {"\u22124,7uF", "a kapacitás nem lehet negatív"},
+        {"\u20134.7uF 16V", "a kapacitás nem lehet negatív"},
+        {"47uF 16.V", "a számban („16.”) a(z) „.” után nincs számjegy; például 16V vagy 6,3V"},
+        {"4,7\u200BuF", "a kérésben láthatatlan karakter van (U+200B, nulla szélességű szóköz); törölje"},
+        {"4u716V", "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; például 4u7 16V"},
+        {"4.7u16V", "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; írja 4.7u 16V alakban"},
+        {"220uF/", "a(z) „/” után hiányzik a feszültség; például 47uF/16V"},
+        {"220uF/x", "a feszültséghez („x”) nincs kódbetű"},
         {"4.7e-6F", "a kitevős alak („4.7e-6”) nem használható"},
         {"4.7E+3 nF", "a kitevős alak („4.7E+3”)"},
         {"47uF 12V", "nincs kódbetű"},
@@ -231,8 +262,8 @@ TEST(ParseEncodeRequest, NumbersThatMayMeanTwoThingsOrNothingAreRefusedForWhatIs
         {"a leading comma where it is a grouping", english, ",47uF",
          "a szám („,47”) nem kezdődhet ezzel: „,”; írja 0,47"},
         {"41 digits that count", hungarian, "1" + std::string(39, '0') + "1uF", "túl sok számjegy"},
-        {"40 zeros and a digit after the separator", hungarian, "0," + std::string(40, '0') + "1uF",
-         "túl sok számjegy"},
+        {"41 digits that count after leading zeros", hungarian,
+         "0," + std::string(40, '0') + std::string(41, '4') + "uF", "túl sok számjegy"},
     };
     for (const LocaleErrorCase &c : cases) {
         SCOPED_TRACE(c.why);
