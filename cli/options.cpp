@@ -45,6 +45,58 @@ std::string shortOption(int byte, const std::vector<char *> &argv, int optind, i
     return std::string(1, c);
 }
 
+// The dashes a word processor or a chat puts in place of "-" and "--".
+constexpr std::string_view typographicDashes[] = {"\u2010", "\u2011", "\u2012", "\u2013",
+                                                  "\u2014", "\u2015", "\u2212", "\uFE58"};
+
+std::size_t typographicDashAt(std::string_view text)
+{
+    for (const std::string_view dash : typographicDashes) {
+        if (text.starts_with(dash))
+            return dash.size();
+    }
+    return 0;
+}
+
+// Why `arg` is an option written with a typographic dash ("–encode",
+// "—help", "−h"), or "" when it is not one: the option named as it is meant.
+std::string typographicOptionProblem(std::string_view arg)
+{
+    const std::size_t first = typographicDashAt(arg);
+    if (first == 0)
+        return {};
+    std::string_view name = arg;
+    while (!name.empty()) {
+        if (const std::size_t dash = typographicDashAt(name))
+            name.remove_prefix(dash);
+        else if (name.starts_with('-'))
+            name.remove_prefix(1);
+        else
+            break;
+    }
+    const std::string_view word = name.substr(0, name.find('='));
+    std::string meant;
+    if (word == "h" || word == "V") {
+        meant = "-" + std::string(name);
+    } else {
+        for (const std::string_view option : {"encode", "help", "version"}) {
+            if (!word.empty() && option.starts_with(word))
+                meant = "--" + std::string(name);
+        }
+    }
+    if (meant.empty())
+        return {};
+    const std::string dash(arg.substr(0, first));
+    const std::size_t length = utf8SequenceLengthAt(dash, 0);
+    char code[8];
+    const char32_t c = utf8CodePointAt(dash, 0, length);
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (int k = 0; k < 4; ++k)
+        code[k] = hex[(c >> (12 - 4 * k)) & 0xF];
+    return "ismeretlen kapcsoló: " + quotedText(arg) + ": az elején nem kötőjel (-) áll, hanem " + quotedText(dash) +
+           " (U+" + std::string(code, 4) + "), ahogy a szövegszerkesztők cserélik; írja így: " + quotedText(meant);
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &args)
@@ -56,6 +108,15 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
     };
+    // "–encode": an option meant, which getopt would take for an operand
+    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+        if (std::string problem = typographicOptionProblem(args[i]); !problem.empty()) {
+            CommandLine line;
+            line.action = CommandLine::Action::usageError;
+            line.error = std::move(problem);
+            return line;
+        }
+    }
     // getopt_long permutes the array it is given, so it gets copies
     std::vector<std::string> copies = args;
     std::vector<char *> argv;

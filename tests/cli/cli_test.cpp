@@ -446,6 +446,13 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         {{"A475", "-Éx"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-É”"},
         {{"--encode", "1uF", "--enc=2uF"}, "a --encode csak egyszer adható meg"},
         {{"--encode="}, "a --encode után egy érték kell"},
+        // a dash a word processor put for "-" or "--"
+        {{"\u2013encode", "4u7"},
+         "ismeretlen kapcsoló: „\u2013encode”: az elején nem kötőjel (-) áll, hanem „\u2013” (U+2013), ahogy a "
+         "szövegszerkesztők cserélik; írja így: „--encode”"},
+        {{"A475", "\u2014help"}, "hanem „\u2014” (U+2014), ahogy a szövegszerkesztők cserélik; írja így: „--help”"},
+        {{"\u2212V"}, "írja így: „-V”"},
+        {{"\u2010\u2010enc=4u7"}, "írja így: „--enc=4u7”"},
     };
     for (const auto &c : culprits) {
         const ProgramResult r = decode(c.args);
