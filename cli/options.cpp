@@ -79,7 +79,7 @@ std::string typographicOptionProblem(std::string_view arg)
     if (word == "h" || word == "V") {
         meant = "-" + std::string(name);
     } else {
-        for (const std::string_view option : {"encode", "help", "version"}) {
+        for (const std::string_view option : {"encode", "help", "one-line", "version"}) {
             if (!word.empty() && option.starts_with(word))
                 meant = "--" + std::string(name);
         }
@@ -101,9 +101,10 @@ std::string typographicOptionProblem(std::string_view arg)
 
 CommandLine parseCommandLine(const std::vector<std::string> &args)
 {
-    enum { encodeOption = 1 };
+    enum { encodeOption = 1, oneLineOption };
     static const option longOptions[] = {
         {"encode", optional_argument, nullptr, encodeOption},
+        {"one-line", no_argument, nullptr, oneLineOption},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
@@ -140,6 +141,9 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
         case 'V':
             line.action = CommandLine::Action::version;
             return line;
+        case oneLineOption:
+            line.oneLine = true;
+            break;
         case encodeOption:
             // a second one would silently replace the first value, or join it
             if (encodeGiven) {
@@ -158,7 +162,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
             // long option given a value it takes none of; 0 is an unknown or
             // ambiguous long option, the whole argument just passed
             const std::string last = optind > 0 ? argv[static_cast<std::size_t>(optind - 1)] : "";
-            if (optopt == 'h' || optopt == 'V') {
+            if (optopt == 'h' || optopt == 'V' || optopt == oneLineOption) {
                 line.error = "ennek a kapcsolónak nincs értéke: " + quotedText(last);
             } else {
                 const std::string given =
@@ -229,7 +233,16 @@ std::string helpText()
            "--encode - a szabványos bemenetről olvas kéréseket, soronként egyet\n"
            "(ÉRTÉK [FESZÜLTSÉG]).\n"
            "\n"
+           "Egy kérésre annyi sort ír, ahány jelölés illik rá: feszültséggel egyet,\n"
+           "anélkül kilencet; az érvénytelenre és az üres sorra a kimenetre semmit.\n"
+           "A --one-line mellett minden kérés (argumentum vagy bemeneti sor, az üres\n"
+           "is) pontosan egy sort kap a kimeneten, sorrendben: a válaszsorokat\n"
+           "tabulátorral egy sorba fűzve, az üres sorra üres sort, az érvénytelenre\n"
+           "a hibaüzenetét (pelvora-decode: …); így egy társfolyamat minden kérés\n"
+           "után pontosan egy sort olvas.\n"
+           "\n"
            "      --encode[=ÉRTÉK]  kapacitásból jelölés\n"
+           "      --one-line        minden kérésre pontosan egy sor a kimeneten\n"
            "  -h, --help            ez a súgó\n"
            "  -V, --version         a program változata\n"
            "      --                a kapcsolók vége\n"

@@ -82,11 +82,17 @@ bool Output::complain(std::initializer_list<std::string_view> pieces)
 {
     if (failed())
         return false;
-    std::string &to = messages == Messages::amongOutput ? gathered : gatheredMessages;
+    const bool amongOutput = oneLine || messages == Messages::amongOutput;
+    std::string &to = amongOutput ? gathered : gatheredMessages;
     to += messagePrefix;
     for (const std::string_view piece : pieces)
         to += piece;
     to += '\n';
+    if (oneLine) {
+        if (flushEachLine)
+            return flush();
+        return gathered.size() < gatherLimit || writeGathered();
+    }
     switch (messages) {
     case Messages::amongOutput:
         // the same file: the message goes where standard error would put it

@@ -35,8 +35,12 @@ template <typename Handler> bool eachInputLine(LineReader &reader, Output &outpu
                             "mentse UTF-8 kódolással, vagy UTF-16-ként BOM-mal");
             return false;
         }
-        if (reader.line().empty() && !reader.overlong())
+        if (reader.line().empty() && !reader.overlong()) {
+            // a caller waiting for one line per line gets an empty one
+            if (output.oneLinePerRequest())
+                output.write("\n");
             continue;
+        }
         // what the reader could not decode, told as such rather than as a
         // character of the wrong kind
         if (reader.readsUtf16() && reader.line().find("\uFFFD") != std::string_view::npos) {
@@ -97,6 +101,7 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         break;
     }
 
+    output.setOneLinePerRequest(commandLine.oneLine);
     NumberFormat format{environmentDecimalSeparator(), ""};
     // only requests need the grouping: decoding does not look the locale up twice
     if (commandLine.action == CommandLine::Action::encode)
@@ -149,6 +154,8 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
     }
 
     if (!output.failed() && reader.readError() != 0) {
+        // no request's answer: standard error's
+        output.setOneLinePerRequest(false);
         output.complain(std::string("olvasási hiba a szabványos bemeneten: ") + std::strerror(reader.readError()));
         return finished(output, exitIo);
     }

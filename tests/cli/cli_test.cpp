@@ -520,15 +520,10 @@ TEST(Cli, WriteErrorsStopAtOnce)
     EXPECT_NE(pipe.err.find("status 3"), std::string::npos) << pipe.err;
 }
 
-// A caller that writes one request and waits for its answer before the next
-// gets it, although standard output is a pipe; `read -t` turns an answer
-// held back into a failure instead of a hang.
-TEST(Cli, AnswersComeBeforeTheProgramWaitsForMoreInput)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "drives the program as a coprocess of a POSIX shell";
-#endif
-    const std::string script = R"(
+// The program as a shell's coprocess: `start ARGS` runs it, `ask REQUEST`
+// writes one line and reads one line back, `stop` ends it. `read -t` turns
+// an answer held back into a failure instead of a hang.
+const std::string coprocessShell = R"(
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkfifo "$dir/in" "$dir/out"
@@ -542,7 +537,17 @@ ask() { # REQUEST: one line to the program, one line back
     IFS= read -r -t 20 answer <&4 || { echo "no answer to $1" >&2; kill "$pid"; exit 1; }
     printf '%s\n' "$answer"
 }
-stop() { exec 3>&-; wait "$pid"; exec 4<&-; }
+stop() { exec 3>&-; wait "$pid"; echo "status $?" >&2; exec 4<&-; }
+)";
+
+// A caller that writes one request and waits for its answer before the next
+// gets it, although standard output is a pipe.
+TEST(Cli, AnswersComeBeforeTheProgramWaitsForMoreInput)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "drives the program as a coprocess of a POSIX shell";
+#endif
+    const std::string script = coprocessShell + R"(
 start
 ask A475
 ask C223
@@ -560,7 +565,52 @@ stop
               "C223\tÉrték: 220,00 uF  16V\n"
               "C474\tÉrték: 47,00 uF  16V\n"
               "D108\tÉrték: 1,00 nF  20V\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "status 0\nstatus 0\n");
+}
+
+// With --one-line a coprocess gets exactly one line for each line it
+// writes: for a blank one, a refused one and one that fits nine markings too.
+TEST(Cli, OneLinePerRequestLineForACoprocess)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "drives the program as a coprocess of a POSIX shell";
+#endif
+    const std::string script = coprocessShell + R"(
+start --one-line
+ask A475
+ask ""
+ask b475
+ask C223
+stop
+start --encode - --one-line
+ask "47uF 16V"
+ask " "
+ask 4u7
+ask "4,75uF"
+ask "1nF D"
+stop
+)";
+    const ProgramResult r =
+        runProgram("/bin/bash", {"-c", script, PELVORA_DECODE}, "", localeEnvironment("hu_HU.UTF-8"));
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    std::string nine;
+    for (const TVoltageCode &row : VoltageCodes)
+        nine += (nine.empty() ? "" : "\t") + std::string(1, row.letter) + "475\tÉrték: 4,70 uF  " +
+                std::string(row.voltageText.substr(1));
+    EXPECT_EQ(r.out,
+              "A475\tÉrték: 4,70 uF  10V\n"
+              "\n"
+              "pelvora-decode: 3. sor: „b475”: az 1. karakter („b”) nem feszültségbetű; ezek lehetnek: e G J A C "
+              "D E V H\n"
+              "C223\tÉrték: 220,00 uF  16V\n"
+              "C474\tÉrték: 47,00 uF  16V\n"
+              "\n" +
+                  nine +
+                  "\n"
+                  "pelvora-decode: 4. sor: „4,75uF”: 4,75 uF nem írható fel jelöléssel (két értékes számjegy, "
+                  "100 pF és 990 mF között); a legközelebbiek: …475 (4,7 uF) és …485 (4,8 uF)\n"
+                  "D108\tÉrték: 1,00 nF  20V\n");
+    EXPECT_EQ(r.err, "status 1\nstatus 1\n") << "refusals are answers, on standard output";
 }
 
 // A read error ends the run where it happens, as a write error does.
