@@ -272,9 +272,17 @@ std::optional<std::string> readNumber(std::string_view text, const NumberFormat 
     // other of "." and "," can only be a grouping ("2.200,5" under hu_HU,
     // whose grouping is "." in one C library and U+00A0 in Windows).
     const bool ownDecimalLast = parts.size() >= 2 && parts.back().separator == format.decimal;
+    // Where the locale groups by a blank, the other of "." and "," twice or
+    // more can only be a grouping: "2.200.000" under Windows' hu-HU, which
+    // groups by U+00A0 where the C library groups hu_HU by ".", reads alike.
+    const bool blankGrouping = !format.grouping.empty() && trimmedBlanks(format.grouping).empty();
+    const bool repeatedOther = blankGrouping && parts.size() >= 2 &&
+                               (parts[0].separator == "." || parts[0].separator == ",") &&
+                               parts[0].separator != format.decimal && parts[1].separator == parts[0].separator;
     const auto groupsBy = [&](std::string_view separator) {
         return isOwnGrouping(separator, format) ||
-               (ownDecimalLast && (separator == "." || separator == ",") && separator != format.decimal);
+               ((ownDecimalLast || repeatedOther) && (separator == "." || separator == ",") &&
+                separator != format.decimal);
     };
     std::size_t groups = 0;
     while (groupable && !spaceGroups && groups < parts.size() && groupsBy(parts[groups].separator) &&

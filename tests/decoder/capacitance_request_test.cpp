@@ -186,6 +186,8 @@ TEST(ParseEncodeRequest, NumbersAsTheLocaleGroupsThem)
         {"grouping then decimal, hu_HU", hungarian, "2.200,5 uF", "22005", 5},
         {"the other separator before the decimal one, Windows' hu-HU", windowsHungarian, "2.200,5 uF", "22005", 5},
         {"the same, twice", windowsHungarian, "1.000.000,0 pF", "1", 6},
+        {"grouped as the C library groups hu_HU, under Windows' hu-HU", windowsHungarian, "2.200.000 pF", "22", 5},
+        {"the same under French, grouped by U+202F", french, "4.700.000 pF", "47", 5},
         {"the other separator before the decimal one, C", cLocale, "2,200.5 uF", "22005", 5},
         {"a leading decimal separator of the locale's own", pashto, "\u066B47uF", "47", 4},
         {"grouping twice, hu_HU", hungarian, "1.000.000 pF", "1", 6},
