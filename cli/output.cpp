@@ -40,7 +40,7 @@ bool Output::writeGathered()
         return !failed();
     errno = 0;
     if (std::fwrite(gathered.data(), 1, gathered.size(), out) != gathered.size())
-        outError = errno != 0 ? errno : EIO;
+        outError = errno != 0 ? platform::writeError(errno) : EIO;
     gathered.clear();
     return !failed();
 }
@@ -74,7 +74,7 @@ bool Output::flush()
         return false;
     errno = 0;
     if (std::fflush(out) != 0 || std::ferror(out))
-        outError = errno != 0 ? errno : EIO;
+        outError = errno != 0 ? platform::writeError(errno) : EIO;
     return writeMessages();
 }
 

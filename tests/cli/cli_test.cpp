@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "marking_tables.h"
 #include "run_program.h"
 
@@ -519,6 +523,47 @@ TEST(Cli, WriteErrorsStopAtOnce)
     EXPECT_NE(pipe.err.find(writeError), std::string::npos) << pipe.err;
     EXPECT_NE(pipe.err.find("status 3"), std::string::npos) << pipe.err;
 }
+
+#ifdef _WIN32
+// A pipe whose reader has gone is told as Linux tells it with SIGPIPE
+// ignored, not as the C runtime's EINVAL.
+TEST(Cli, ABrokenPipeIsToldAsOnLinux)
+{
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    ASSERT_TRUE(CreatePipe(&outRead, &outWrite, &inherited, 0));
+    ASSERT_TRUE(CreatePipe(&errRead, &errWrite, &inherited, 0));
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    CloseHandle(outRead); // no reader: the first write fails
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    const std::string program = PELVORA_DECODE;
+    std::wstring line = L"\"" + std::wstring(program.begin(), program.end()) + L"\" A475";
+    PROCESS_INFORMATION process{};
+    const std::wstring path(program.begin(), program.end());
+    const bool started =
+        CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    ASSERT_TRUE(started) << GetLastError();
+    std::string err;
+    char buffer[512];
+    for (DWORD got = 0; ReadFile(errRead, buffer, sizeof buffer, &got, nullptr) && got != 0;)
+        err.append(buffer, got);
+    CloseHandle(errRead);
+    WaitForSingleObject(process.hProcess, 20000);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(status, 3u);
+    EXPECT_EQ(err, "pelvora-decode: írási hiba a szabványos kimeneten: Broken pipe\n");
+}
+#endif
 
 // The program as a shell's coprocess: `start ARGS` runs it, `ask REQUEST`
 // writes one line and reads one line back, `stop` ends it. `read -t` turns
