@@ -60,9 +60,10 @@ std::string_view otherDigitsAt(std::string_view text)
     return text.substr(0, end);
 }
 
-std::string otherDigitsProblem(std::string_view digits)
+std::string otherDigitsProblem(std::string_view digits, std::string_view example = "47uF")
 {
-    return "a számjegyek (" + quotedText(digits) + ") nem 0–9 közöttiek; írja a számot 0–9 számjegyekkel, például 47uF";
+    return "a számjegyek (" + quotedText(digits) + ") nem 0–9 közöttiek; írja a számot 0–9 számjegyekkel, például " +
+           std::string(example);
 }
 
 // The old way of writing a unit, which a value must not be read as: "mfd"
@@ -537,7 +538,10 @@ std::optional<std::string> parseVoltage(std::string_view text, const NumberForma
             return std::nullopt;
     }
     if (const std::string_view other = otherDigitsAt(text); !other.empty())
-        return otherDigitsProblem(other);
+        return otherDigitsProblem(other, "16V");
+    // "А" (Cyrillic) for A: the letter named for what it is
+    if (const std::string alike = lookAlikeLetter(text); !alike.empty())
+        return "a feszültség betűje (" + quotedText(text) + ", " + alike + "; a feszültségbetűk latin betűk";
     if (text.starts_with('+') && text.size() > 1 && isDigit(text[1]))
         text.remove_prefix(1);
     Number number;

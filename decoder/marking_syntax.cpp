@@ -193,6 +193,17 @@ int otherScriptDigit(char32_t c)
     return -1;
 }
 
+std::string lookAlikeLetter(std::string_view character)
+{
+    const std::size_t length = character.empty() ? 0 : utf8SequenceLengthAt(character, 0);
+    if (length == 0 || length != character.size())
+        return {};
+    const LookAlike *alike = lookAlikeOf(utf8CodePointAt(character, 0, length));
+    if (!alike || !readVoltageLetter(static_cast<unsigned char>(alike->latin)))
+        return {};
+    return codePointName(alike->c) + ") " + std::string(alike->what) + " betű, nem a latin " + alike->latin;
+}
+
 bool isCombiningMark(char32_t c)
 {
     return (c >= 0x0300 && c <= 0x036F && c != 0x034F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
@@ -227,11 +238,8 @@ std::optional<std::string> markingProblem(std::string_view marking)
     case MarkingFault::notVoltageLetter: {
         std::string message =
             positionName(1) + " (" + quotedText(reading.character) + ") nem feszültségbetű; ezek lehetnek:";
-        const std::size_t length = utf8SequenceLengthAt(reading.character, 0);
-        if (const LookAlike *alike = lookAlikeOf(utf8CodePointAt(reading.character, 0, length));
-            alike && readVoltageLetter(static_cast<unsigned char>(alike->latin)))
-            message = positionName(1) + " (" + quotedText(reading.character) + ", " + codePointName(alike->c) + ") " +
-                      std::string(alike->what) + " betű, nem a latin " + alike->latin +
+        if (const std::string alike = lookAlikeLetter(reading.character); !alike.empty())
+            message = positionName(1) + " (" + quotedText(reading.character) + ", " + alike +
                       "; a feszültségbetűk latin betűk:";
         for (const TVoltageCode &row : VoltageCodes) {
             message += ' ';

@@ -57,5 +57,10 @@ bool isValidUtf8(std::string_view text);
 // cannot hold.
 int otherScriptDigit(char32_t c);
 
+// When `character` (one UTF-8 character) only looks like a voltage letter,
+// what it is, as a reason says it after the quoted character: "U+0410)
+// cirill betű, nem a latin A"; else "".
+std::string lookAlikeLetter(std::string_view character);
+
 // Whether `c` is a combining mark (an accent set on the character before it).
 bool isCombiningMark(char32_t c);
