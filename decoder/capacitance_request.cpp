@@ -513,8 +513,8 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
     if (separated) {
     } else if (!rest.empty() && isDigit(rest.front())) {
         if (!faradWritten)
-            return "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; írja " + std::string(written) +
-                   std::string(unit->text) + " " + std::string(rest) + " alakban";
+            return "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; írja " +
+                   quotedText(std::string(written) + std::string(unit->text) + " " + std::string(rest)) + " alakban";
     } else if ((rest.starts_with('V') || rest.starts_with('v')) && gluedDigits >= 2) {
         // "4u716V": the digits after the prefix run into the voltage's
         return std::string("nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; például 4u7 16V");

@@ -141,7 +141,8 @@ TEST(ParseEncodeRequest, RefusesWhatIsNotAValueOrAVoltage)
         {"47uF 16.V", "a számban („16.”) a(z) „.” után nincs számjegy; például 16V vagy 6,3V"},
         {"4,7\u200BuF", "a kérésben láthatatlan karakter van (U+200B, nulla szélességű szóköz); törölje"},
         {"4u716V", "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; például 4u7 16V"},
-        {"4.7u16V", "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; írja 4.7u 16V alakban"},
+        {"4.7u16V", "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; írja „4.7u 16V” alakban"},
+        {"4.7u16V\x1b", "írja „4.7u 16V\\x1B” alakban"}, // the rest echoed, never raw
         {"220uF/", "a(z) „/” után hiányzik a feszültség; például 47uF/16V"},
         {"220uF/x", "a feszültséghez („x”) nincs kódbetű"},
         {"47uF \u0421",
