@@ -34,19 +34,18 @@ constexpr std::array<LookAlike, 21> lookAlikes{{
     {0x13C0, 'G', "cseroki"},
 }};
 
-// The Latin letter `c` looks like, and its kind; null when none.
-const LookAlike *lookAlikeOf(char32_t c)
+// The Latin letter `c` looks like, and its kind, when it looks like one.
+std::optional<LookAlike> lookAlikeOf(char32_t c)
 {
-    static LookAlike fullWidth{};
-    if ((c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A)) {
-        fullWidth = {c, static_cast<char>(c - 0xFF21 + 'A'), "teljes szélességű"};
-        if (c >= 0xFF41)
-            fullWidth.latin = static_cast<char>(c - 0xFF41 + 'a');
-        return &fullWidth;
-    }
+    if (c >= 0xFF21 && c <= 0xFF3A)
+        return LookAlike{c, static_cast<char>(c - 0xFF21 + 'A'), "teljes szélességű"};
+    if (c >= 0xFF41 && c <= 0xFF5A)
+        return LookAlike{c, static_cast<char>(c - 0xFF41 + 'a'), "teljes szélességű"};
     const auto found =
         std::find_if(lookAlikes.begin(), lookAlikes.end(), [c](const LookAlike &entry) { return entry.c == c; });
-    return found == lookAlikes.end() ? nullptr : &*found;
+    if (found == lookAlikes.end())
+        return std::nullopt;
+    return *found;
 }
 
 // The character (a code point and the combining marks after it) holding
@@ -198,7 +197,7 @@ std::string lookAlikeLetter(std::string_view character)
     const std::size_t length = character.empty() ? 0 : utf8SequenceLengthAt(character, 0);
     if (length == 0 || length != character.size())
         return {};
-    const LookAlike *alike = lookAlikeOf(utf8CodePointAt(character, 0, length));
+    const std::optional<LookAlike> alike = lookAlikeOf(utf8CodePointAt(character, 0, length));
     if (!alike || !readVoltageLetter(static_cast<unsigned char>(alike->latin)))
         return {};
     return codePointName(alike->c) + ") " + std::string(alike->what) + " betű, nem a latin " + alike->latin;
