@@ -23,6 +23,17 @@ bool encodeValue(Output &output, std::string_view text, const Source &source, co
         output.complain({LinePrefix(source), refusal});
         return false;
     }
+    if (output.oneLinePerRequest()) {
+        // the answer lines joined by tabs: one line for the one request
+        std::string joined;
+        for (const std::string &marking : answer.markings) {
+            const std::string_view line = lines.lineFor(marking);
+            joined += joined.empty() ? "" : "\t";
+            joined += line.substr(0, line.size() - 1);
+        }
+        output.write(joined + "\n");
+        return true;
+    }
     for (const std::string &marking : answer.markings) {
         // printed as decoding prints it, so both directions show one line
         if (!decodeMarking(output, marking, Source{}, lines))

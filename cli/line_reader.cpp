@@ -47,6 +47,28 @@ std::size_t putUtf8(char32_t c, char *out)
     return 4;
 }
 
+// Whether `start`, the first bytes of an input without a byte-order mark,
+// begin as UTF-16 of Latin text does, up to the end of its first line: an
+// empty or one-character line is told as surely as a long one, since a NUL
+// byte belongs to no line of UTF-8 text.
+bool startsAsUtf16(std::string_view start)
+{
+    if (start.size() < 2)
+        return false;
+    for (const std::size_t zero : {1u, 0u}) {
+        bool alike = true;
+        for (std::size_t i = 0; i + 1 < start.size() && i < 2 * keptLimit; i += 2) {
+            const char other = start[i + 1 - zero];
+            alike = start[i + zero] == '\0' && other != '\0';
+            if (!alike || other == '\n')
+                break;
+        }
+        if (alike)
+            return true;
+    }
+    return false;
+}
+
 // Reads past the stream's own buffer, so that what a pipe has so far is
 // handed over at once; a stream with no descriptor is read with fread.
 std::size_t readSome(std::FILE *in, char *buffer, std::size_t size, int &error)
@@ -220,7 +242,11 @@ bool LineReader::next()
                  utf16BigEndianMark.starts_with(start)) &&
                 start.size() < byteOrderMark.size() && fill())
                 continue;
+            // two bytes at least, to tell UTF-16 by
+            if (start.size() < 2 && fill())
+                continue;
             atStart = false;
+            unmarkedUtf16 = startsAsUtf16(start);
             if (start.starts_with(byteOrderMark)) {
                 begin += byteOrderMark.size();
             } else if (start.starts_with(utf16LittleEndianMark) || start.starts_with(utf16BigEndianMark)) {

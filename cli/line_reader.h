@@ -19,7 +19,7 @@ std::string overlongLineMessage();
 // against the limit, and a UTF-8 byte-order mark at the very start is skipped.
 // Input that starts with a UTF-16 byte-order mark (little- or big-endian, as
 // Windows PowerShell and Notepad write it) is read as UTF-8 made from it; a
-// lone surrogate becomes U+FFFD.
+// lone surrogate or an odd last byte becomes U+FFFD.
 // It reads `in` in large blocks straight from its descriptor
 // (platform::readAvailable), so nothing else may read from `in`.
 class LineReader {
@@ -40,6 +40,13 @@ public:
     std::size_t number() const { return lines; }
     // The errno of a read error, or 0.
     int readError() const { return error; }
+    // Whether the input is UTF-16 read from its byte-order mark.
+    bool readsUtf16() const { return encoding != Encoding::utf8; }
+    // Whether the input, with no byte-order mark, starts as UTF-16 does: up
+    // to its first UTF-16 line end, every other byte 0 and none between them
+    // (ASCII and Latin-1 text in UTF-16), however short that line is. Known
+    // once next() has returned the first line.
+    bool looksLikeUnmarkedUtf16() const { return unmarkedUtf16; }
 
 private:
     bool fill();
@@ -57,6 +64,7 @@ private:
     bool ended = false;
     bool afterCarriageReturn = false; // an LF now still belongs to the last line
     bool atStart = true;
+    bool unmarkedUtf16 = false;
     enum class Encoding { utf8, utf16le, utf16be } encoding = Encoding::utf8;
     std::string undecoded; // UTF-16 bytes read but not yet made UTF-8
     // a line that does not lie whole in the buffer, kept up to a bound

@@ -32,7 +32,8 @@ private:
 bool decodeMarking(Output &output, std::string_view marking, const Source &source, DecodedLines &lines);
 
 // Prints the markings of one "VALUE [VOLTAGE]" request, one line per voltage
-// letter that fits; false, with one message, if there are none.
+// letter that fits (with Output::oneLinePerRequest, those lines joined by
+// tabs on one); false, with one message, if there are none.
 bool encodeValue(Output &output, std::string_view request, const Source &source, const NumberFormat &format,
                  DecodedLines &lines);
 

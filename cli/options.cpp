@@ -45,17 +45,79 @@ std::string shortOption(int byte, const std::vector<char *> &argv, int optind, i
     return std::string(1, c);
 }
 
+// The dashes a word processor or a chat puts in place of "-" and "--".
+constexpr std::string_view typographicDashes[] = {"\u2010", "\u2011", "\u2012", "\u2013",
+                                                  "\u2014", "\u2015", "\u2212", "\uFE58"};
+
+std::size_t typographicDashAt(std::string_view text)
+{
+    for (const std::string_view dash : typographicDashes) {
+        if (text.starts_with(dash))
+            return dash.size();
+    }
+    return 0;
+}
+
+// Why `arg` is an option written with a typographic dash ("–encode",
+// "—help", "−h"), or "" when it is not one: the option named as it is meant.
+std::string typographicOptionProblem(std::string_view arg)
+{
+    const std::size_t first = typographicDashAt(arg);
+    if (first == 0)
+        return {};
+    std::string_view name = arg;
+    while (!name.empty()) {
+        if (const std::size_t dash = typographicDashAt(name))
+            name.remove_prefix(dash);
+        else if (name.starts_with('-'))
+            name.remove_prefix(1);
+        else
+            break;
+    }
+    const std::string_view word = name.substr(0, name.find('='));
+    std::string meant;
+    if (word == "h" || word == "V") {
+        meant = "-" + std::string(name);
+    } else {
+        for (const std::string_view option : {"encode", "help", "one-line", "version"}) {
+            if (!word.empty() && option.starts_with(word))
+                meant = "--" + std::string(name);
+        }
+    }
+    if (meant.empty())
+        return {};
+    const std::string dash(arg.substr(0, first));
+    const std::size_t length = utf8SequenceLengthAt(dash, 0);
+    char code[8];
+    const char32_t c = utf8CodePointAt(dash, 0, length);
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (int k = 0; k < 4; ++k)
+        code[k] = hex[(c >> (12 - 4 * k)) & 0xF];
+    return "ismeretlen kapcsoló: " + quotedText(arg) + ": az elején nem kötőjel (-) áll, hanem " + quotedText(dash) +
+           " (U+" + std::string(code, 4) + "), ahogy a szövegszerkesztők cserélik; írja így: " + quotedText(meant);
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &args)
 {
-    enum { encodeOption = 1 };
+    enum { encodeOption = 1, oneLineOption };
     static const option longOptions[] = {
         {"encode", optional_argument, nullptr, encodeOption},
+        {"one-line", no_argument, nullptr, oneLineOption},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
     };
+    // "–encode": an option meant, which getopt would take for an operand
+    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+        if (std::string problem = typographicOptionProblem(args[i]); !problem.empty()) {
+            CommandLine line;
+            line.action = CommandLine::Action::usageError;
+            line.error = std::move(problem);
+            return line;
+        }
+    }
     // getopt_long permutes the array it is given, so it gets copies
     std::vector<std::string> copies = args;
     std::vector<char *> argv;
@@ -79,6 +141,9 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
         case 'V':
             line.action = CommandLine::Action::version;
             return line;
+        case oneLineOption:
+            line.oneLine = true;
+            break;
         case encodeOption:
             // a second one would silently replace the first value, or join it
             if (encodeGiven) {
@@ -97,7 +162,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
             // long option given a value it takes none of; 0 is an unknown or
             // ambiguous long option, the whole argument just passed
             const std::string last = optind > 0 ? argv[static_cast<std::size_t>(optind - 1)] : "";
-            if (optopt == 'h' || optopt == 'V') {
+            if (optopt == 'h' || optopt == 'V' || optopt == oneLineOption) {
                 line.error = "ennek a kapcsolónak nincs értéke: " + quotedText(last);
             } else {
                 const std::string given =
@@ -157,7 +222,8 @@ std::string helpText()
            "Visszafelé (--encode): az ÉRTÉK szám és mértékegység, például 4.7uF,\n"
            "\"4,7 µF\", 4u7, 220u, \"100 pF\", 0.015uF, 1mF vagy 0.0000047F (kitevős alak,\n"
            "mint 4.7e-6F, nem lehet); a FESZÜLTSÉG például 16V, 6,3V, 6V3 vagy maga a\n"
-           "betű (A, kisbetűvel is; csak az e és az E különbözik). Tizedesjel a pont, a\n"
+           "betű (A, kisbetűvel is; csak az e és az E különbözik). A boltok alakja\n"
+           "(220uF/16V, 4.7uF10V, 4.7uF,10V, 4u7/16) is jó. Tizedesjel a pont, a\n"
            "vessző és a területi beállításé, a szám elején is (.1uF); az egész részt\n"
            "szóköz (1 000 µF), a terület ezreselválasztója, vagy a terület tizedesjele\n"
            "előtt a pont és a vessző közül a másik tagolhatja (2.200,5 uF). Amit\n"
@@ -167,7 +233,16 @@ std::string helpText()
            "--encode - a szabványos bemenetről olvas kéréseket, soronként egyet\n"
            "(ÉRTÉK [FESZÜLTSÉG]).\n"
            "\n"
+           "Egy kérésre annyi sort ír, ahány jelölés illik rá: feszültséggel egyet,\n"
+           "anélkül kilencet; az érvénytelenre és az üres sorra a kimenetre semmit.\n"
+           "A --one-line mellett minden kérés (argumentum vagy bemeneti sor, az üres\n"
+           "is) pontosan egy sort kap a kimeneten, sorrendben: a válaszsorokat\n"
+           "tabulátorral egy sorba fűzve, az üres sorra üres sort, az érvénytelenre\n"
+           "a hibaüzenetét (pelvora-decode: …); így egy társfolyamat minden kérés\n"
+           "után pontosan egy sort olvas.\n"
+           "\n"
            "      --encode[=ÉRTÉK]  kapacitásból jelölés\n"
+           "      --one-line        minden kérésre pontosan egy sor a kimeneten\n"
            "  -h, --help            ez a súgó\n"
            "  -V, --version         a program változata\n"
            "      --                a kapcsolók vége\n"

@@ -12,7 +12,8 @@ struct CommandLine {
     // decode: the markings ("-" for standard input); encode: the request's
     // words, --encode=VALUE's value first
     std::vector<std::string> operands;
-    std::string error; // usageError: what was wrong, in Hungarian
+    std::string error;    // usageError: what was wrong, in Hungarian
+    bool oneLine = false; // --one-line: exactly one output line per request
 };
 
 // args[0] is the program's name.

@@ -40,7 +40,7 @@ bool Output::writeGathered()
         return !failed();
     errno = 0;
     if (std::fwrite(gathered.data(), 1, gathered.size(), out) != gathered.size())
-        outError = errno != 0 ? errno : EIO;
+        outError = errno != 0 ? platform::writeError(errno) : EIO;
     gathered.clear();
     return !failed();
 }
@@ -74,7 +74,7 @@ bool Output::flush()
         return false;
     errno = 0;
     if (std::fflush(out) != 0 || std::ferror(out))
-        outError = errno != 0 ? errno : EIO;
+        outError = errno != 0 ? platform::writeError(errno) : EIO;
     return writeMessages();
 }
 
@@ -82,11 +82,17 @@ bool Output::complain(std::initializer_list<std::string_view> pieces)
 {
     if (failed())
         return false;
-    std::string &to = messages == Messages::amongOutput ? gathered : gatheredMessages;
+    const bool amongOutput = oneLine || messages == Messages::amongOutput;
+    std::string &to = amongOutput ? gathered : gatheredMessages;
     to += messagePrefix;
     for (const std::string_view piece : pieces)
         to += piece;
     to += '\n';
+    if (oneLine) {
+        if (flushEachLine)
+            return flush();
+        return gathered.size() < gatherLimit || writeGathered();
+    }
     switch (messages) {
     case Messages::amongOutput:
         // the same file: the message goes where standard error would put it

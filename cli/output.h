@@ -28,6 +28,12 @@ public:
     // once any write has failed.
     bool flush();
 
+    // With `on`, each request's refusal goes to standard output as the line
+    // that answers it, "pelvora-decode: …" as ever, so that every request
+    // gets exactly one line there (--one-line).
+    void setOneLinePerRequest(bool on) { oneLine = on; }
+    bool oneLinePerRequest() const { return oneLine; }
+
     // Whether a write to either stream has failed: the run stops.
     bool failed() const { return outError != 0 || errorFailed; }
     // The errno of the first failed write to standard output, 0 when only
@@ -52,6 +58,7 @@ private:
     Messages messages;
     int outError = 0;
     bool errorFailed = false;
+    bool oneLine = false;
     std::string gathered;
     std::string gatheredMessages;
 };

@@ -19,25 +19,6 @@ namespace {
 
 enum ExitCode { exitOk = 0, exitInvalid = 1, exitUsage = 2, exitIo = 3 };
 
-// UTF-16 saved without a byte-order mark: two characters or more, every
-// other byte 0 and the rest printable, as Latin text is in it ("A\0" "4\0" …,
-// or "\0A" "\04" …).
-bool looksLikeUtf16(std::string_view line)
-{
-    if (line.size() < 4)
-        return false;
-    for (const std::size_t zeros : {0u, 1u}) {
-        bool alike = true;
-        for (std::size_t i = 0; i < line.size() && alike; ++i) {
-            const auto byte = static_cast<unsigned char>(line[i]);
-            alike = i % 2 == zeros ? byte == 0 : byte >= 0x20 && byte != 0x7F;
-        }
-        if (alike)
-            return true;
-    }
-    return false;
-}
-
 // Feeds every line of standard input to `handle`, until the input ends or a
 // read or write fails; false if any line was refused. Input that looks like
 // UTF-16 without its mark is refused whole at its first line: read as bytes,
@@ -46,14 +27,27 @@ template <typename Handler> bool eachInputLine(LineReader &reader, Output &outpu
 {
     bool allValid = true;
     while (!output.failed() && reader.next()) {
-        if (reader.line().empty() && !reader.overlong())
-            continue;
         const Source source{reader.number(), reader.overlong()};
-        if (source.line == 1 && looksLikeUtf16(reader.line())) {
+        // told before a blank first line is passed over: "\n\0" starts UTF-16 too
+        if (reader.looksLikeUnmarkedUtf16()) {
             output.complain(messageSubject(reader.line(), source) +
                             ": a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM); "
                             "mentse UTF-8 kódolással, vagy UTF-16-ként BOM-mal");
             return false;
+        }
+        if (reader.line().empty() && !reader.overlong()) {
+            // a caller waiting for one line per line gets an empty one
+            if (output.oneLinePerRequest())
+                output.write("\n");
+            continue;
+        }
+        // what the reader could not decode, told as such rather than as a
+        // character of the wrong kind
+        if (reader.readsUtf16() && reader.line().find("\uFFFD") != std::string_view::npos) {
+            output.complain(messageSubject(reader.line(), source) +
+                            ": nem érvényes UTF-16 szöveg (magányos helyettesítő kód vagy páratlan utolsó bájt)");
+            allValid = false;
+            continue;
         }
         allValid &= handle(reader.line(), source);
     }
@@ -107,6 +101,7 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
         break;
     }
 
+    output.setOneLinePerRequest(commandLine.oneLine);
     NumberFormat format{environmentDecimalSeparator(), ""};
     // only requests need the grouping: decoding does not look the locale up twice
     if (commandLine.action == CommandLine::Action::encode)
@@ -159,6 +154,8 @@ int runDecoder(const std::vector<std::string> &args, std::FILE *in, std::FILE *o
     }
 
     if (!output.failed() && reader.readError() != 0) {
+        // no request's answer: standard error's
+        output.setOneLinePerRequest(false);
         output.complain(std::string("olvasási hiba a szabványos bemeneten: ") + std::strerror(reader.readError()));
         return finished(output, exitIo);
     }

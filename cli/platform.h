@@ -27,6 +27,11 @@ SameFile sameFile(std::FILE *a, std::FILE *b);
 // Whether `path` (UTF-8) names a file, not a folder, that can be opened for
 // reading.
 bool isReadableFile(const std::string &path);
+// The errno of a write that failed with `error`, as every system names it:
+// EPIPE for a pipe whose reader has gone, which Windows' C runtime calls
+// EINVAL.
+int writeError(int error);
+
 // The grouping character of the locale the environment names for numbers
 // (as environmentDecimalSeparator finds it), "" when it has none.
 std::string environmentGroupingSeparator();

@@ -64,6 +64,11 @@ bool isReadableFile(const std::string &path)
     return file;
 }
 
+int writeError(int error)
+{
+    return error;
+}
+
 std::string environmentGroupingSeparator()
 {
     const std::string name = numericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG"));

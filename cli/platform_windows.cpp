@@ -41,10 +41,14 @@ namespace {
     }
 
     // Ctrl+C, Ctrl+Break, a closed window, a logoff: the default handler
-    // that runs next ends the process without running atexit.
-    BOOL WINAPI restoreOnSignal(DWORD)
+    // that runs next ends the process without running atexit. Ctrl+C and
+    // Ctrl+Break end it here, with the status Windows' own handler gives
+    // (Wine's ends with 0), so that a batch file sees the interruption.
+    BOOL WINAPI restoreOnSignal(DWORD event)
     {
         restoreCodePages();
+        if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT)
+            ExitProcess(static_cast<UINT>(STATUS_CONTROL_C_EXIT));
         return FALSE;
     }
 
@@ -107,6 +111,17 @@ std::vector<std::string> utf8Arguments(int argc, char **argv)
         arguments.push_back(utf8(wide[i]));
     LocalFree(wide);
     return arguments;
+}
+
+int writeError(int error)
+{
+    // the runtime maps ERROR_NO_DATA (a pipe being closed) to EINVAL
+    if (error == EINVAL || error == EPIPE) {
+        const DWORD last = GetLastError();
+        if (last == ERROR_NO_DATA || last == ERROR_BROKEN_PIPE)
+            return EPIPE;
+    }
+    return error;
 }
 
 int descriptorOf(std::FILE *in)

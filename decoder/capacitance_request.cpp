@@ -47,32 +47,23 @@ bool isFarad(std::string_view text)
     return text.starts_with("F") || text.starts_with("f");
 }
 
-// A decimal digit of another script ("４", "٤"): the Unicode digit blocks
-// people meet, which a number here cannot hold.
-bool isOtherDigit(char32_t c)
-{
-    static constexpr char32_t zeros[] = {0x0660, 0x06F0, 0x07C0, 0x0966,  0x09E6,  0x0A66,  0x0AE6,  0x0B66,
-                                         0x0BE6, 0x0C66, 0x0CE6, 0x0D66,  0x0E50,  0x0ED0,  0x0F20,  0x1040,
-                                         0x17E0, 0x1810, 0xFF10, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6};
-    return std::any_of(std::begin(zeros), std::end(zeros), [c](char32_t zero) { return c >= zero && c <= zero + 9; });
-}
-
 // The digits of another script at the start of `text`, "" when none.
 std::string_view otherDigitsAt(std::string_view text)
 {
     std::size_t end = 0;
     while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
         const std::size_t length = utf8SequenceLengthAt(text, end);
-        if (length == 0 || !isOtherDigit(utf8CodePointAt(text, end, length)))
+        if (length == 0 || otherScriptDigit(utf8CodePointAt(text, end, length)) < 0)
             break;
         end += length;
     }
     return text.substr(0, end);
 }
 
-std::string otherDigitsProblem(std::string_view digits)
+std::string otherDigitsProblem(std::string_view digits, std::string_view example = "47uF")
 {
-    return "a számjegyek (" + quotedText(digits) + ") nem 0–9 közöttiek; írja a számot 0–9 számjegyekkel, például 47uF";
+    return "a számjegyek (" + quotedText(digits) + ") nem 0–9 közöttiek; írja a számot 0–9 számjegyekkel, például " +
+           std::string(example);
 }
 
 // The old way of writing a unit, which a value must not be read as: "mfd"
@@ -111,14 +102,16 @@ struct Number {
     std::size_t length = 0;
 };
 
-// How many of the number's digits say something: leading zeros of the whole
-// part and trailing zeros of the fraction do not.
+// How many of the number's digits say something: leading zeros (of the
+// whole part and, in 0,0047, of the fraction) and trailing zeros of the
+// fraction do not.
 std::size_t significantDigits(const Number &number)
 {
-    const std::size_t whole = number.digits.size() - static_cast<std::size_t>(number.fractionDigits);
     std::size_t leading = 0, trailing = 0;
-    while (leading < whole && number.digits[leading] == '0')
+    while (leading < number.digits.size() && number.digits[leading] == '0')
         ++leading;
+    if (leading == number.digits.size())
+        return 0;
     while (trailing < static_cast<std::size_t>(number.fractionDigits) &&
            number.digits[number.digits.size() - 1 - trailing] == '0')
         ++trailing;
@@ -204,7 +197,8 @@ std::string unreadableNumber(std::string_view written, const NumberFormat &forma
 // more digits. A lone "." or "," before exactly three digits, after one to
 // three that do not start with 0, might be either, and is refused with both
 // readings rather than guessed. Returns the reason when the number is wrong.
-std::optional<std::string> readNumber(std::string_view text, const NumberFormat &format, Number &number)
+std::optional<std::string> readNumber(std::string_view text, const NumberFormat &format, Number &number,
+                                      std::string_view example = "5uF vagy 5,5uF")
 {
     number = Number{};
     std::size_t i = digitRunAt(text, 0);
@@ -254,7 +248,7 @@ std::optional<std::string> readNumber(std::string_view text, const NumberFormat 
             spaceGroups = true;
         } else if (run == 0) {
             return "a számban (" + quotedText(text.substr(0, i + separator.size())) + ") a(z) " +
-                   quotedText(separator) + " után nincs számjegy; például 5uF vagy 5,5uF";
+                   quotedText(separator) + " után nincs számjegy; például " + std::string(example);
         }
         if (separator != " ")
             parts.push_back({separator, text.substr(i + separator.size(), run)});
@@ -279,9 +273,17 @@ std::optional<std::string> readNumber(std::string_view text, const NumberFormat 
     // other of "." and "," can only be a grouping ("2.200,5" under hu_HU,
     // whose grouping is "." in one C library and U+00A0 in Windows).
     const bool ownDecimalLast = parts.size() >= 2 && parts.back().separator == format.decimal;
+    // Where the locale groups by a blank, the other of "." and "," twice or
+    // more can only be a grouping: "2.200.000" under Windows' hu-HU, which
+    // groups by U+00A0 where the C library groups hu_HU by ".", reads alike.
+    const bool blankGrouping = !format.grouping.empty() && trimmedBlanks(format.grouping).empty();
+    const bool repeatedOther = blankGrouping && parts.size() >= 2 &&
+                               (parts[0].separator == "." || parts[0].separator == ",") &&
+                               parts[0].separator != format.decimal && parts[1].separator == parts[0].separator;
     const auto groupsBy = [&](std::string_view separator) {
         return isOwnGrouping(separator, format) ||
-               (ownDecimalLast && (separator == "." || separator == ",") && separator != format.decimal);
+               ((ownDecimalLast || repeatedOther) && (separator == "." || separator == ",") &&
+                separator != format.decimal);
     };
     std::size_t groups = 0;
     while (groupable && !spaceGroups && groups < parts.size() && groupsBy(parts[groups].separator) &&
@@ -313,13 +315,107 @@ std::string_view wordAt(std::string_view text)
     return text.substr(0, text.find(' '));
 }
 
+// The minus signs and dashes a word processor or a data sheet puts where a
+// minus goes.
+constexpr std::array<std::string_view, 7> minusSigns{"-", "\u2212", "\u2010", "\u2011", "\u2012", "\u2013", "\uFE63"};
+
+std::size_t minusLengthAt(std::string_view text)
+{
+    for (const std::string_view minus : minusSigns) {
+        if (text.starts_with(minus))
+            return minus.size();
+    }
+    return 0;
+}
+
+// "x10^-6", "×10⁻⁶", "*10^3": a power of ten written after a number, its
+// length in bytes, or 0.
+std::size_t powerOfTenLength(std::string_view text)
+{
+    std::size_t i = 0;
+    for (const std::string_view times : {"x", "X", "*", "\u00D7", "\u22C5", "\u00B7"}) {
+        if (text.starts_with(times)) {
+            i = times.size();
+            break;
+        }
+    }
+    if (i == 0)
+        return 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (text.substr(i, 2) != "10")
+        return 0;
+    i += 2;
+    static constexpr std::string_view exponentParts[] = {
+        "^",      "-",      "+",      "\u2212", "\u207B", "\u207A", "\u2070", "\u00B9", "\u00B2",
+        "\u00B3", "\u2074", "\u2075", "\u2076", "\u2077", "\u2078", "\u2079", "0",      "1",
+        "2",      "3",      "4",      "5",      "6",      "7",      "8",      "9"};
+    const std::size_t digitsStart = i;
+    for (bool more = true; more;) {
+        more = false;
+        for (const std::string_view part : exponentParts) {
+            if (text.substr(i).starts_with(part)) {
+                i += part.size();
+                more = true;
+                break;
+            }
+        }
+    }
+    return i > digitsStart ? i : 0;
+}
+
+// The unit characters of CJK compatibility ("㎌"), one character for two.
+struct SquaredUnit {
+    std::string_view text;
+    std::string_view letters;
+};
+constexpr std::array<SquaredUnit, 3> squaredUnits{{
+    {"\u338A", "pF"},
+    {"\u338B", "nF"},
+    {"\u338C", "µF"},
+}};
+
+// Prefixes of the SI that no capacitor here is given in.
+struct OtherPrefix {
+    char letter;
+    std::string_view name;
+};
+constexpr std::array<OtherPrefix, 13> otherPrefixes{{
+    {'k', "kilo"},
+    {'K', "kilo"},
+    {'G', "giga"},
+    {'T', "tera"},
+    {'h', "hekto"},
+    {'d', "deci"},
+    {'c', "centi"},
+    {'f', "femto"},
+    {'a', "atto"},
+    {'z', "zepto"},
+    {'y', "yokto"},
+    {'r', "ronto"},
+    {'q', "quecto"},
+}};
+
+// The prefix of `rest` when it is one of those, before F: "kF", "fF".
+const OtherPrefix *otherPrefixAt(std::string_view rest)
+{
+    if (rest.size() < 2 || !isFarad(rest.substr(1)))
+        return nullptr;
+    for (const OtherPrefix &prefix : otherPrefixes) {
+        if (rest[0] == prefix.letter && (rest.size() == 2 || rest[2] == ' ' || rest[2] == '/'))
+            return &prefix;
+    }
+    return nullptr;
+}
+
 std::optional<std::string> parseValue(std::string_view &text, const NumberFormat &format, ExactCapacitance &value)
 {
-    // "+4,7uF" is 4,7uF; "-4,7uF" no capacitance
-    if (text.starts_with('+') || text.starts_with('-')) {
+    // "+4,7uF" is 4,7uF; "-4,7uF" (or "−4,7uF", with a typographic minus) no capacitance
+    if (const std::size_t minus = minusLengthAt(text); text.starts_with('+') || minus != 0) {
+        const std::size_t sign = minus != 0 ? minus : 1;
         Number signless;
-        const bool number = !readNumber(text.substr(1), format, signless) && !signless.digits.empty();
-        if (number && text.starts_with('-'))
+        const bool number = !readNumber(text.substr(sign), format, signless) && !signless.digits.empty();
+        if (number && minus != 0)
             return std::string("a kapacitás nem lehet negatív");
         if (number)
             text.remove_prefix(1);
@@ -343,6 +439,11 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
         return "a kitevős alak (" + quotedText(text.substr(0, end)) +
                ") nem használható; írja mértékegységgel, például 4,7uF vagy 470 nF";
     }
+    if (const std::size_t power = powerOfTenLength(afterSpace); power != 0) {
+        const std::size_t end = static_cast<std::size_t>(afterSpace.data() - text.data()) + power;
+        return "a tízhatványos alak (" + quotedText(text.substr(0, end)) +
+               ") nem használható; írja mértékegységgel, például 4,7uF vagy 470 nF";
+    }
     if (const std::string_view other = otherDigitsAt(rest); !other.empty())
         return otherDigitsProblem(std::string(written) + std::string(other));
     if (const OldUnit *old = oldUnitOf(wordAt(afterSpace)))
@@ -358,11 +459,13 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
 
     const UnitPrefix *unit = nullptr;
     bool farads = false;
+    std::size_t gluedDigits = 0; // after the prefix in "4u7"
     // "4u7": the prefix glued to the number stands for its decimal point
     if (const UnitPrefix *prefix = prefixAt(rest); prefix && digits.size() == number.length &&
                                                    rest.size() > prefix->text.size() &&
                                                    isDigit(rest[prefix->text.size()])) {
         rest.remove_prefix(prefix->text.size());
+        gluedDigits = digitRunAt(rest, 0);
         while (!rest.empty() && isDigit(rest.front())) {
             number.digits += rest.front();
             ++number.fractionDigits;
@@ -374,6 +477,19 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
     } else {
         rest = withoutLeadingSpace(rest);
         unit = prefixAt(rest);
+        if (const OtherPrefix *other = otherPrefixAt(rest))
+            return "a(z) „" + std::string(1, other->letter) + "” (" + std::string(other->name) +
+                   ") előtag itt nem használható; a kapacitás mértékegysége pF, nF, uF, µF, mF vagy F";
+        const auto squared = std::find_if(squaredUnits.begin(), squaredUnits.end(),
+                                          [&](const SquaredUnit &s) { return rest.starts_with(s.text); });
+        if (squared != squaredUnits.end())
+            return "a(z) „" + std::string(squared->text) +
+                   "” egyetlen összevont jel; írja betűkkel: " + std::string(written) + std::string(squared->letters);
+        if (unit && rest.size() > unit->text.size() + 1 && rest[unit->text.size()] == ' ' &&
+            isFarad(rest.substr(unit->text.size() + 1)) &&
+            (rest.size() == unit->text.size() + 2 || rest[unit->text.size() + 2] == ' '))
+            return "a mértékegységben szóköz áll (" + quotedText(rest.substr(0, unit->text.size() + 2)) +
+                   "); írja egybe: " + std::string(written) + std::string(unit->text) + "F";
         if (unit)
             rest.remove_prefix(unit->text.size());
         else if (isFarad(rest))
@@ -387,9 +503,23 @@ std::optional<std::string> parseValue(std::string_view &text, const NumberFormat
         else
             return "hiányzik a mértékegység (pF, nF, uF, µF, mF vagy F)";
     }
-    if (isFarad(rest))
+    const bool faradWritten = isFarad(rest);
+    if (faradWritten)
         rest.remove_prefix(1);
-    if (!rest.empty() && rest.front() != ' ')
+    // shop forms: "220uF/16V", "4.7uF,10V", "4u7/16", and "4.7uF10V", where
+    // the F ends the value
+    // "/" and "," are the voltage's to take (parseEncodeRequest)
+    const bool separated = rest.starts_with('/') || rest.starts_with(',');
+    if (separated) {
+    } else if (!rest.empty() && isDigit(rest.front())) {
+        if (!faradWritten)
+            return "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; írja " +
+                   quotedText(std::string(written) + std::string(unit->text) + " " + std::string(rest)) + " alakban";
+    } else if ((rest.starts_with('V') || rest.starts_with('v')) && gluedDigits >= 2) {
+        // "4u716V": the digits after the prefix run into the voltage's
+        return std::string("nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; például 4u7 16V");
+    }
+    if (!separated && !rest.empty() && rest.front() != ' ' && !isDigit(rest.front()))
         return "a mértékegység után ismeretlen szöveg áll";
     if (significantDigits(number) > 40)
         return "túl sok számjegy";
@@ -408,7 +538,10 @@ std::optional<std::string> parseVoltage(std::string_view text, const NumberForma
             return std::nullopt;
     }
     if (const std::string_view other = otherDigitsAt(text); !other.empty())
-        return otherDigitsProblem(other);
+        return otherDigitsProblem(other, "16V");
+    // "А" (Cyrillic) for A: the letter named for what it is
+    if (const std::string alike = lookAlikeLetter(text); !alike.empty())
+        return "a feszültség betűje (" + quotedText(text) + ", " + alike + "; a feszültségbetűk latin betűk";
     if (text.starts_with('+') && text.size() > 1 && isDigit(text[1]))
         text.remove_prefix(1);
     Number number;
@@ -422,7 +555,7 @@ std::optional<std::string> parseVoltage(std::string_view text, const NumberForma
         known = true;
     } else if (digitRunAt(text, 0) != 0) {
         // as strict as the value: "50.V" is refused for its number
-        if (auto problem = readNumber(text, format, number))
+        if (auto problem = readNumber(text, format, number, "16V vagy 6,3V"))
             return problem;
         const std::string_view unit = withoutLeadingSpace(text.substr(number.length));
         known = unit.empty() || unit == "V" || unit == "v";
@@ -460,12 +593,21 @@ std::optional<std::string> parseEncodeRequest(std::string_view text, const Numbe
     std::string_view rest = trimmedBlanks(plain);
     if (rest.empty())
         return std::string("üres kérés; például: 47uF 16V");
+    if (const std::optional<std::string> invisible = invisibleCharacterIn(rest))
+        return "a kérésben láthatatlan karakter van (" + *invisible + "); törölje";
     request = EncodeRequest{};
     if (auto problem = parseValue(rest, format, request.value))
         return problem;
     if (request.value.significand.empty())
         return std::string("a kapacitás nem lehet nulla");
     rest = trimmedBlanks(rest);
+    // shop forms: "220uF/16V", "4.7uF, 10V"
+    if (rest.starts_with('/') || rest.starts_with(',')) {
+        const std::string_view separator = rest.substr(0, 1);
+        rest = trimmedBlanks(rest.substr(1));
+        if (rest.empty())
+            return "a(z) " + quotedText(separator) + " után hiányzik a feszültség; például 47uF/16V";
+    }
     if (!rest.empty()) {
         if (auto problem = parseVoltage(rest, format, request.voltage))
             return problem;

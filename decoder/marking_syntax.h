@@ -51,3 +51,16 @@ char32_t utf8CodePointAt(std::string_view text, std::size_t i, std::size_t lengt
 
 // Whether `text` is valid UTF-8 throughout.
 bool isValidUtf8(std::string_view text);
+
+// The value of a decimal digit of another script ("５", "٤", "४"), or -1:
+// the Unicode digit blocks people meet, which a marking or a number here
+// cannot hold.
+int otherScriptDigit(char32_t c);
+
+// When `character` (one UTF-8 character) only looks like a voltage letter,
+// what it is, as a reason says it after the quoted character: "U+0410)
+// cirill betű, nem a latin A"; else "".
+std::string lookAlikeLetter(std::string_view character);
+
+// Whether `c` is a combining mark (an accent set on the character before it).
+bool isCombiningMark(char32_t c);

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "marking_tables.h"
 #include "run_program.h"
 
@@ -201,17 +205,28 @@ TEST(Cli, Utf16WithItsMarkIsReadAsText)
                                                     "x");
         EXPECT_EQ(broken.exitStatus, 1);
         EXPECT_EQ(broken.out, "A475\tÉrték: 4,70 uF  10V\n");
-        EXPECT_NE(broken.err.find("2. sor: „\uFFFD475”: az 1. karakter („\uFFFD”)"), std::string::npos) << broken.err;
-        EXPECT_NE(broken.err.find("3. sor: „\uFFFD”"), std::string::npos) << broken.err;
+        EXPECT_EQ(broken.err,
+                  "pelvora-decode: 2. sor: „\uFFFD475”: nem érvényes UTF-16 szöveg (magányos helyettesítő "
+                  "kód vagy páratlan utolsó bájt)\n"
+                  "pelvora-decode: 3. sor: „\uFFFD”: nem érvényes UTF-16 szöveg (magányos helyettesítő "
+                  "kód vagy páratlan utolsó bájt)\n");
 
-        const ProgramResult unmarked = decode({}, utf16(U"A475\r\nC223\r\n", big, false));
-        EXPECT_EQ(unmarked.exitStatus, 1);
-        EXPECT_EQ(unmarked.out, "");
-        EXPECT_NE(unmarked.err.find("1. sor: „"), std::string::npos) << unmarked.err;
-        EXPECT_NE(unmarked.err.find("a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM)"),
-                  std::string::npos)
-            << unmarked.err;
-        EXPECT_EQ(lineCount(unmarked.err), 1u) << "one message for the whole input: " << unmarked.err;
+        // without its mark, told at once however short the first line is
+        for (const std::u32string unmarkedText :
+             {U"A475\r\nC223\r\n", U"\nA475\n", U"\r\nA475\r\n", U"A\nA475\n", U"\u00C9\nA475\n", U"A"}) {
+            SCOPED_TRACE(unmarkedText.size());
+            for (const std::vector<std::string> &args : {std::vector<std::string>{}, {"--encode", "-"}}) {
+                const ProgramResult unmarked = decode(args, utf16(unmarkedText, big, false));
+                EXPECT_EQ(unmarked.exitStatus, 1);
+                EXPECT_EQ(unmarked.out, "");
+                EXPECT_TRUE(unmarked.err.starts_with("pelvora-decode: 1. sor: „")) << unmarked.err;
+                EXPECT_NE(
+                    unmarked.err.find("a bemenet UTF-16 szövegnek látszik, de nincs az elején bájtsorrendjel (BOM)"),
+                    std::string::npos)
+                    << unmarked.err;
+                EXPECT_EQ(lineCount(unmarked.err), 1u) << "one message for the whole input: " << unmarked.err;
+            }
+        }
     }
     const ProgramResult nulInside = decode({}, std::string("A4\0"
                                                            "5\n",
@@ -435,6 +450,13 @@ TEST(Cli, OptionsAsGetoptLongReadsThem)
         {{"A475", "-Éx"}, "ismeretlen vagy nem egyértelmű kapcsoló: „-É”"},
         {{"--encode", "1uF", "--enc=2uF"}, "a --encode csak egyszer adható meg"},
         {{"--encode="}, "a --encode után egy érték kell"},
+        // a dash a word processor put for "-" or "--"
+        {{"\u2013encode", "4u7"},
+         "ismeretlen kapcsoló: „\u2013encode”: az elején nem kötőjel (-) áll, hanem „\u2013” (U+2013), ahogy a "
+         "szövegszerkesztők cserélik; írja így: „--encode”"},
+        {{"A475", "\u2014help"}, "hanem „\u2014” (U+2014), ahogy a szövegszerkesztők cserélik; írja így: „--help”"},
+        {{"\u2212V"}, "írja így: „-V”"},
+        {{"\u2010\u2010enc=4u7"}, "írja így: „--enc=4u7”"},
     };
     for (const auto &c : culprits) {
         const ProgramResult r = decode(c.args);
@@ -502,15 +524,51 @@ TEST(Cli, WriteErrorsStopAtOnce)
     EXPECT_NE(pipe.err.find("status 3"), std::string::npos) << pipe.err;
 }
 
-// A caller that writes one request and waits for its answer before the next
-// gets it, although standard output is a pipe; `read -t` turns an answer
-// held back into a failure instead of a hang.
-TEST(Cli, AnswersComeBeforeTheProgramWaitsForMoreInput)
-{
 #ifdef _WIN32
-    GTEST_SKIP() << "drives the program as a coprocess of a POSIX shell";
+// A pipe whose reader has gone is told as Linux tells it with SIGPIPE
+// ignored, not as the C runtime's EINVAL.
+TEST(Cli, ABrokenPipeIsToldAsOnLinux)
+{
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    ASSERT_TRUE(CreatePipe(&outRead, &outWrite, &inherited, 0));
+    ASSERT_TRUE(CreatePipe(&errRead, &errWrite, &inherited, 0));
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    CloseHandle(outRead); // no reader: the first write fails
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    const std::string program = PELVORA_DECODE;
+    std::wstring line = L"\"" + std::wstring(program.begin(), program.end()) + L"\" A475";
+    PROCESS_INFORMATION process{};
+    const std::wstring path(program.begin(), program.end());
+    const bool started =
+        CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    ASSERT_TRUE(started) << GetLastError();
+    std::string err;
+    char buffer[512];
+    for (DWORD got = 0; ReadFile(errRead, buffer, sizeof buffer, &got, nullptr) && got != 0;)
+        err.append(buffer, got);
+    CloseHandle(errRead);
+    WaitForSingleObject(process.hProcess, 20000);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(status, 3u);
+    EXPECT_EQ(err, "pelvora-decode: írási hiba a szabványos kimeneten: Broken pipe\n");
+}
 #endif
-    const std::string script = R"(
+
+// The program as a shell's coprocess: `start ARGS` runs it, `ask REQUEST`
+// writes one line and reads one line back, `stop` ends it. `read -t` turns
+// an answer held back into a failure instead of a hang.
+const std::string coprocessShell = R"(
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkfifo "$dir/in" "$dir/out"
@@ -524,7 +582,17 @@ ask() { # REQUEST: one line to the program, one line back
     IFS= read -r -t 20 answer <&4 || { echo "no answer to $1" >&2; kill "$pid"; exit 1; }
     printf '%s\n' "$answer"
 }
-stop() { exec 3>&-; wait "$pid"; exec 4<&-; }
+stop() { exec 3>&-; wait "$pid"; echo "status $?" >&2; exec 4<&-; }
+)";
+
+// A caller that writes one request and waits for its answer before the next
+// gets it, although standard output is a pipe.
+TEST(Cli, AnswersComeBeforeTheProgramWaitsForMoreInput)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "drives the program as a coprocess of a POSIX shell";
+#endif
+    const std::string script = coprocessShell + R"(
 start
 ask A475
 ask C223
@@ -542,7 +610,52 @@ stop
               "C223\tÉrték: 220,00 uF  16V\n"
               "C474\tÉrték: 47,00 uF  16V\n"
               "D108\tÉrték: 1,00 nF  20V\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "status 0\nstatus 0\n");
+}
+
+// With --one-line a coprocess gets exactly one line for each line it
+// writes: for a blank one, a refused one and one that fits nine markings too.
+TEST(Cli, OneLinePerRequestLineForACoprocess)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "drives the program as a coprocess of a POSIX shell";
+#endif
+    const std::string script = coprocessShell + R"(
+start --one-line
+ask A475
+ask ""
+ask b475
+ask C223
+stop
+start --encode - --one-line
+ask "47uF 16V"
+ask " "
+ask 4u7
+ask "4,75uF"
+ask "1nF D"
+stop
+)";
+    const ProgramResult r =
+        runProgram("/bin/bash", {"-c", script, PELVORA_DECODE}, "", localeEnvironment("hu_HU.UTF-8"));
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    std::string nine;
+    for (const TVoltageCode &row : VoltageCodes)
+        nine += (nine.empty() ? "" : "\t") + std::string(1, row.letter) + "475\tÉrték: 4,70 uF  " +
+                std::string(row.voltageText.substr(1));
+    EXPECT_EQ(r.out,
+              "A475\tÉrték: 4,70 uF  10V\n"
+              "\n"
+              "pelvora-decode: 3. sor: „b475”: az 1. karakter („b”) nem feszültségbetű; ezek lehetnek: e G J A C "
+              "D E V H\n"
+              "C223\tÉrték: 220,00 uF  16V\n"
+              "C474\tÉrték: 47,00 uF  16V\n"
+              "\n" +
+                  nine +
+                  "\n"
+                  "pelvora-decode: 4. sor: „4,75uF”: 4,75 uF nem írható fel jelöléssel (két értékes számjegy, "
+                  "100 pF és 990 mF között); a legközelebbiek: …475 (4,7 uF) és …485 (4,8 uF)\n"
+                  "D108\tÉrték: 1,00 nF  20V\n");
+    EXPECT_EQ(r.err, "status 1\nstatus 1\n") << "refusals are answers, on standard output";
 }
 
 // A read error ends the run where it happens, as a write error does.

@@ -61,6 +61,19 @@ TEST(ParseEncodeRequest, TheFormsPeopleWrite)
         {".100uF", "1", 5, 6, 0},
         {"+4.7uF", "47", 5, 6, 0},
         {"+.47uF +16V", "47", 4, 6, 'C'},
+        // leading zeros do not count towards the 40 digits, after the separator either
+        {"0,00000000000000000000000000000000000000000047uF", "47", -38, 6, 0},
+        {"000000000000000000000000000000000000000000047 uF", "47", 6, 6, 0},
+        // shop forms with one meaning
+        {"220uF/16V", "22", 7, 6, 'C'},
+        {"220uF / 16V", "22", 7, 6, 'C'},
+        {"4.7uF10V", "47", 5, 6, 'A'},
+        {"4.7uF,10V", "47", 5, 6, 'A'},
+        {"4,7uF, 10V", "47", 5, 6, 'A'},
+        {"4u7/16", "47", 5, 6, 'C'},
+        {"4u7/C", "47", 5, 6, 'C'},
+        {"100nF/50V", "1", 5, 3, 'H'},
+        {"4.7F10V", "47", 11, 12, 'A'},
     };
     for (const FormCase &c : cases) {
         SCOPED_TRACE(c.text);
@@ -108,10 +121,33 @@ TEST(ParseEncodeRequest, RefusesWhatIsNotAValueOrAVoltage)
         {"\uFF14\uFF17uF", "a számjegyek („\uFF14\uFF17”) nem 0–9 közöttiek"},
         {"\u0664\u0667uF", "a számjegyek („\u0664\u0667”) nem 0–9 közöttiek"},
         {"4\uFF17uF", "a számjegyek („4\uFF17”) nem 0–9 közöttiek"},
-        {"47uF \uFF11\uFF16V", "a számjegyek („\uFF11\uFF16”) nem 0–9 közöttiek"},
+        {"47uF \uFF11\uFF16V",
+         "a számjegyek („\uFF11\uFF16”) nem 0–9 közöttiek; írja a számot 0–9 számjegyekkel, például 16V"},
         {"0uF", "nem lehet nulla"},
         {"4.7uFx", "ismeretlen szöveg"},
-        {"4.7kF", "hiányzik a mértékegység"},
+        // each fault by its name
+        {"4.7kF", "a(z) „k” (kilo) előtag itt nem használható; a kapacitás mértékegysége pF, nF, uF, µF, mF vagy F"},
+        {"4.7 GF 16V", "a(z) „G” (giga) előtag itt nem használható"},
+        {"4.7fF", "a(z) „f” (femto) előtag itt nem használható"},
+        {"4,7\u338C", "a(z) „\u338C” egyetlen összevont jel; írja betűkkel: 4,7µF"},
+        {"100\u338A 16V", "a(z) „\u338A” egyetlen összevont jel; írja betűkkel: 100pF"},
+        {"4.7 u F", "a mértékegységben szóköz áll („u F”); írja egybe: 4.7uF"},
+        {"4,7 µ F 16V", "a mértékegységben szóköz áll („µ F”); írja egybe: 4,7µF"},
+        {"4.7x10^-6", "a tízhatványos alak („4.7x10^-6”) nem használható; írja mértékegységgel"},
+        {"4.7 × 10\u207B\u2076 F", "a tízhatványos alak („4.7 × 10\u207B\u2076”) nem használható"},
+        {"4.7*10^-6F", "a tízhatványos alak („4.7*10^-6”)"},
+        {"\u22124,7uF", "a kapacitás nem lehet negatív"},
+        {"\u20134.7uF 16V", "a kapacitás nem lehet negatív"},
+        {"47uF 16.V", "a számban („16.”) a(z) „.” után nincs számjegy; például 16V vagy 6,3V"},
+        {"4,7\u200BuF", "a kérésben láthatatlan karakter van (U+200B, nulla szélességű szóköz); törölje"},
+        {"4u716V", "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; például 4u7 16V"},
+        {"4.7u16V", "nem egyértelmű, hol kezdődik a feszültség: hiányzik előle a szóköz; írja „4.7u 16V” alakban"},
+        {"4.7u16V\x1b", "írja „4.7u 16V\\x1B” alakban"}, // the rest echoed, never raw
+        {"220uF/", "a(z) „/” után hiányzik a feszültség; például 47uF/16V"},
+        {"220uF/x", "a feszültséghez („x”) nincs kódbetű"},
+        {"47uF \u0421",
+         "a feszültség betűje („\u0421”, U+0421) cirill betű, nem a latin C; a feszültségbetűk latin betűk"},
+        {"47uF \uFF21", "a feszültség betűje („\uFF21”, U+FF21) teljes szélességű betű, nem a latin A"},
         {"4.7e-6F", "a kitevős alak („4.7e-6”) nem használható"},
         {"4.7E+3 nF", "a kitevős alak („4.7E+3”)"},
         {"47uF 12V", "nincs kódbetű"},
@@ -155,6 +191,8 @@ TEST(ParseEncodeRequest, NumbersAsTheLocaleGroupsThem)
         {"grouping then decimal, hu_HU", hungarian, "2.200,5 uF", "22005", 5},
         {"the other separator before the decimal one, Windows' hu-HU", windowsHungarian, "2.200,5 uF", "22005", 5},
         {"the same, twice", windowsHungarian, "1.000.000,0 pF", "1", 6},
+        {"grouped as the C library groups hu_HU, under Windows' hu-HU", windowsHungarian, "2.200.000 pF", "22", 5},
+        {"the same under French, grouped by U+202F", french, "4.700.000 pF", "47", 5},
         {"the other separator before the decimal one, C", cLocale, "2,200.5 uF", "22005", 5},
         {"a leading decimal separator of the locale's own", pashto, "\u066B47uF", "47", 4},
         {"grouping twice, hu_HU", hungarian, "1.000.000 pF", "1", 6},
@@ -231,8 +269,8 @@ TEST(ParseEncodeRequest, NumbersThatMayMeanTwoThingsOrNothingAreRefusedForWhatIs
         {"a leading comma where it is a grouping", english, ",47uF",
          "a szám („,47”) nem kezdődhet ezzel: „,”; írja 0,47"},
         {"41 digits that count", hungarian, "1" + std::string(39, '0') + "1uF", "túl sok számjegy"},
-        {"40 zeros and a digit after the separator", hungarian, "0," + std::string(40, '0') + "1uF",
-         "túl sok számjegy"},
+        {"41 digits that count after leading zeros", hungarian,
+         "0," + std::string(40, '0') + std::string(41, '4') + "uF", "túl sok számjegy"},
     };
     for (const LocaleErrorCase &c : cases) {
         SCOPED_TRACE(c.why);
@@ -318,14 +356,42 @@ TEST(QuotedText, SafeForATerminal)
         {"\u202A\u202E\u2066\u2069\uFEFF", "„\\u202A\\u202E\\u2066\\u2069\\uFEFF”"},
         {"\u200E\u200F\u061C", "„\\u200E\\u200F\\u061C”"}, // the bidirectional marks
         {"\u2028\u2029", "„\\u2028\\u2029”"},              // line and paragraph separators
-        {"\u200D\u2027\u061B", "„\u200D\u2027\u061B”"},    // their neighbours print
-        {"\u00A0É\u00A1\u202F", "„\u00A0É\u00A1\u202F”"},  // printable, kept
+        {"\u2027\u061B\u00AC", "„\u2027\u061B\u00AC”"},    // their neighbours print
+        // what shows nothing: the format characters and the default-ignorable ones
+        {"A\u200B475\u00AD", "„A\\u200B475\\u00AD”"},
+        {"\u200C\u200D\u2060\u2064\u206F\u034F\u180E", "„\\u200C\\u200D\\u2060\\u2064\\u206F\\u034F\\u180E”"},
+        {"\uFE0F\u3164\uFFA0\uFFF9\u0600\u06DD", "„\\uFE0F\\u3164\\uFFA0\\uFFF9\\u0600\\u06DD”"},
+        {"\U000E0041\U000E0001\U0001D173\U000110BD", "„\\U000E0041\\U000E0001\\U0001D173\\U000110BD”"},
+        {"\u00AC\u200A\u2010\uFE10\U000E1000", "„\u00AC\u200A\u2010\uFE10\U000E1000”"}, // next to them, print
+        {"\u00A0É\u00A1\u202F", "„\u00A0É\u00A1\u202F”"},                               // printable, kept
         {std::string(quotedLimit, 'x'), "„" + std::string(quotedLimit, 'x') + "”"},
         {std::string(quotedLimit + 1, 'x'), "„" + std::string(quotedLimit, 'x') + "…”"},
         {std::string(quotedLimit - 1, 'x') + "ÉÉ", "„" + std::string(quotedLimit - 1, 'x') + "É…”"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(quotedText(c.text), c.shown);
+}
+
+// A reason names the invisible character it found, so that a text that
+// looks right shows why it is not.
+TEST(QuotedText, InvisibleCharacterNamed)
+{
+    const struct {
+        std::string text;
+        const char *named; // "" for none
+    } cases[] = {
+        {"A\u200B475", "U+200B, nulla szélességű szóköz"},
+        {"47\u00ADuF", "U+00AD, feltételes elválasztójel"},
+        {"A475\u2060", "U+2060, szókapcsoló"},
+        {"\uFEFFA475", "U+FEFF, bájtsorrendjel (nulla szélességű nem törő szóköz)"},
+        {"A\uFE0F", "U+FE0F, változatválasztó"},
+        {"A\U000E0041", "U+E0041, címkekarakter"},
+        {"A\u2064", "U+2064"},
+        {"\xff\u200D", "U+200D, nulla szélességű összekötő"}, // after a byte that is no character
+        {"A475\u00A0\u2010", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(invisibleCharacterIn(c.text).value_or(""), c.named) << c.text;
 }
 
 } // namespace

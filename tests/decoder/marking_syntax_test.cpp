@@ -92,6 +92,48 @@ TEST(MarkingProblem, NamesTheFaultAndWhereItIs)
         {"A4\xc0\xb5"
          "5",
          "nem érvényes UTF-8 szöveg"},
+        // what the eye does not see, named before the characters are counted
+        {"A\u200B475", "a jelölésben láthatatlan karakter van (U+200B, nulla szélességű szóköz); törölje"},
+        {"A47\u00AD", "a jelölésben láthatatlan karakter van (U+00AD, feltételes elválasztójel); törölje"},
+        {"A4\u0301"
+         "75",
+         "a 2. karakter („4\u0301”) ékezetes: kombinált ékezet (U+0301) áll rajta; a jelölésben nincs ékezet"},
+        {"A\u0301\u0308"
+         "475",
+         "az 1. karakter („A\u0301\u0308”) ékezetes: kombinált ékezet (U+0301) áll rajta; a jelölésben nincs ékezet"},
+        {"\u0301"
+         "475",
+         "az 1. karakter („\u0301”) ékezetes: kombinált ékezet (U+0301) áll rajta; a jelölésben nincs ékezet"},
+        {"A4\uFFFD"
+         "5",
+         "a jelölésben csereszimbólum (U+FFFD) áll: a szöveg egy része nem volt olvasható"},
+        // a letter that only looks like one of the table's
+        {"\u0410"
+         "475",
+         "az 1. karakter („\u0410”, U+0410) cirill betű, nem a latin A; a feszültségbetűk latin betűk: e G J A C D E V "
+         "H"},
+        {"\u0435"
+         "475",
+         "az 1. karakter („\u0435”, U+0435) cirill betű, nem a latin e; a feszültségbetűk latin betűk: e G J A C D E V "
+         "H"},
+        {"\u0397"
+         "475",
+         "az 1. karakter („\u0397”, U+0397) görög betű, nem a latin H; a feszültségbetűk latin betűk: e G J A C D E V "
+         "H"},
+        {"\uFF21"
+         "475",
+         "az 1. karakter („\uFF21”, U+FF21) teljes szélességű betű, nem a latin A; a feszültségbetűk latin betűk: e G "
+         "J A C D E V H"},
+        {"\u0412"
+         "475",
+         "az 1. karakter („\u0412”) nem feszültségbetű; ezek lehetnek: e G J A C D E V H"}, // В: B is no row
+        // digits of another width or script
+        {"A4\uFF15"
+         "5",
+         "a 3. karakter („\uFF15”, U+FF15) teljes szélességű számjegy; írja 0–9 számjeggyel: 5"},
+        {"A\u0664"
+         "75",
+         "a 2. karakter („\u0664”, U+0664) más írás számjegye; írja 0–9 számjeggyel: 4"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(markingProblem(c.text).value_or("none"), c.problem) << c.text;

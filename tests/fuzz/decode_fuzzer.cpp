@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "blanks.h"
+#include "marking_syntax.h"
 #include "marking_tables.h"
 #include "pelvora_decode.h"
+#include "quoted_text.h"
 
 namespace {
 
@@ -104,6 +106,22 @@ void require(bool condition, const char *what)
     }
 }
 
+// Whether `text` shows everything it holds: valid UTF-8 with no control
+// character and no invisible one, as messages echo input.
+bool showsAll(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceLengthAt(text, i);
+        if (length == 0)
+            return false;
+        const char32_t c = utf8CodePointAt(text, i, length);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || isInvisible(c))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 struct Captured {
     char *data = nullptr;
     std::size_t size = 0;
@@ -156,6 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                   : requestCount(stdinText);
     require(status == 0 || status == 1, "exit status is 0 or 1");
     require((status == 0) == errLines.empty(), "status 1 exactly when something was refused");
+    for (const std::string_view line : errLines)
+        require(showsAll(line), "no control or invisible character reaches a message raw");
     for (const std::string_view line : errLines)
         require(line.rfind("pelvora-decode: „", 0) == 0 ||
                     (line.rfind("pelvora-decode: ", 0) == 0 && line.find(". sor: „") != std::string_view::npos),

@@ -66,6 +66,11 @@ bool runCase(const std::wstring &program, const Case &c)
     }
     DWORD status = 0;
     GetExitCodeProcess(process.hProcess, &status);
+    // interrupted, it ends as Windows' own handler ends a program
+    if (c.signal != static_cast<DWORD>(-1) && status != static_cast<DWORD>(STATUS_CONTROL_C_EXIT)) {
+        std::fprintf(report, "FAIL %s: status %lu, not STATUS_CONTROL_C_EXIT\n", c.name, status);
+        ok = false;
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     const UINT output = GetConsoleOutputCP(), input = GetConsoleCP();
