@@ -55,10 +55,11 @@ with tempfile.TemporaryDirectory() as work:
         f.write("A475\n")
     results = medians({"cat": (["cat"], markings), "awk": ([awk, '{print $1 "\tx"}'], markings),
                        "decode": ([decoder], markings)}, 5)
-    # every tenth line bad, in the ways markings go wrong: the case, a digit
-    # the position does not take, a character too many, no marking at all
+    # every tenth line bad, in the ways markings go wrong: a letter of no
+    # voltage, a digit the position does not take, a character too many, no
+    # marking at all
     bad_batch, good_lines = os.path.join(work, "bad_batch"), os.path.join(work, "good_lines")
-    wrong = ["a475", "A075", "A4755", "ZZZZ"]
+    wrong = ["b475", "A075", "A4755", "ZZZZ"]
     with open(markings) as source, open(bad_batch, "w") as bad, open(good_lines, "w") as good:
         for number, line in enumerate(source):
             if number % 10 == 9:
