@@ -381,8 +381,11 @@ void MainWindow::showContextMenu(QWidget *control)
                 respond(model.copy(readable->readableSelection().toStdString()));
         });
         connect(items.value(static_cast<int>(makeUp::ContextItem::selectAll)), &QAction::triggered, this, [this] {
-            if (auto *readable = dynamic_cast<ReadableText *>(contextTarget.data()))
+            auto *readable = dynamic_cast<ReadableText *>(contextTarget.data());
+            if (readable && contextTarget->hasFocus()) {
                 readable->selectAll();
+                respond(model.selectedAll());
+            }
         });
     }
     contextTarget = control;

@@ -482,6 +482,7 @@ void WindowKeysTest::menuKeysOfGnomeAndWindows()
     context->actions().value(1)->trigger();
     context->hide();
     QCOMPARE(line->selectedText(), QStringLiteral("Érték: 4,70 uF  10V"));
+    QCOMPARE(spokenName(line), QStringLiteral("Az összes kijelölve."));
     press(*window, Qt::Key_Menu);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QApplication::clipboard()->setText(QStringLiteral("unchanged"));
