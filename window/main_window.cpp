@@ -283,7 +283,10 @@ void MainWindow::createMenus()
     const std::array<MenuId, 4> ids = makeUp::characterMenus();
     for (std::size_t i = 0; i < ids.size(); ++i)
         characterMenus[i] = addMenu(ids[i]);
-    finishMenuBar(menuBar(), [this](char32_t key) { return respond(model.menuAccessKey(key)); });
+    // the bar takes its keys as shortcuts, which a screen reader never hears:
+    // to it the last key is still the one before, and a focus event after a
+    // Ctrl+V would bring its paste notice again, so a refusal is said in place
+    finishMenuBar(menuBar(), [this](char32_t key) { return respond(model.menuAccessKey(key), true); });
     // after the menus have taken the bar's face
     menuBar()->setFont(unshaped(menuBar()->font()));
 }
@@ -306,10 +309,13 @@ void MainWindow::updateActions()
     }
 }
 
-void MainWindow::showTexts()
+void MainWindow::showTexts(std::optional<Control> focusTo)
 {
-    for (const Control control : {Control::codeBox, Control::valueLine})
-        static_cast<ReadableLabel *>(widget(control))->showText(fromUtf8(model.text(control)));
+    const std::optional<Control> focusFrom = controlOf(QApplication::focusWidget());
+    for (const Control control : {Control::codeBox, Control::valueLine}) {
+        const bool saidByName = focusTo && (control == focusTo || control == focusFrom);
+        static_cast<ReadableLabel *>(widget(control))->showText(fromUtf8(model.text(control)), saidByName);
+    }
     showSpokenNames();
 }
 
@@ -321,7 +327,7 @@ void MainWindow::showSpokenNames()
     }
 }
 
-bool MainWindow::respond(const Response &response, bool pasted)
+bool MainWindow::respond(const Response &response, bool inPlace)
 {
     showSpokenNames(); // an announcement is forgotten at the next event
     if (!response.handled)
@@ -332,17 +338,17 @@ bool MainWindow::respond(const Response &response, bool pasted)
     QWidget *focused = at ? widget(*at) : nullptr;
     // a refusal is said where the focus is; a change where it goes
     if (focused && !response.announcement.empty()) {
-        if (pasted)
+        if (inPlace)
             speakAgainInPlace(focused);
         else
             speakAgain(focused);
     }
     if (response.changed) {
         updateActions();
-        showTexts();
+        showTexts(response.focus);
     }
     if (response.focus)
-        focusLater(widget(*response.focus));
+        focusLater(widget(*response.focus), inPlace);
     if (response.clipboardText)
         QApplication::clipboard()->setText(fromUtf8(*response.clipboardText));
     if (response.openMenu) {
@@ -432,11 +438,12 @@ std::optional<Control> MainWindow::controlOf(const QWidget *focused) const
 
 // After the menu has closed and given the focus back: a screen reader speaks
 // a control when it takes the focus, not when its name changes.
-void MainWindow::focusLater(QWidget *changed)
+void MainWindow::focusLater(QWidget *changed, bool inPlace)
 {
     if (!pendingFocus)
         QMetaObject::invokeMethod(this, &MainWindow::focusChanged, Qt::QueuedConnection);
     pendingFocus = changed;
+    pendingInPlace = inPlace;
 }
 
 void MainWindow::focusChanged()
@@ -446,8 +453,13 @@ void MainWindow::focusChanged()
     if (!changed)
         return;
     if (changed->hasFocus()) {
-        // typed, not picked from a menu: the focus is where it was
-        speakAgain(changed);
+        // typed, not picked from a menu: the focus is where it was; after a
+        // paste a focus event would bring Orca's own paste notice as well,
+        // five words more than the name that says what was pasted
+        if (pendingInPlace)
+            speakAgainInPlace(changed);
+        else
+            speakAgain(changed);
         return;
     }
     changed->setFocus(Qt::OtherFocusReason);

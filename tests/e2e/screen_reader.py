@@ -235,6 +235,8 @@ def run(session, orca):
     step(("Left",), "1. karakter menü, kis e, 2,5 volt")
     step(("Escape",), "Kód üres")
     step(("F10",), "Menü, Törlés")
+    step(("Right",), "1. karakter menü, kis e, 2,5 volt")
+    step(("Left",), "Menü, Törlés")
     step(("Escape",), "Kód üres")
     step(("a",), "Kód A, 10 volt, következik a 2. karakter.")
     step(("4",), "Kód A 4, 10 volt, következik a 3. karakter.")
@@ -260,7 +262,10 @@ def run(session, orca):
         orca.expect("shift+End", "kijelölve")
     step(("shift", "Tab"), "Kód A 4 7 5, 10 volt, kész.")
     step(("ctrl", "c"), "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.")
-    step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
+    # the code taken back is not read out first
+    said = step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
+    if any("A475" in u for u in said):
+        raise e2e.Failure(f"Backspace read the old code: {said!r}")
     step(("Escape",), "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.")
     step(("BackSpace",), "Nincs mit törölni, az 1. karakter, Alt 1.")
     step(("ctrl", "c"), "Nincs mit másolni, az 1. karakter, Alt 1.")
@@ -275,7 +280,7 @@ def run(session, orca):
     for line in lines[1:]:
         step(("Down",), line)
     said = " ".join(orca.spoken())
-    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "pikofarad, 1 nanofarad"):
+    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "osztva 10 000-rel mikrofarad, 1 nanofarad"):
         if part not in said:
             raise e2e.Failure(f"the chart's line {part!r} was not said")
     step(("Up",), lines[-2])
@@ -296,6 +301,22 @@ def run(session, orca):
         said = step(("ctrl", "v"), "Érték 220,00 mikrofarad, 16 volt, kész.", budget=BUDGET + 5)
         if sum(u.strip() == "C223" for u in said) > 1:
             raise e2e.Failure(f"the paste was said more than once: {said!r}")
+        # a key refused right after a paste is said alone, not as Orca's paste
+        said = step(("alt", "1"), "Ez a menü tiltva, a kód kész, újrakezdés iszkép.")
+        if any("beillesztve" in u for u in said):
+            raise e2e.Failure(f"Alt+1 after a paste was said as pasted: {said!r}")
+        step(("BackSpace",), "Kód C 2 2, 16 volt, következik a 4. karakter.")
+        # a paste, of a start or over a finished code, is said once: the
+        # control's name, not the text it took as well; where the focus moves,
+        # Orca puts its notice before it (5 words)
+        for pasted, wanted, budget in ((" a4 ", "Kód A 4, 10 volt, következik a 3. karakter.", BUDGET),
+                                       ("A475", "Érték 4,70 mikrofarad, 10 volt, kész.", BUDGET + 5),
+                                       ("C223", "Érték 220,00 mikrofarad, 16 volt, kész.", BUDGET + 5)):
+            set_clipboard(pasted)
+            said = step(("ctrl", "v"), wanted, budget=budget)
+            if sum(wanted in u for u in said) != 1 or any(u.strip() in ("A4", "A475", "C223") or "Érték:" in u
+                                                           for u in said):
+                raise e2e.Failure(f"the paste of {pasted!r} was said more than once: {said!r}")
         step(("BackSpace",), "Kód C 2 2, 16 volt, következik a 4. karakter.")
         # a paste that is no marking is refused, and only the refusal is heard:
         # nothing was pasted, whatever Orca would put before it; twice, since
