@@ -380,6 +380,20 @@ void MainWindow::showContextMenu(QWidget *control)
             item->setObjectName(fromUtf8(entry.objectName));
             setSpokenItemName(item, fromUtf8(entry.spokenName));
         }
+        // closed without a choice, the focus is where it was and Qt tells
+        // nothing of it: a screen reader says the window's activation alone
+        connect(contextMenu, &QMenu::triggered, this, [this] { contextChosen = true; });
+        connect(contextMenu, &QMenu::aboutToHide, this, [this] {
+            contextChosen = false;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!contextChosen && contextTarget && contextTarget->hasFocus() &&
+                        !QApplication::activePopupWidget())
+                        speakAgain(contextTarget);
+                },
+                Qt::QueuedConnection);
+        });
         const QList<QAction *> items = contextMenu->actions();
         connect(items.value(static_cast<int>(makeUp::ContextItem::copy)), &QAction::triggered, this, [this] {
             const auto *readable = dynamic_cast<const ReadableText *>(contextTarget.data());
@@ -396,7 +410,15 @@ void MainWindow::showContextMenu(QWidget *control)
     }
     contextTarget = control;
     contextMenu->popup(control->mapToGlobal(QPoint(0, control->height())));
-    contextMenu->setActiveAction(contextMenu->actions().value(0));
+    // its first item once the window's activation the popup brings is told:
+    // told after the item, it had the window's title said after the menu
+    QMetaObject::invokeMethod(
+        contextMenu,
+        [menu = contextMenu] {
+            if (menu->isVisible() && !menu->activeAction())
+                menu->setActiveAction(menu->actions().value(0));
+        },
+        Qt::QueuedConnection);
 }
 
 // As its access key opens it: shown, its first item chosen, so that a

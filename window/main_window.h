@@ -82,4 +82,5 @@ private:
     bool pendingInPlace = false; // said again without a focus event, if it stays
     QMenu *contextMenu = nullptr;
     QPointer<QWidget> contextTarget; // the control the context menu is for
+    bool contextChosen = false;      // an item of the context menu was chosen as it closed
 };

@@ -222,6 +222,8 @@ def run(session, orca):
         time.sleep(0.3)  # what Orca says after it, in the same step
         said += orca.since(before + len(said))
         counts.append(("+".join(keys), words(said), said, budget))
+        if os.environ.get("PELVORA_SHOW_SPEECH"):
+            print(f"{'+'.join(keys)}\t{words(said)}\t{' | '.join(said)}", flush=True)
         if budget is not None and words(said) > budget:
             raise e2e.Failure(f"{'+'.join(keys)}: {words(said)} words, more than {budget}: {said!r}")
         return said
@@ -262,6 +264,12 @@ def run(session, orca):
         orca.expect("shift+End", "kijelölve")
     step(("shift", "Tab"), "Kód A 4 7 5, 10 volt, kész.")
     step(("ctrl", "c"), "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.")
+    # the context menu: said as it opens, without the window's title, and
+    # the focus said again as it closes
+    said = step(("shift", "F10"), "Helyi menü, Másolás.")
+    if any("Pelvora" in u for u in said):
+        raise e2e.Failure(f"the context menu was said with the window's title: {said!r}")
+    step(("Escape",), "Kód A 4 7 5, 10 volt, kész.")
     # the code taken back is not read out first
     said = step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
     if any("A475" in u for u in said):
@@ -287,6 +295,10 @@ def run(session, orca):
     # a selection in the chart is what Ctrl+C copies, and it is said
     step(("shift", "Down"), "", budget=None)
     step(("ctrl", "c"), "Kimásolva a kijelölés.")
+    # select all from the context menu is confirmed
+    step(("Menu",), "Helyi menü, Másolás.")
+    step(("Down",), "Az összes kijelölése")
+    step(("Return",), "Az összes kijelölve.")
     step(("Tab",), "Kód kis e, 2,5 volt")
     # Törlés from its menu: the focus comes back from the menu to the code box
     step(("alt", "m"), "Menü, Törlés")
@@ -326,9 +338,6 @@ def run(session, orca):
             said = step(("ctrl", "v"), "A vágólapon nincs jelölés, a 4. karakter, Alt 4.")
             if any("beillesztve" in u for u in said):
                 raise e2e.Failure(f"a refused paste was said as pasted: {said!r}")
-    if os.environ.get("PELVORA_SHOW_SPEECH"):
-        for keys, count, said, _ in counts:
-            print(f"{keys}\t{count}\t{' | '.join(said)}")
     longest = max(count for _, count, _, budget in counts if budget)
     print(f"orca: every step said, in {longest} words at most (key echo included); the value line by character, "
           f"the chart line by line, refused keys, Backspace, Escape and Törlés")

@@ -472,7 +472,7 @@ void WindowKeysTest::menuKeysOfGnomeAndWindows()
         auto *context = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(context);
         QCOMPARE(context->actions().size(), 2);
-        QCOMPARE(context->activeAction(), context->actions().value(0));
+        QTRY_COMPARE(context->activeAction(), context->actions().value(0));
         context->hide();
     }
     // select all, then copy: the value line's whole text
