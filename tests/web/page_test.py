@@ -404,7 +404,7 @@ async def accessibility(page):
     if chart:
         texts(chart)
     check(chart is not None and value(chart, 'description') == 'Soronként olvasható, fel és le nyíllal.'
-          and len(lines) == 19 and lines[0] == 'Pelvora kód' and lines[-1].startswith('D 1 0 8, 10-szer'),
+          and len(lines) == 19 and lines[0] == 'Pelvora kód' and lines[-1].startswith('D 1 0 8, 10 osztva 10 000-rel'),
           f'the chart has its lines as text, one by one: {len(lines)} lines, {lines[:1]} … {lines[-1:]}')
     live = [props(n) for n in nodes if value(n, 'role') == 'status']
     check(len(live) == 1 and live[0].get('live') == 'assertive', f'one live region for what is said: {live}')
