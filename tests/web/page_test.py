@@ -380,6 +380,10 @@ async def accessibility(page):
     titles = [name for role, name in roles if role == 'menuitem']
     check(titles[:5] == ['MENÜ', '1.karakter', '2.karakter', '3.karakter', '4.karakter'],
           f'the bar\'s five menus are menu items with their captions: {titles[:5]}')
+    # an item is named as the windows say it, not by its caption's signs
+    named = await page.evaluate('''[...document.querySelectorAll('[data-object-name="k1ke"], [data-object-name="k1G"]')]
+        .map((item) => item.getAttribute('aria-label'))''')
+    check(named == ['kis e, 2,5 volt', 'G, 4 volt'], f'the items have the windows\' spoken names: {named}')
     keyed = [props(n).get('keyshortcuts') for n in nodes if value(n, 'role') == 'menuitem'][:5]
     check(keyed == ['Alt+M', 'Alt+1', 'Alt+2', 'Alt+3', 'Alt+4'], f'with their access keys: {keyed}')
     disabled = [value(n, 'name') for n in nodes if value(n, 'role') == 'menuitem' and props(n).get('disabled')]
