@@ -359,13 +359,12 @@
     return { shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
   }
 
-  // The model's answer to a key: a menu it opens takes the keyboard on the
-  // bar, its title focused (F10); a context menu is the browser's own, with
+  // The model's answer to a key: a menu it opens opens on its first item
+  // (F10), as in the windows; a context menu is the browser's own, with
   // copy and select all; a chart line it moved to is shown.
   function keyAnswered(response) {
     if (response.openMenu !== null) {
-      focusBeforeMenu = document.activeElement;
-      menus[response.openMenu].title.focus();
+      openAt(response.openMenu, 'first');
       return true;
     }
     if (response.contextMenu) return false;

@@ -177,7 +177,8 @@ async def keyboard(browser, url):
           f'Alt+M, K (Kilépés) leaves a fresh window, as a tab cannot close: {s}')
 
     await press(page, 'F10')
-    await press(page, 'ArrowDown')
+    s = await shown(page)
+    check(s['open'] == ['menu-MEN1'] and s['focus'] == 'rls2', f'F10 opens the first menu on its first item: {s}')
     await press(page, 'ArrowDown')
     s = await shown(page)
     check(s['open'] == ['menu-MEN1'] and s['focus'] == 'Kilps1', f'F10 and the arrows walk MENÜ past the separator: {s}')
@@ -191,7 +192,7 @@ async def keyboard(browser, url):
         await press(page, key)
         s = await shown(page)
         walked.append((s['open'], s['focus']))
-    check(walked == [([], 'MEN1'), ([], 'ka1'), (['menu-ka1'], 'k1ke'), (['menu-MEN1'], 'rls2'),
+    check(walked == [(['menu-MEN1'], 'rls2'), (['menu-ka1'], 'k1ke'), (['menu-ka1'], 'k1G'), (['menu-MEN1'], 'rls2'),
                      (['menu-ka1'], 'k1ke'), (['menu-MEN1'], 'rls2')],
           f'the arrows pass the disabled menus, round the bar: {walked}')
     await press(page, 'Escape')
