@@ -737,6 +737,9 @@ TEST(WindowModelState, FixedNamesAndTexts)
 {
     const WindowModel model;
     EXPECT_EQ(model.accessibleName(Control::badge), "Kondenzátor");
+    // the badge never says the code too: the code box says it, once
+    for (const std::string_view code : stageCodes)
+        EXPECT_EQ(modelAt(code).accessibleName(Control::badge), "Kondenzátor") << code;
     EXPECT_EQ(model.accessibleName(Control::chart), "Magyarázó táblázat");
     // no description repeated at every step
     EXPECT_EQ(model.accessibleDescription(Control::codeBox), "");
