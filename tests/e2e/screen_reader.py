@@ -329,7 +329,11 @@ def run(session, orca):
             if sum(wanted in u for u in said) != 1 or any(u.strip() in ("A4", "A475", "C223") or "Érték:" in u
                                                            for u in said):
                 raise e2e.Failure(f"the paste of {pasted!r} was said more than once: {said!r}")
-        step(("BackSpace",), "Kód C 2 2, 16 volt, következik a 4. karakter.")
+        # a millifarad value's copy is said without the microfarads the line adds
+        set_clipboard("A102")
+        step(("ctrl", "v"), "Érték 1,00 millifarad, azaz 1000,00 mikrofarad, 10 volt, kész.")
+        step(("ctrl", "c"), "Kimásolva, A 1 0 2, 1,00 millifarad, 10 volt.")
+        step(("BackSpace",), "Kód A 1 0, 10 volt, következik a 4. karakter.")
         # a paste that is no marking is refused, and only the refusal is heard:
         # nothing was pasted, whatever Orca would put before it; twice, since
         # Orca drops a name it has just heard
