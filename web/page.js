@@ -143,14 +143,20 @@
     }
   }
 
-  // Said once: the region is emptied first, so that the same words said
-  // again are news to a screen reader, and emptied at the next event.
+  // Said once: the region is emptied first, and emptied at the next event.
+  // Orca drops an insertion equal to the last one it heard in any live
+  // region, so the same words said again in a row leave off their full
+  // stop, which is only a pause: a repeated refusal is heard again.
   let announceTimer = 0;
+  let lastSaid = '';
   function say(text) {
     const region = $('announcer');
     region.textContent = '';
     clearTimeout(announceTimer);
-    if (text) announceTimer = setTimeout(() => (region.textContent = text), 50);
+    if (!text) return;
+    const said = text === lastSaid && text.endsWith('.') ? text.slice(0, -1) : text;
+    lastSaid = said;
+    announceTimer = setTimeout(() => (region.textContent = said), 50);
   }
 
   let audio = null;

@@ -135,6 +135,12 @@ async def keyboard(browser, url):
     s = await settled(page)
     # what a refusal says is the scenario table's (tests/scenarios/window.scenarios)
     check(s['said'] != '' and s['code'] == '', f'a key not offered is refused and said: {s["said"]!r}')
+    # said again, the region's words differ from the last (Orca drops an equal
+    # insertion) but only by the full stop, a pause
+    first = s['said']
+    await press(page, 'x')
+    again = (await settled(page))['said']
+    check(again != first and again.rstrip('.') == first.rstrip('.'), f'a refusal said again is news: {again!r}')
     await press(page, '2', ALT)
     s = await settled(page)
     check(s['said'] != '' and not s['open'], f'Alt+2 at start opens nothing and says why: {s["said"]!r}')
