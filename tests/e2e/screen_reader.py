@@ -6,9 +6,11 @@ Usage: screen_reader.py PROGRAM LOCPATH
 Starts Xvfb, a session bus, the accessibility bus and Orca (with its own
 preferences, speech through speech-dispatcher to ALSA's null device, every
 utterance in its debug log), then the program; enters a marking with the
-keyboard, reads the value line by character and the chart by line, takes a
-character back, clears, has keys refused, and checks after each step what
-Orca spoke and how many words it took. Needs no sound device; the speech daemons Orca starts are
+keyboard, walks the menus from F10, reads the value line by character and the
+chart by line (its worked examples among them), opens the context menu,
+takes a character back, clears, pastes, copies, has keys refused, and checks
+after each step what Orca spoke, that nothing was said twice or old, and how
+many words it took. Needs no sound device; the speech daemons Orca starts are
 stopped with the run. Fails when Orca is not installed.
 PELVORA_SHOW_SPEECH=1 prints each step's words and their count; PELVORA_KEEP_ORCA_LOG=FILE
 keeps Orca's log of a failed run.
