@@ -32,17 +32,18 @@ std::vector<std::string> chartLines()
     for (const TVoltageCode &row : VoltageCodes)
         lines.push_back(spokenCharacter(static_cast<unsigned char>(row.letter)) + ", " +
                         spokenVoltage(row.voltageText));
-    // an example as its rule goes: the two digits times ten to the third's
-    // power in picofarads, then the value in its unit; the voltage its letter
-    // has is a line above, and a dozen words are all a step may say
-    const std::string_view picofarads = referenceChart.units.back().unitName;
+    // an example as its rule goes: the two digits with the factor of the
+    // fourth, in microfarads, then the value in its unit; the voltage its
+    // letter has is a line above, and a dozen words are all a step may say
+    const std::string_view microfarads = referenceChart.units[2].unitName;
     for (const ChartExample &example : referenceChart.examples) {
         const TVoltageCode *row = findVoltageCode(example.code[0]);
         assert(row);
-        const TCodeEntry entry = enteredCode(*row, example.code[1] - '0', example.code[2] - '0', example.code[3] - '0');
-        std::string line = spelledCode(example.code) + ", " +
-                           timesSaid((example.code[1] - '0') * 10 + (example.code[2] - '0')) + " 10 " +
-                           withArticle(std::string(example.power) + '.') + " hatványon " + std::string(picofarads);
+        const int mantissa = (example.code[1] - '0') * 10 + (example.code[2] - '0');
+        const int exponent = example.code[3] - '0';
+        const TCodeEntry entry = enteredCode(*row, example.code[1] - '0', example.code[2] - '0', exponent);
+        std::string line =
+            spelledCode(example.code) + ", " + factorSaid(mantissa, exponent) + ' ' + std::string(microfarads);
         if (const std::optional<ShownValue> shown = shownValue(entry.Capacitance))
             line += ", " + shortNumber(shown->scaled, ",") + ' ' + std::string(unitName(shown->unit));
         lines.push_back(line);

@@ -1,6 +1,9 @@
 #include "spoken_words.h"
 
+#include <cassert>
+
 #include "blanks.h"
+#include "marking_tables.h"
 
 std::string withArticle(std::string_view ordinal)
 {
@@ -81,4 +84,24 @@ std::string timesSaid(int number)
     static const char *const tens[] = {"", "szer", "szor", "szor", "szer", "szer", "szor", "szer", "szor", "szer"};
     const int last = number % 10;
     return std::to_string(number) + '-' + (last ? ones[last] : tens[(number / 10) % 10]);
+}
+
+std::string factorSaid(int mantissa, int exponentDigit)
+{
+    assert(mantissa >= 10 && mantissa <= 99 && ExponentDigits.accepts(exponentDigit));
+    const int power = ExponentFactors[static_cast<std::size_t>(exponentDigit)];
+    if (power == 0)
+        return std::to_string(mantissa);
+    // 10, 100, 1000, 10 000, 100 000: a one and zeros, a blank before the
+    // last three from five digits on, as Hungarian groups them
+    const int zeros = power < 0 ? -power : power;
+    std::string factor = "1" + std::string(static_cast<std::size_t>(zeros), '0');
+    if (factor.size() >= 5)
+        factor.insert(factor.size() - 3, 1, ' ');
+    if (power > 0)
+        return timesSaid(mantissa) + ' ' + factor;
+    // "with" takes the suffix of the factor's last word: tízzel, százzal,
+    // ezerrel (tízezerrel, százezerrel)
+    static const char *const with[] = {"", "zel", "zal", "rel", "rel", "rel"};
+    return std::to_string(mantissa) + " osztva " + factor + '-' + with[zeros];
 }

@@ -25,3 +25,9 @@ std::string_view unitName(ValueUnit unit);
 // A two-digit number times: "47-szer", "20-szor", "15-ször", the suffix as
 // the number is read (negyvenhét, húsz, tizenöt).
 std::string timesSaid(int number);
+
+// Row d of ExponentFactors applied to mantissa m, as it is said, in
+// microfarads: "47 osztva 10-zel", "22-szer 10", "47" for d = 4; the factor
+// grouped by thousands from 10 000 ("10 osztva 10 000-rel").
+// Preconditions: m in 10..99, ExponentDigits.accepts(d).
+std::string factorSaid(int mantissa, int exponentDigit);

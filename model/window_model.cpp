@@ -123,10 +123,11 @@ Response WindowModel::chooseDigit(MenuId id, int digit)
         return changedTo(Control::codeBox);
     valueLine = BuildValueLine(codeEntry.Capacitance, codeEntry.VoltageText, separator);
     // said as the line shows it, the millifarads with their microfarads
+    spokenMicrofarads.clear();
     if (const std::optional<ShownValue> shown = shownValue(codeEntry.Capacitance)) {
         spokenValue = FormatFixed2(shown->scaled, separator) + ' ' + std::string(unitName(shown->unit));
         if (shown->unit == ValueUnit::millifarad)
-            spokenValue += ", azaz " + FormatFixed2(shown->microfarads, separator) + " mikrofarad";
+            spokenMicrofarads = ", azaz " + FormatFixed2(shown->microfarads, separator) + " mikrofarad";
     }
     return changedTo(Control::valueLine);
 }
@@ -212,6 +213,7 @@ Response WindowModel::escape()
     codeEntry.Clear();
     valueLine.clear();
     spokenValue.clear();
+    spokenMicrofarads.clear();
     return changedTo(Control::codeBox);
 }
 
@@ -235,6 +237,14 @@ Response WindowModel::copy(std::string_view selection)
     if (codeEntry.Stage != TDecodeStage::dsDone)
         return refusedWith("Nincs mit másolni");
     return copied(codeEntry.CodeText + '\t' + valueLine, false);
+}
+
+Response WindowModel::selectedAll()
+{
+    announcedIn.reset();
+    Response response;
+    response.announcement = "Az összes kijelölve.";
+    return saidWhereTheFocusIs(std::move(response));
 }
 
 Response WindowModel::menuAccessKey(char32_t key)

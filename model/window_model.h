@@ -136,6 +136,9 @@ public:
     // gives the line the command-line decoder prints for it; before that it
     // is refused. A copy is said.
     Response copy(std::string_view selection = {});
+    // "Az összes kijelölése" done in the focused control: said, as a
+    // toolkit says nothing of a selection made without the caret.
+    Response selectedAll();
     // A menu's access key on the bar (with Alt, or while the bar has the
     // keyboard), any case: an enabled menu's opens it (openMenu); a disabled
     // menu's is refused, and the focused control says which menu comes
@@ -172,7 +175,8 @@ private:
     TCodeEntry codeEntry;
     std::string separator;
     std::string valueLine;
-    std::string spokenValue; // the value line's number and unit in words
+    std::string spokenValue;       // the value line's number and unit in words
+    std::string spokenMicrofarads; // ", azaz 1000,00 mikrofarad" after millifarads
     std::size_t chartAt = 0;
     std::optional<Control> focused;
     std::optional<Control> announcedIn; // where `announcement` is said, once

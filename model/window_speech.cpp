@@ -20,7 +20,7 @@ std::string WindowModel::accessibleName(Control control) const
     if (control == Control::valueLine) {
         if (valueLine.empty())
             return "Érték még nincs.";
-        return "Érték " + spokenValue + ", " + spokenVoltage(codeEntry.VoltageText) + ", kész.";
+        return "Érték " + spokenValue + spokenMicrofarads + ", " + spokenVoltage(codeEntry.VoltageText) + ", kész.";
     }
     return std::string(makeUp::control(control).name); // a label's text is its name
 }
@@ -79,6 +79,8 @@ Response WindowModel::refusedWith(std::string said)
     return saidWhereTheFocusIs(std::move(response));
 }
 
+// The copy's words, the value as the line shows it but without the
+// microfarads a millifarad value has: with a chord's echo a dozen words.
 Response WindowModel::copied(std::string text, bool selection)
 {
     Response response;

@@ -108,7 +108,7 @@ void writeEntry(JsonWriter &json, const MenuEntry &entry)
         json.value(std::string_view(&entry.accessKey, 1));
     else
         json.null();
-    json.key("separator").value(entry.separator).endObject();
+    json.key("separator").value(entry.separator).key("spokenName").value(entry.spokenName).endObject();
 }
 
 void writeState(JsonWriter &json)

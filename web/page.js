@@ -233,14 +233,20 @@
     return { x: Math.round(element.offsetLeft / unit - geometry.x), y: Math.round(element.offsetTop / unit - geometry.y) };
   }
 
-  // Said once: the region is emptied first, so that the same words said
-  // again are news to a screen reader, and emptied at the next event.
+  // Said once: the region is emptied first, and emptied at the next event.
+  // Orca drops an insertion equal to the last one it heard in any live
+  // region, so the same words said again in a row leave off their full
+  // stop, which is only a pause: a repeated refusal is heard again.
   let announceTimer = 0;
+  let lastSaid = '';
   function say(text) {
     const region = $('announcer');
     region.textContent = '';
     clearTimeout(announceTimer);
-    if (text) announceTimer = setTimeout(() => (region.textContent = text), 50);
+    if (!text) return;
+    const said = text === lastSaid && text.endsWith('.') ? text.slice(0, -1) : text;
+    lastSaid = said;
+    announceTimer = setTimeout(() => (region.textContent = said), 50);
   }
 
   let audio = null;
@@ -465,13 +471,12 @@
     return { shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
   }
 
-  // The model's answer to a key: a menu it opens takes the keyboard on the
-  // bar, its title focused (F10); a context menu is the browser's own, with
+  // The model's answer to a key: a menu it opens opens on its first item
+  // (F10), as in the windows; a context menu is the browser's own, with
   // copy and select all; a chart line it moved to is shown.
   function keyAnswered(response) {
     if (response.openMenu !== null) {
-      focusBeforeMenu = document.activeElement;
-      menus[response.openMenu].title.focus();
+      openAt(response.openMenu, 'first');
       return true;
     }
     if (response.contextMenu) return false;

@@ -52,7 +52,7 @@ function menuBar() {
         return `<li${attributes({ role: 'separator', class: 'menu-separator', 'data-object-name': item.objectName })}></li>`;
       const button = attributes({
         type: 'button', class: 'menu-item', role: 'menuitem', tabindex: -1, 'data-object-name': item.objectName,
-        'aria-label': item.caption, 'aria-keyshortcuts': item.accessKey,
+        'aria-label': item.spokenName, 'aria-keyshortcuts': item.accessKey,
       });
       return `<li role="none"><button${button}>${caption(item.markedCaption || item.caption)}</button></li>`;
     });

@@ -398,10 +398,16 @@ bool MainWindow::onKey(const MSG &message)
         press = typedPress(utf8(*typed), held);
     }
     const Response response = model.keyPressed(press);
-    // F10 leaves the bar to Windows, which highlights its first menu, the
-    // model's; a context menu is the control's own, copy and select all
-    if (!response.handled || response.contextMenu || response.openMenu == makeUp::menus().front().id)
+    // a context menu is the control's own, copy and select all
+    if (!response.handled || response.contextMenu)
         return false;
+    if (response.openMenu) {
+        // F10 opens the model's menu as its key would: Windows alone would
+        // only highlight the bar's first title, and no menu opens until Down
+        const char opens = makeUp::menu(*response.openMenu).title.accessKey;
+        PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(static_cast<unsigned char>(opens)));
+        return true;
+    }
     respond(response);
     return true;
 }

@@ -284,7 +284,10 @@ void MainWindow::createMenus()
     const std::array<MenuId, 4> ids = makeUp::characterMenus();
     for (std::size_t i = 0; i < ids.size(); ++i)
         characterMenus[i] = addMenu(ids[i]);
-    finishMenuBar(menuBar(), [this](char32_t key) { return respond(model.menuAccessKey(key)); });
+    // the bar takes its keys as shortcuts, which a screen reader never hears:
+    // to it the last key is still the one before, and a focus event after a
+    // Ctrl+V would bring its paste notice again, so a refusal is said in place
+    finishMenuBar(menuBar(), [this](char32_t key) { return respond(model.menuAccessKey(key), true); });
     // after the menus have taken the bar's face
     menuBar()->setFont(unshaped(menuBar()->font()));
 }
@@ -307,10 +310,13 @@ void MainWindow::updateActions()
     }
 }
 
-void MainWindow::showTexts()
+void MainWindow::showTexts(std::optional<Control> focusTo)
 {
-    for (const Control control : {Control::codeBox, Control::valueLine})
-        static_cast<ReadableLabel *>(widget(control))->showText(fromUtf8(model.text(control)));
+    const std::optional<Control> focusFrom = controlOf(QApplication::focusWidget());
+    for (const Control control : {Control::codeBox, Control::valueLine}) {
+        const bool saidByName = focusTo && (control == focusTo || control == focusFrom);
+        static_cast<ReadableLabel *>(widget(control))->showText(fromUtf8(model.text(control)), saidByName);
+    }
     showSpokenNames();
 }
 
@@ -322,7 +328,7 @@ void MainWindow::showSpokenNames()
     }
 }
 
-bool MainWindow::respond(const Response &response, bool pasted)
+bool MainWindow::respond(const Response &response, bool inPlace)
 {
     showSpokenNames(); // an announcement is forgotten at the next event
     if (!response.handled)
@@ -333,17 +339,17 @@ bool MainWindow::respond(const Response &response, bool pasted)
     QWidget *focused = at ? widget(*at) : nullptr;
     // a refusal is said where the focus is; a change where it goes
     if (focused && !response.announcement.empty()) {
-        if (pasted)
+        if (inPlace)
             speakAgainInPlace(focused);
         else
             speakAgain(focused);
     }
     if (response.changed) {
         updateActions();
-        showTexts();
+        showTexts(response.focus);
     }
     if (response.focus)
-        focusLater(widget(*response.focus));
+        focusLater(widget(*response.focus), inPlace);
     if (response.clipboardText)
         QApplication::clipboard()->setText(fromUtf8(*response.clipboardText));
     if (response.openMenu) {
@@ -392,6 +398,20 @@ void MainWindow::showContextMenu(QWidget *control)
             item->setObjectName(fromUtf8(entry.objectName));
             setSpokenItemName(item, fromUtf8(entry.spokenName));
         }
+        // closed without a choice, the focus is where it was and Qt tells
+        // nothing of it: a screen reader says the window's activation alone
+        connect(contextMenu, &QMenu::triggered, this, [this] { contextChosen = true; });
+        connect(contextMenu, &QMenu::aboutToHide, this, [this] {
+            contextChosen = false;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!contextChosen && contextTarget && contextTarget->hasFocus() &&
+                        !QApplication::activePopupWidget())
+                        speakAgain(contextTarget);
+                },
+                Qt::QueuedConnection);
+        });
         const QList<QAction *> items = contextMenu->actions();
         connect(items.value(static_cast<int>(makeUp::ContextItem::copy)), &QAction::triggered, this, [this] {
             const auto *readable = dynamic_cast<const ReadableText *>(contextTarget.data());
@@ -399,13 +419,24 @@ void MainWindow::showContextMenu(QWidget *control)
                 respond(model.copy(readable->readableSelection().toStdString()));
         });
         connect(items.value(static_cast<int>(makeUp::ContextItem::selectAll)), &QAction::triggered, this, [this] {
-            if (auto *readable = dynamic_cast<ReadableText *>(contextTarget.data()))
+            auto *readable = dynamic_cast<ReadableText *>(contextTarget.data());
+            if (readable && contextTarget->hasFocus()) {
                 readable->selectAll();
+                respond(model.selectedAll());
+            }
         });
     }
     contextTarget = control;
     contextMenu->popup(control->mapToGlobal(QPoint(0, control->height())));
-    contextMenu->setActiveAction(contextMenu->actions().value(0));
+    // its first item once the window's activation the popup brings is told:
+    // told after the item, it had the window's title said after the menu
+    QMetaObject::invokeMethod(
+        contextMenu,
+        [menu = contextMenu] {
+            if (menu->isVisible() && !menu->activeAction())
+                menu->setActiveAction(menu->actions().value(0));
+        },
+        Qt::QueuedConnection);
 }
 
 // As its access key opens it: shown, its first item chosen, so that a
@@ -447,11 +478,12 @@ std::optional<Control> MainWindow::controlOf(const QWidget *focused) const
 
 // After the menu has closed and given the focus back: a screen reader speaks
 // a control when it takes the focus, not when its name changes.
-void MainWindow::focusLater(QWidget *changed)
+void MainWindow::focusLater(QWidget *changed, bool inPlace)
 {
     if (!pendingFocus)
         QMetaObject::invokeMethod(this, &MainWindow::focusChanged, Qt::QueuedConnection);
     pendingFocus = changed;
+    pendingInPlace = inPlace;
 }
 
 void MainWindow::focusChanged()
@@ -461,8 +493,13 @@ void MainWindow::focusChanged()
     if (!changed)
         return;
     if (changed->hasFocus()) {
-        // typed, not picked from a menu: the focus is where it was
-        speakAgain(changed);
+        // typed, not picked from a menu: the focus is where it was; after a
+        // paste a focus event would bring Orca's own paste notice as well,
+        // five words more than the name that says what was pasted
+        if (pendingInPlace)
+            speakAgainInPlace(changed);
+        else
+            speakAgain(changed);
         return;
     }
     changed->setFocus(Qt::OtherFocusReason);

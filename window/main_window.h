@@ -44,12 +44,15 @@ private:
     QMenu *addMenu(MenuId id);
     void showFirstState();
     void updateActions();
-    void showTexts();
+    // `focusTo`: where the focus goes after the change, whose name then says
+    // it; neither that control nor the one the focus leaves has it read out
+    void showTexts(std::optional<Control> focusTo = std::nullopt);
     void showSpokenNames();
 
     // shows what the model did; false when the event was not the window's
-    // `pasted`: the response to a paste
-    bool respond(const Response &response, bool pasted = false);
+    // `inPlace`: an announcement is said without a focus event (speakAgainInPlace),
+    // after a paste or a key the screen reader did not hear
+    bool respond(const Response &response, bool inPlace = false);
     void itemChosen(MenuId menu, const QAction *item);
     // the window's keys, copy and paste; false for a key that is not the
     // window's, which its target then handles
@@ -59,7 +62,7 @@ private:
     bool middleClickPasted(QMouseEvent *event);
     QWidget *widget(Control control) const;
     std::optional<Control> controlOf(const QWidget *focused) const;
-    void focusLater(QWidget *changed);
+    void focusLater(QWidget *changed, bool inPlace = false);
     void focusChanged();
     void showContextMenu(QWidget *control);
     void openFromKeyboard(QMenu *menu);
@@ -77,6 +80,8 @@ private:
     std::vector<std::pair<MenuId, QMenu *>> barMenus;
     std::vector<std::pair<Control, QWidget *>> shownControls;
     QWidget *pendingFocus = nullptr;
+    bool pendingInPlace = false; // said again without a focus event, if it stays
     QMenu *contextMenu = nullptr;
     QPointer<QWidget> contextTarget; // the control the context menu is for
+    bool contextChosen = false;      // an item of the context menu was chosen as it closed
 };

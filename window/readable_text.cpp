@@ -247,7 +247,7 @@ ReadableLabel::ReadableLabel(QWidget *parent)
 {
 }
 
-void ReadableLabel::showText(const QString &shown)
+void ReadableLabel::showText(const QString &shown, bool saidByName)
 {
     caretState = {};
     const QString before = text();
@@ -262,7 +262,7 @@ void ReadableLabel::showText(const QString &shown)
     setProperty(quietProperty, false);
     // a text that goes from the focused control is not read out as deleted:
     // the focus moves on, and says what changed
-    if (QAccessible::isActive() && !(shown.isEmpty() && hasFocus())) {
+    if (QAccessible::isActive() && !saidByName && !(shown.isEmpty() && hasFocus())) {
         QAccessibleTextUpdateEvent changed(this, 0, before, shown);
         QAccessible::updateAccessibility(&changed);
     }

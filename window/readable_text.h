@@ -64,8 +64,11 @@ class ReadableLabel : public QLabel, public ReadableText {
 public:
     explicit ReadableLabel(QWidget *parent);
 
-    // the text, with the caret back at its start
-    void showText(const QString &text);
+    // the text, with the caret back at its start. `saidByName`: the label
+    // has or takes the focus and its name then says what changed, so the
+    // change is not read out as well (a screen reader would read the old
+    // text as deleted, or the new one as inserted, before the name).
+    void showText(const QString &text, bool saidByName = false);
     // in the label's own coordinates
     void setFocusMark(const QList<QRect> &mark, const QColor &colour)
     {

@@ -70,9 +70,10 @@ def run(session, decoder):
     with e2e.Events(session, "object:text-changed:insert") as events:
         keys("ctrl+v")
         shows("Ctrl+V of C223 with blanks", "C223", "Érték: 220,00 uF  16V")
-    # each control tells its new text once, as it is, not twice with blanks between
+    # the focus going to the value line says what changed, by its name: a text
+    # change told as well is read before it (the value said twice)
     inserted = sorted(text for _, _, text in events.heard)
-    if inserted != ["C223", "Érték: 220,00 uF  16V"]:
+    if inserted:
         raise e2e.Failure(f"the paste told screen readers of the texts {inserted!r}")
     # a refused paste is said where the focus is, by a name change that
     # carries the name, not by the focus moving (after a paste, Orca would

@@ -6,9 +6,11 @@ Usage: screen_reader.py PROGRAM LOCPATH
 Starts Xvfb, a session bus, the accessibility bus and Orca (with its own
 preferences, speech through speech-dispatcher to ALSA's null device, every
 utterance in its debug log), then the program; enters a marking with the
-keyboard, reads the value line by character and the chart by line, takes a
-character back, clears, has keys refused, and checks after each step what
-Orca spoke and how many words it took. Needs no sound device; the speech daemons Orca starts are
+keyboard, walks the menus from F10, reads the value line by character and the
+chart by line (its worked examples among them), opens the context menu,
+takes a character back, clears, pastes, copies, has keys refused, and checks
+after each step what Orca spoke, that nothing was said twice or old, and how
+many words it took. Needs no sound device; the speech daemons Orca starts are
 stopped with the run. Fails when Orca is not installed.
 PELVORA_SHOW_SPEECH=1 prints each step's words and their count; PELVORA_KEEP_ORCA_LOG=FILE
 keeps Orca's log of a failed run.
@@ -222,6 +224,8 @@ def run(session, orca):
         time.sleep(0.3)  # what Orca says after it, in the same step
         said += orca.since(before + len(said))
         counts.append(("+".join(keys), words(said), said, budget))
+        if os.environ.get("PELVORA_SHOW_SPEECH"):
+            print(f"{'+'.join(keys)}\t{words(said)}\t{' | '.join(said)}", flush=True)
         if budget is not None and words(said) > budget:
             raise e2e.Failure(f"{'+'.join(keys)}: {words(said)} words, more than {budget}: {said!r}")
         return said
@@ -235,6 +239,8 @@ def run(session, orca):
     step(("Left",), "1. karakter menü, kis e, 2,5 volt")
     step(("Escape",), "Kód üres")
     step(("F10",), "Menü, Törlés")
+    step(("Right",), "1. karakter menü, kis e, 2,5 volt")
+    step(("Left",), "Menü, Törlés")
     step(("Escape",), "Kód üres")
     step(("a",), "Kód A, 10 volt, következik a 2. karakter.")
     step(("4",), "Kód A 4, 10 volt, következik a 3. karakter.")
@@ -260,7 +266,16 @@ def run(session, orca):
         orca.expect("shift+End", "kijelölve")
     step(("shift", "Tab"), "Kód A 4 7 5, 10 volt, kész.")
     step(("ctrl", "c"), "Kimásolva, A 4 7 5, 4,70 mikrofarad, 10 volt.")
-    step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
+    # the context menu: said as it opens, without the window's title, and
+    # the focus said again as it closes
+    said = step(("shift", "F10"), "Helyi menü, Másolás.")
+    if any("Pelvora" in u for u in said):
+        raise e2e.Failure(f"the context menu was said with the window's title: {said!r}")
+    step(("Escape",), "Kód A 4 7 5, 10 volt, kész.")
+    # the code taken back is not read out first
+    said = step(("BackSpace",), "Kód A 4 7, 10 volt, következik a 4. karakter.")
+    if any("A475" in u for u in said):
+        raise e2e.Failure(f"Backspace read the old code: {said!r}")
     step(("Escape",), "Kód üres, gépelje a feszültség betűjét, vagy Alt 1.")
     step(("BackSpace",), "Nincs mit törölni, az 1. karakter, Alt 1.")
     step(("ctrl", "c"), "Nincs mit másolni, az 1. karakter, Alt 1.")
@@ -275,13 +290,17 @@ def run(session, orca):
     for line in lines[1:]:
         step(("Down",), line)
     said = " ".join(orca.spoken())
-    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "pikofarad, 1 nanofarad"):
+    for part in ("0,001 egyenlő 1 millifarad", "kis e, 2,5 volt", "nagy E, 25 volt", "osztva 10 000-rel mikrofarad, 1 nanofarad"):
         if part not in said:
             raise e2e.Failure(f"the chart's line {part!r} was not said")
     step(("Up",), lines[-2])
     # a selection in the chart is what Ctrl+C copies, and it is said
     step(("shift", "Down"), "", budget=None)
     step(("ctrl", "c"), "Kimásolva a kijelölés.")
+    # select all from the context menu is confirmed
+    step(("Menu",), "Helyi menü, Másolás.")
+    step(("Down",), "Az összes kijelölése")
+    step(("Return",), "Az összes kijelölve.")
     step(("Tab",), "Kód kis e, 2,5 volt")
     # Törlés from its menu: the focus comes back from the menu to the code box
     step(("alt", "m"), "Menü, Törlés")
@@ -296,7 +315,27 @@ def run(session, orca):
         said = step(("ctrl", "v"), "Érték 220,00 mikrofarad, 16 volt, kész.", budget=BUDGET + 5)
         if sum(u.strip() == "C223" for u in said) > 1:
             raise e2e.Failure(f"the paste was said more than once: {said!r}")
+        # a key refused right after a paste is said alone, not as Orca's paste
+        said = step(("alt", "1"), "Ez a menü tiltva, a kód kész, újrakezdés iszkép.")
+        if any("beillesztve" in u for u in said):
+            raise e2e.Failure(f"Alt+1 after a paste was said as pasted: {said!r}")
         step(("BackSpace",), "Kód C 2 2, 16 volt, következik a 4. karakter.")
+        # a paste, of a start or over a finished code, is said once: the
+        # control's name, not the text it took as well; where the focus moves,
+        # Orca puts its notice before it (5 words)
+        for pasted, wanted, budget in ((" a4 ", "Kód A 4, 10 volt, következik a 3. karakter.", BUDGET),
+                                       ("A475", "Érték 4,70 mikrofarad, 10 volt, kész.", BUDGET + 5),
+                                       ("C223", "Érték 220,00 mikrofarad, 16 volt, kész.", BUDGET + 5)):
+            set_clipboard(pasted)
+            said = step(("ctrl", "v"), wanted, budget=budget)
+            if sum(wanted in u for u in said) != 1 or any(u.strip() in ("A4", "A475", "C223") or "Érték:" in u
+                                                           for u in said):
+                raise e2e.Failure(f"the paste of {pasted!r} was said more than once: {said!r}")
+        # a millifarad value's copy is said without the microfarads the line adds
+        set_clipboard("A102")
+        step(("ctrl", "v"), "Érték 1,00 millifarad, azaz 1000,00 mikrofarad, 10 volt, kész.")
+        step(("ctrl", "c"), "Kimásolva, A 1 0 2, 1,00 millifarad, 10 volt.")
+        step(("BackSpace",), "Kód A 1 0, 10 volt, következik a 4. karakter.")
         # a paste that is no marking is refused, and only the refusal is heard:
         # nothing was pasted, whatever Orca would put before it; twice, since
         # Orca drops a name it has just heard
@@ -305,9 +344,6 @@ def run(session, orca):
             said = step(("ctrl", "v"), "A vágólapon nincs jelölés, a 4. karakter, Alt 4.")
             if any("beillesztve" in u for u in said):
                 raise e2e.Failure(f"a refused paste was said as pasted: {said!r}")
-    if os.environ.get("PELVORA_SHOW_SPEECH"):
-        for keys, count, said, _ in counts:
-            print(f"{keys}\t{count}\t{' | '.join(said)}")
     longest = max(count for _, count, _, budget in counts if budget)
     print(f"orca: every step said, in {longest} words at most (key echo included); the value line by character, "
           f"the chart line by line, refused keys, Backspace, Escape and Törlés")

@@ -480,12 +480,38 @@ TEST(WindowModelSpeech, CopiesAreSaid)
         EXPECT_EQ(selected.announcement, "Kimásolva a kijelölés.");
         EXPECT_EQ(model.text(Control::codeBox), code);
     }
-    // the marking's line and its words: the scenario table's copy rows
+    // the marking's line and its words, for every marking (the longest
+    // are millifarads, whose microfarads the line adds): the scenario
+    // table's copy rows
+    WindowModel model(",");
+    for (const TVoltageCode &row : VoltageCodes) {
+        for (int m = 10; m <= 99; ++m) {
+            for (int d = 0; d <= 9; ++d) {
+                const std::string marking = row.letter + std::to_string(m) + std::to_string(d);
+                model.paste(marking);
+                const Response line = model.copy();
+                EXPECT_FALSE(line.beep);
+                if (wordCount(line.announcement) + 2 > 12 || !onlyPausingPunctuation(line.announcement)) {
+                    ADD_FAILURE() << marking << ", with the chord's echo: " << line.announcement;
+                    return;
+                }
+            }
+        }
+    }
+}
+
+// Select all is confirmed where the focus is, once.
+TEST(WindowModelSpeech, SelectAllIsSaid)
+{
     WindowModel model = modelAt("A475");
-    const Response line = model.copy();
-    EXPECT_FALSE(line.beep);
-    EXPECT_LE(wordCount(line.announcement) + 2, 12u) << "with the chord's echo";
-    EXPECT_TRUE(onlyPausingPunctuation(line.announcement));
+    model.focusMoved(Control::valueLine);
+    const Response r = model.selectedAll();
+    EXPECT_FALSE(r.beep);
+    EXPECT_EQ(r.announcement, "Az összes kijelölve.");
+    EXPECT_EQ(model.spokenName(Control::valueLine), r.announcement);
+    model.typed("1");
+    EXPECT_NE(model.spokenName(Control::valueLine), r.announcement);
+    EXPECT_EQ(model.text(Control::valueLine), "Érték: 4,70 uF  10V");
 }
 
 // The focus mark shows in every focus state and covers no other control:
@@ -711,6 +737,9 @@ TEST(WindowModelState, FixedNamesAndTexts)
 {
     const WindowModel model;
     EXPECT_EQ(model.accessibleName(Control::badge), "Kondenzátor");
+    // the badge never says the code too: the code box says it, once
+    for (const std::string_view code : stageCodes)
+        EXPECT_EQ(modelAt(code).accessibleName(Control::badge), "Kondenzátor") << code;
     EXPECT_EQ(model.accessibleName(Control::chart), "Magyarázó táblázat");
     // no description repeated at every step
     EXPECT_EQ(model.accessibleDescription(Control::codeBox), "");

@@ -138,6 +138,12 @@ async def keyboard(browser, url):
     s = await settled(page)
     # what a refusal says is the scenario table's (tests/scenarios/window.scenarios)
     check(s['said'] != '' and s['code'] == '', f'a key not offered is refused and said: {s["said"]!r}')
+    # said again, the region's words differ from the last (Orca drops an equal
+    # insertion) but only by the full stop, a pause
+    first = s['said']
+    await press(page, 'x')
+    again = (await settled(page))['said']
+    check(again != first and again.rstrip('.') == first.rstrip('.'), f'a refusal said again is news: {again!r}')
     await press(page, '2', ALT)
     s = await settled(page)
     check(s['said'] != '' and not s['open'], f'Alt+2 at start opens nothing and says why: {s["said"]!r}')
@@ -180,7 +186,8 @@ async def keyboard(browser, url):
           f'Alt+M, K (Kilépés) leaves a fresh window, as a tab cannot close: {s}')
 
     await press(page, 'F10')
-    await press(page, 'ArrowDown')
+    s = await shown(page)
+    check(s['open'] == ['menu-MEN1'] and s['focus'] == 'rls2', f'F10 opens the first menu on its first item: {s}')
     await press(page, 'ArrowDown')
     await press(page, 'ArrowDown')
     s = await shown(page)
@@ -195,7 +202,7 @@ async def keyboard(browser, url):
         await press(page, key)
         s = await shown(page)
         walked.append((s['open'], s['focus']))
-    check(walked == [([], 'MEN1'), ([], 'ka1'), (['menu-ka1'], 'k1ke'), (['menu-MEN1'], 'rls2'),
+    check(walked == [(['menu-MEN1'], 'rls2'), (['menu-ka1'], 'k1ke'), (['menu-ka1'], 'k1G'), (['menu-MEN1'], 'rls2'),
                      (['menu-ka1'], 'k1ke'), (['menu-MEN1'], 'rls2')],
           f'the arrows pass the disabled menus, round the bar: {walked}')
     await press(page, 'Escape')
@@ -384,6 +391,10 @@ async def accessibility(page):
     titles = [name for role, name in roles if role == 'menuitem']
     check(titles[:5] == ['MENÜ', '1.karakter', '2.karakter', '3.karakter', '4.karakter'],
           f'the bar\'s five menus are menu items with their captions: {titles[:5]}')
+    # an item is named as the windows say it, not by its caption's signs
+    named = await page.evaluate('''[...document.querySelectorAll('[data-object-name="k1ke"], [data-object-name="k1G"]')]
+        .map((item) => item.getAttribute('aria-label'))''')
+    check(named == ['kis e, 2,5 volt', 'G, 4 volt'], f'the items have the windows\' spoken names: {named}')
     keyed = [props(n).get('keyshortcuts') for n in nodes if value(n, 'role') == 'menuitem'][:5]
     check(keyed == ['Alt+M', 'Alt+1', 'Alt+2', 'Alt+3', 'Alt+4'], f'with their access keys: {keyed}')
     disabled = [value(n, 'name') for n in nodes if value(n, 'role') == 'menuitem' and props(n).get('disabled')]
@@ -408,7 +419,7 @@ async def accessibility(page):
     if chart:
         texts(chart)
     check(chart is not None and value(chart, 'description') == 'Soronként olvasható, fel és le nyíllal.'
-          and len(lines) == 19 and lines[0] == 'Pelvora kód' and lines[-1].startswith('D 1 0 8, 10-szer'),
+          and len(lines) == 19 and lines[0] == 'Pelvora kód' and lines[-1].startswith('D 1 0 8, 10 osztva 10 000-rel'),
           f'the chart has its lines as text, one by one: {len(lines)} lines, {lines[:1]} … {lines[-1:]}')
     live = [props(n) for n in nodes if value(n, 'role') == 'status']
     check(len(live) == 1 and live[0].get('live') == 'assertive', f'one live region for what is said: {live}')

@@ -300,15 +300,13 @@ TEST_F(WindowTest, theFocusComesBackToTheControlThatHadIt)
     }
 }
 
-// F10 gives the bar the keyboard at its first menu, as the model says and
-// Windows shows it: Down opens MENÜ, Enter is its first item, Törlés.
-TEST_F(WindowTest, f10TakesTheBarAtItsFirstMenu)
+// F10 opens the bar's first menu, as the model says: MENÜ, whose first
+// item, Törlés, Enter chooses.
+TEST_F(WindowTest, f10OpensTheFirstMenu)
 {
     w.type(L"A4");
     ASSERT_TRUE(w.waitForText(IDC_CODE_BOX, L"A4"));
     w.press(VK_F10);
-    Sleep(300);
-    w.press(VK_DOWN);
     Sleep(300);
     w.press(VK_RETURN);
     EXPECT_TRUE(w.waitForText(IDC_CODE_BOX, L"")) << utf8(code());

@@ -472,7 +472,7 @@ void WindowKeysTest::menuKeysOfGnomeAndWindows()
         auto *context = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(context);
         QCOMPARE(context->actions().size(), 2);
-        QCOMPARE(context->activeAction(), context->actions().value(0));
+        QTRY_COMPARE(context->activeAction(), context->actions().value(0));
         context->hide();
     }
     // select all, then copy: the value line's whole text
@@ -482,6 +482,7 @@ void WindowKeysTest::menuKeysOfGnomeAndWindows()
     context->actions().value(1)->trigger();
     context->hide();
     QCOMPARE(line->selectedText(), QStringLiteral("Érték: 4,70 uF  10V"));
+    QCOMPARE(spokenName(line), QStringLiteral("Az összes kijelölve."));
     press(*window, Qt::Key_Menu);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QApplication::clipboard()->setText(QStringLiteral("unchanged"));
