@@ -20,6 +20,7 @@ std::wstring programPath(const wchar_t *program = L"pelvora.exe")
 struct Program {
     const wchar_t *file;
     const wchar_t *description;
+    const wchar_t *internalName;
 };
 
 // Both programs, each with its own description.
@@ -69,14 +70,17 @@ TEST_P(VersionInfo, isHungarianWithTheProgramsNameAndVersion)
     EXPECT_EQ(string(L"040E04E2", L"FileVersion"), L"1.0.0.0");
     EXPECT_EQ(string(L"040E04E2", L"ProductVersion"), L"1.0.0.0");
     EXPECT_EQ(string(L"040E04E2", L"CompanyName"), L"Pelvora");
+    // as the installer's: Explorer's Details tab and inventory tools list these
+    EXPECT_EQ(string(L"040E04E2", L"LegalCopyright"), L"Copyright 2026 Pelvora");
+    EXPECT_EQ(string(L"040E04E2", L"OriginalFilename"), GetParam().file);
+    EXPECT_EQ(string(L"040E04E2", L"InternalName"), GetParam().internalName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, VersionInfo,
-                         testing::Values(Program{L"pelvora.exe", L"Pelvora kódok"},
-                                         Program{L"pelvora-decode.exe", L"Pelvora kódok – parancssori megfejtő"}),
-                         [](const testing::TestParamInfo<Program> &info) {
-                             return info.index == 0 ? "window" : "commandLine";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, VersionInfo,
+    testing::Values(Program{L"pelvora.exe", L"Pelvora kódok", L"pelvora"},
+                    Program{L"pelvora-decode.exe", L"Pelvora kódok – parancssori megfejtő", L"pelvora-decode"}),
+    [](const testing::TestParamInfo<Program> &info) { return info.index == 0 ? "window" : "commandLine"; });
 
 // The icon group lists each size once, each frame 32 bits deep; the shell
 // loads each at its own size rather than scaling another.
