@@ -2,11 +2,9 @@
 #include <windows.h>
 
 #include "main_window.h"
-#include "win32_handles.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    const ComApartment com; // WIC decodes the chart
     if (!MainWindow::registerClass(instance) || !MainWindow::create(instance, show))
         return 1;
     MSG message;
