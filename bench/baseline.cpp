@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
     QMenuBar *bar = window.menuBar();
     QMenu *menu = bar->addMenu(QStringLiteral("MENÜ"));
     menu->addAction(QStringLiteral("Törlés"));
+    menu->addAction(QStringLiteral("Visszafelé…"));
     menu->addSeparator();
     QObject::connect(menu->addAction(QStringLiteral("Kilépés")), &QAction::triggered, &window, &QWidget::close);
     QMenu *voltages = bar->addMenu(QStringLiteral("1.karakter"));

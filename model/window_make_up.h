@@ -42,7 +42,7 @@ struct TextFace {
 
 // What choosing a main-menu item does; each item says its own, so that an
 // item added between the others changes no other item.
-enum class MenuCommand { none, clear, exit };
+enum class MenuCommand { none, clear, wayBack, exit };
 
 // One entry of a menu or of the menu bar.
 struct MenuEntry {

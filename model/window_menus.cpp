@@ -6,6 +6,7 @@
 #include "menu_access_keys.h"
 #include "object_names.h"
 #include "spoken_words.h"
+#include "way_back_model.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ std::vector<Menu> makeMenus()
     }
     MenuEntry separator = plainEntry(menuSeparator, "");
     separator.separator = true;
-    menus[0].items = withAccessKeys({plainEntry(clearItem, "Törlés", {}, MenuCommand::clear), separator,
-                                     plainEntry(exitItem, "Kilépés", {}, MenuCommand::exit)});
+    menus[0].items = withAccessKeys(
+        {plainEntry(clearItem, "Törlés", {}, MenuCommand::clear),
+         plainEntry(wayBackMakeUp::menuItemObjectName(), "Visszafelé…", "Visszafelé", MenuCommand::wayBack), separator,
+         plainEntry(exitItem, "Kilépés", {}, MenuCommand::exit)});
 
     std::vector<MenuEntry> voltages;
     for (const TVoltageCode &row : VoltageCodes)

@@ -85,6 +85,11 @@ Response WindowModel::chooseItem(MenuId id, std::size_t index)
         switch (makeUp::menu(id).items[index].command) {
         case MenuCommand::clear:
             return escape();
+        case MenuCommand::wayBack: {
+            Response response;
+            response.openWayBack = true;
+            return response;
+        }
         case MenuCommand::exit: {
             Response response;
             response.closeWindow = true;

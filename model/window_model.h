@@ -48,6 +48,8 @@ struct Response {
     std::optional<std::string> clipboardText;
     // close the window (and so end the program)
     bool closeWindow = false;
+    // open the way back's small window (WayBackModel) over it
+    bool openWayBack = false;
 };
 
 // The modifier keys that make a chord with a key, which is not the
@@ -110,7 +112,8 @@ public:
 
     // An item of a menu chosen, by index into menu(id).items. A stale choice
     // (its menu not enabled) changes nothing. The main menu's items do their
-    // MenuCommand: "Törlés" starts over, "Kilépés" closes.
+    // MenuCommand: "Törlés" starts over, "Visszafelé…" opens the way back,
+    // "Kilépés" closes.
     Response chooseItem(MenuId id, std::size_t index);
     // A key press, dispatched to the calls below; the toolkit's menus, when
     // one is open, take their keys before the window is asked.

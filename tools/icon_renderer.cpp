@@ -2,14 +2,18 @@
 // SIZE x SIZE pixels, or with "svg" the scalable drawing; with "ico" the
 // Windows icon file holding the drawing at each SIZE given; with "pixels" a
 // C++ header holding the window icon's pixels at each SIZE, so that the
-// window shows them without drawing them at every start.
+// window shows them without drawing them at every start; with "maskable" a
+// PNG for a phone's home screen, which crops it to any shape.
 // Usage: icon_renderer SIZE|svg OUTPUT
 //        icon_renderer ico|pixels OUTPUT SIZE...
+//        icon_renderer maskable OUTPUT SIZE
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
@@ -133,6 +137,20 @@ int writePixels(const QString &output, const std::vector<int> &sizes)
     return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() ? 0 : 1;
 }
 
+// A launcher may crop the picture to any shape inside the middle circle of
+// 80 % of its width: the drawing fits that circle, on a plain face that
+// fills the square to its edges.
+int writeMaskable(const QString &output, int px)
+{
+    QImage image(px, px, QImage::Format_ARGB32);
+    image.fill(QColor(0xf0, 0xf0, 0xf0));
+    const int inner = px * 56 / 100; // the square's corners touch the circle at 0.4 * px
+    QPainter painter(&image);
+    painter.drawImage((px - inner) / 2, (px - inner) / 2, drawIcon(inner));
+    painter.end();
+    return image.save(output, "PNG") ? 0 : 1;
+}
+
 int sizeArgument(const char *text)
 {
     const int px = std::atoi(text);
@@ -159,10 +177,15 @@ int main(int argc, char *argv[])
         const QString output = QString::fromLocal8Bit(argv[2]);
         return ico ? writeIco(output, sizes) : writePixels(output, sizes);
     }
+    if (argc == 4 && std::strcmp(argv[1], "maskable") == 0) {
+        const int px = sizeArgument(argv[3]);
+        return px == 0 ? 2 : writeMaskable(QString::fromLocal8Bit(argv[2]), px);
+    }
     if (argc != 3) {
         std::fprintf(stderr,
                      "Használat: icon_renderer MÉRET|svg KIMENET\n"
-                     "           icon_renderer ico|pixels KIMENET MÉRET...\n");
+                     "           icon_renderer ico|pixels KIMENET MÉRET...\n"
+                     "           icon_renderer maskable KIMENET MÉRET\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);

@@ -162,7 +162,7 @@ const char *respond(const Response &r)
         json.value(static_cast<int>(*r.chartLine));
     else
         json.null();
-    json.key("closeWindow").value(r.closeWindow).key("state");
+    json.key("closeWindow").value(r.closeWindow).key("openWayBack").value(r.openWayBack).key("state");
     writeState(json);
     return answer(json.endObject());
 }

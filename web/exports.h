@@ -46,6 +46,25 @@ const char *pelvora_menu_arrow(int menu, int forward);
 void pelvora_focus_moved(size_t keyLength);
 const char *pelvora_separator_changed(size_t separatorLength);
 
+// "Visszafelé…": the small window, one at a time, with buffers of its own
+// each way (its text written into pelvora_way_back_input's buffer, its
+// answers' length pelvora_way_back_output_length()). Opened afresh with the
+// buffer's decimal separator; its events return its response with its state
+// (the entry line, the answer lines, what each says).
+char *pelvora_way_back_input(size_t length);
+size_t pelvora_way_back_output_length(void);
+const char *pelvora_way_back_open(size_t separatorLength);
+// its title, label, names and places
+const char *pelvora_way_back_makeup(void);
+// the entry line's text, in the input buffer, after the user changed it
+const char *pelvora_way_back_edited(size_t textLength);
+// key: 0 Enter, 1 Escape, 2 Up, 3 Down, 4 Home, 5 End, 6 Ctrl+C
+const char *pelvora_way_back_key(int key);
+// a line double-clicked or tapped
+const char *pelvora_way_back_choose(int line);
+// the focus moved to an answer line, or to the entry line (-1)
+void pelvora_way_back_focus_moved(int line);
+
 #ifdef __cplusplus
 }
 #endif

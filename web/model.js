@@ -45,12 +45,17 @@ self.pelvoraModel = {
     const decoder = new TextDecoder();
     const answer = (pointer) =>
       JSON.parse(decoder.decode(new Uint8Array(ex.memory.buffer, pointer, ex.pelvora_output_length())));
-    const put = (text) => {
+    const put = (text, buffer = ex.pelvora_input) => {
       const bytes = encoder.encode(text);
-      const pointer = ex.pelvora_input(bytes.length);
+      const pointer = buffer(bytes.length);
       new Uint8Array(ex.memory.buffer, pointer, bytes.length).set(bytes);
       return bytes.length;
     };
+    // the way back's small window has buffers of its own
+    const wayBackAnswer = (pointer) => JSON.parse(
+      decoder.decode(new Uint8Array(ex.memory.buffer, pointer, ex.pelvora_way_back_output_length())));
+    const wayBackPut = (text) => put(text, ex.pelvora_way_back_input);
+    const wayBackKeys = ['Enter', 'Escape', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'copy'];
     return {
       start: (separator) => answer(ex.pelvora_start(put(separator))),
       makeup: () => answer(ex.pelvora_makeup()),
@@ -69,6 +74,17 @@ self.pelvoraModel = {
       // the control the focus went to (a key of the state's controls), or null
       focusMoved: (control) => ex.pelvora_focus_moved(put(control ?? '')),
       separatorChanged: (separator) => answer(ex.pelvora_separator_changed(put(separator))),
+      wayBack: {
+        open: (separator) => wayBackAnswer(ex.pelvora_way_back_open(wayBackPut(separator))),
+        makeup: () => wayBackAnswer(ex.pelvora_way_back_makeup()),
+        edited: (text) => wayBackAnswer(ex.pelvora_way_back_edited(wayBackPut(text))),
+        // key: 'Enter', 'Escape', 'ArrowUp', 'ArrowDown', 'Home', 'End' (as a
+        // KeyboardEvent names them) or 'copy'; any other is not the small window's
+        key: (key) => wayBackAnswer(ex.pelvora_way_back_key(wayBackKeys.indexOf(key))),
+        choose: (line) => wayBackAnswer(ex.pelvora_way_back_choose(line)),
+        // the answer line the focus went to, or null for the entry line
+        focusMoved: (line) => ex.pelvora_way_back_focus_moved(line === null ? -1 : line),
+      },
     };
   },
 };

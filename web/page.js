@@ -83,8 +83,17 @@
       note.style.padding = px(makeup.chartNote.margin);
       picture.replaceWith(note);
     };
-    if (picture.complete && picture.naturalWidth === 0) unavailable();
-    else picture.addEventListener('error', unavailable);
+    picture.addEventListener('error', unavailable);
+    showChartPicture();
+  }
+
+  // The chart's picture is fetched only now, after the module.
+  function showChartPicture() {
+    const picture = document.querySelector('.chart-picture');
+    if (!picture || !picture.dataset.src) return;
+    picture.srcset = picture.dataset.srcset;
+    picture.src = picture.dataset.src;
+    delete picture.dataset.src;
   }
 
   // ---- showing the state
@@ -119,6 +128,75 @@
       if (shown.accessibleDescription) element.setAttribute('aria-description', shown.accessibleDescription);
       else element.removeAttribute('aria-description');
     }
+    renderPad();
+    followAddress();
+  }
+
+  // ---- big buttons for the next character, at a phone's width: the items
+  // of the character menu the model has enabled (the bar's menus after
+  // MENÜ), each chosen as that menu item is, so that the model decides
+
+  let pad = null;
+  let share = null;
+
+  function makePad() {
+    pad = document.createElement('div');
+    pad.id = 'nextPad';
+    pad.className = 'next-pad';
+    $('client').after(pad);
+    if (!navigator.share) return;
+    share = document.createElement('button');
+    share.type = 'button';
+    share.className = 'share';
+    share.textContent = 'Megosztás';
+    share.addEventListener('click', () => {
+      navigator.share({ title: makeup.title, text: state.controls.valueLine.text, url: location.href })
+        .catch(() => {}); // the user closed the share sheet
+    });
+  }
+
+  function padButton(m, i, item) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.tabIndex = -1; // the keyboard has the menus
+    button.dataset.item = item.objectName;
+    // the character big, its voltage under it
+    button.textContent = item.caption.replace(/\s+/, '\n');
+    // the focus stays where the model put it
+    button.addEventListener('mousedown', (event) => event.preventDefault());
+    button.addEventListener('click', (event) => activate(m, i, event));
+    return button;
+  }
+
+  function renderPad() {
+    const m = state.menuEnabled.findIndex((enabled, index) => enabled && index > 0);
+    if (pad.dataset.menu !== String(m)) {
+      pad.dataset.menu = String(m);
+      const items = m < 0 ? [] : makeup.menus[m].items;
+      pad.replaceChildren(...items.flatMap((item, i) => (item.separator ? [] : [padButton(m, i, item)])));
+      if (share) pad.append(share);
+    }
+    if (share) share.hidden = !state.controls.valueLine.text;
+  }
+
+  // ---- the address: index.html#A475 opens with A475 entered, and the
+  // address follows the code as it is entered, without new history entries
+
+  function followAddress() {
+    const code = state.controls.codeBox.text;
+    const wanted = code ? `#${encodeURIComponent(code)}` : '';
+    if (location.hash === wanted) return;
+    history.replaceState(history.state, '', wanted || location.pathname + location.search);
+  }
+
+  function enterFromAddress(hash) {
+    let code = '';
+    try {
+      code = decodeURIComponent(hash.slice(1));
+    } catch (e) {
+      code = hash.slice(1);
+    }
+    if (code && code !== state.controls.codeBox.text) respond(api.paste(code));
   }
 
   // The model forgets a refusal when the focus leaves where it was said.
@@ -135,12 +213,24 @@
     if (!focused) return;
     // all marks are in the client area here: one the control draws is moved from its coordinates
     const { geometry, focusMarkDrawing: drawing } = makeup.controls[focused];
+    const shift = shownShift(focused);
     for (const rect of drawing.rects) {
       const bar = document.createElement('div');
-      place(bar, drawing.byClientArea ? rect : { ...rect, x: geometry.x + rect.x, y: geometry.y + rect.y });
+      const at = drawing.byClientArea ? rect : { ...rect, x: geometry.x + rect.x, y: geometry.y + rect.y };
+      place(bar, { ...at, x: at.x + shift.x, y: at.y + shift.y });
       bar.style.background = colour(drawing.colour);
       mark.append(bar);
     }
+  }
+
+  // Where the page's layout shows a control away from the model's place (a
+  // phone held sideways), in the model's pixels: its focus mark goes along.
+  function shownShift(name) {
+    const element = controlElements[name];
+    const { geometry } = makeup.controls[name];
+    const unit = controlElements.badge.offsetWidth / makeup.controls.badge.geometry.width;
+    if (!unit) return { x: 0, y: 0 };
+    return { x: Math.round(element.offsetLeft / unit - geometry.x), y: Math.round(element.offsetTop / unit - geometry.y) };
   }
 
   // Said once: the region is emptied first, so that the same words said
@@ -197,7 +287,23 @@
       if (document.activeElement === target) say(state.controls[response.focus].accessibleName);
       else focusControl(response.focus);
     }
+    if (response.openWayBack) openWayBack();
     return response;
+  }
+
+  // "Visszafelé…": what it chooses is entered as a paste of it would be
+  function openWayBack() {
+    const back = Object.values(controlElements).includes(focusBeforeMenu)
+      ? focusBeforeMenu
+      : controlElements[makeup.tabOrder[0]];
+    closeMenus(false);
+    self.pelvoraWayBack.open(api, decimalSeparator(), {
+      beep,
+      closed: (chosen) => {
+        back.focus();
+        if (chosen) respond(api.paste(chosen));
+      },
+    });
   }
 
   // "Kilépés": a tab cannot close itself, so the window starts afresh, as a
@@ -283,7 +389,7 @@
   function chosen(response) {
     closeMenus(false);
     respond(response);
-    if (!response.changed && !response.closeWindow) closeMenus(true);
+    if (!response.changed && !response.closeWindow && !response.openWayBack) closeMenus(true);
     if (menus.some((menu) => menu.title === document.activeElement)) focusControl(makeup.tabOrder[0]);
   }
 
@@ -324,7 +430,7 @@
     const key = keyOf(event);
     if (!key || event.ctrlKey || event.metaKey) return false;
     const response = api.menuItemKey(m, key);
-    if (response.changed || response.closeWindow) chosen(response);
+    if (response.changed || response.closeWindow || response.openWayBack) chosen(response);
     return true; // a key no item holds does nothing while the menu is open
   }
 
@@ -428,8 +534,20 @@
 
   // ---- start
 
-  // Keys pressed before the module is there wait for it, in order.
+  // Keys pressed and taps on the menus before the module is there wait for
+  // it, in order.
   const early = [];
+
+  function onEarlyTap(event) {
+    const target = event.target.closest ? event.target.closest('.menu-title, .menu-item') : null;
+    if (api || !target) return;
+    early.push({ tap: target });
+    event.preventDefault();
+  }
+
+  function replayTap(target) {
+    target.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, detail: 1 }));
+  }
 
   function onEarlyKey(event) {
     if (api || event.isComposing || event.key === 'Tab' || event.ctrlKey || event.metaKey) return;
@@ -440,6 +558,8 @@
 
   async function start() {
     document.addEventListener('keydown', onEarlyKey);
+    document.addEventListener('click', onEarlyTap, true);
+    const linked = location.hash;
     const module = self.pelvoraModel.fetchModule();
     // the browser's number format takes a phone a good part of a second to
     // load the first time: done while the module is still on its way
@@ -448,11 +568,13 @@
     makeup = api.makeup();
     bindControls();
     bindMenus();
+    makePad();
     const box = $('codeBox');
     const typedMeanwhile = box.value;
     state = api.start(separator);
     render();
     document.removeEventListener('keydown', onEarlyKey);
+    document.removeEventListener('click', onEarlyTap, true);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('paste', onPaste);
     document.addEventListener('copy', onCopy);
@@ -466,21 +588,42 @@
     window.addEventListener('languagechange', () => respond(api.separatorChanged(decimalSeparator())));
     if (!Object.values(controlElements).includes(document.activeElement)) focusControl(makeup.tabOrder[0]);
     else showFocusMark();
-    // what a phone's keyboard typed meanwhile, then the keys
+    // the marking the address names, what a phone's keyboard typed
+    // meanwhile, then the keys and taps
+    enterFromAddress(linked);
+    window.addEventListener('hashchange', () => enterFromAddress(location.hash));
     if (typedMeanwhile) {
       box.value = typedMeanwhile;
       onCodeBoxInput();
     }
-    for (const event of early.splice(0)) onKeyDown(event);
+    for (const event of early.splice(0)) {
+      if (event.tap) replayTap(event.tap);
+      else onKeyDown(event);
+    }
     document.documentElement.dataset.modelReady = String(performance.now());
     performance.mark('pelvora-model-ready');
   }
 
-  start().catch((error) => {
-    say('Az oldal nem tudott elindulni.');
-    console.error(error);
-  });
-
-  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
+  // The service worker's own fetches wait for the module's, which they
+  // would slow down on a slow link.
+  function keepOffline() {
+    showChartPicture();
+    if (!('serviceWorker' in navigator && /^https?:$/.test(location.protocol))) return;
+    // the worker keeps the chart's picture as it passes: the one this page
+    // shows went by before the worker was there, so it is asked for again
+    // (from the browser's cache) once the worker serves the page
+    const keepPicture = () => {
+      const picture = document.querySelector('.chart-picture');
+      if (picture && picture.currentSrc) fetch(picture.currentSrc).catch(() => {});
+    };
+    navigator.serviceWorker.addEventListener('controllerchange', keepPicture);
     navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+  }
+
+  start()
+    .catch((error) => {
+      say('Az oldal nem tudott elindulni.');
+      console.error(error);
+    })
+    .finally(keepOffline);
 })();

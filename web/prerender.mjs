@@ -26,7 +26,7 @@ const rectStyle = (r) => `left:${px(r.x)};top:${px(r.y)};width:${px(r.width)};he
 const colour = (c) => ({ text: 'var(--text)', face: 'var(--face)' })[c] ?? c;
 const colourStyle = (c) => `color:${colour(c.text)};background:${colour(c.background)}`;
 const faceStyle = (f) =>
-  `font-size:${px(f.pixelSize)};font-weight:${f.bold ? 'bold' : 'normal'};font-style:${f.italic ? 'italic' : 'normal'}`;
+  `font-size:max(var(--least-face), ${px(f.pixelSize)});font-weight:${f.bold ? 'bold' : 'normal'};font-style:${f.italic ? 'italic' : 'normal'}`;
 
 // "&" marks the access key, "&&" is a literal "&"
 function caption(marked) {
@@ -98,9 +98,10 @@ const client = [
   })}>`,
   `<input${control('valueLine', { class: 'value-line', type: 'text', readonly: true, value: state.controls.valueLine.text })}>`,
   `<div${control('chart', { class: 'chart', tabindex: 0, role: 'group' })}>` +
-    // after the module, which the window needs to answer
-    '<img class="chart-picture" src="chart.jpg" srcset="chart.jpg 1x, chart@2x.jpg 2x" width="300" height="300" alt=""' +
-    ' fetchpriority="low">' +
+    // fetched once the module is there (page.js), which the window needs to
+    // answer: on a slow link the picture would share the line with it
+    '<img class="chart-picture" data-src="chart.jpg" data-srcset="chart.jpg 1x, chart@2x.jpg 2x" width="300"' +
+    ' height="300" alt="">' +
     `<ol class="chart-lines">${lines}</ol></div>`,
   `<div${control('credit', { class: 'credit' })}>${escape(state.controls.credit.text)}</div>`,
   '<div id="focusMark" class="focus-mark" aria-hidden="true"></div>',

@@ -14,6 +14,7 @@
 #include "read_only_text.h"
 #include "spoken.h"
 #include "text.h"
+#include "way_back_window.h"
 
 namespace {
 
@@ -122,10 +123,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
-            onActivate(true);
+            onActivated();
             return 0;
         }
-        onActivate(false);
         break;
     case WM_PAINT:
         onPaint();
@@ -233,14 +233,9 @@ void MainWindow::onDpiChanged(UINT newDpi, const RECT &suggested)
 }
 
 // The focus goes back to the control that had it, not to the frame.
-void MainWindow::onActivate(bool active)
+void MainWindow::onActivated()
 {
-    if (active) {
-        SetFocus(lastFocus && IsWindow(lastFocus) ? lastFocus : control(makeUp::tabOrder()[0]));
-        return;
-    }
-    if (HWND focused = GetFocus(); focused && IsChild(window, focused))
-        lastFocus = focused;
+    SetFocus(lastFocus && IsWindow(lastFocus) ? lastFocus : control(makeUp::tabOrder()[0]));
 }
 
 void MainWindow::onSettingChange(const wchar_t *area)
@@ -296,6 +291,10 @@ void MainWindow::focusMoved(HWND handle, bool gained)
     const std::optional<Control> which = self ? self->controlOf(handle) : std::nullopt;
     if (!which)
         return;
+    // kept as it comes, not as the window is left: a minimized window that
+    // stays active (Wine) is activated again as it is restored
+    if (gained)
+        self->lastFocus = handle;
     self->model.focusMoved(gained ? which : std::nullopt);
     invalidateFocusMark(self->window, *which, self->dpi);
 }
@@ -446,6 +445,14 @@ void MainWindow::respond(const Response &response)
         // the line takes the focus inside the chart, and is said
         NotifyWinEvent(EVENT_OBJECT_FOCUS, control(Control::chart), OBJID_CLIENT,
                        static_cast<LONG>(*response.chartLine) + 1);
+    }
+    if (response.openWayBack) {
+        // its choice is entered as a paste of it would be
+        WayBackWindow::open(instance, window, model.decimalSeparator(), dpi,
+                            [this](const std::optional<std::string> &chosen) {
+                                if (chosen)
+                                    respond(model.paste(*chosen));
+                            });
     }
     if (response.closeWindow)
         DestroyWindow(window);

@@ -47,7 +47,7 @@ private:
     void onCommand(int id);
     bool onMenuKey(wchar_t key);
     bool onMenuArrow(MenuId open, bool forward);
-    void onActivate(bool active);
+    void onActivated();
     void onDpiChanged(UINT newDpi, const RECT &suggested);
     void onSettingChange(const wchar_t *area);
     LRESULT onControlColour(HDC dc, HWND control);
@@ -79,7 +79,7 @@ private:
     Brush buttonFaceBrush, codeBoxBrush;
     Faces faces;
     Bitmap badgePicture, chartPicture;
-    HWND lastFocus = nullptr;
+    HWND lastFocus = nullptr; // the control that had the focus last
     TypedUnits typedUnits;
     MenuEscape menuEscape;
 };

@@ -16,6 +16,11 @@
 #define IDC_CHART 104      // Image1
 #define IDC_CREDIT 105     // Label2
 
+// the way back's small window
+#define IDC_WAY_BACK_LABEL 111
+#define IDC_WAY_BACK_ENTRY 112
+#define IDC_WAY_BACK_LINES 113
+
 // menu items: one block of IDM_MENU_STRIDE per menu, in bar order, each item
 // its index in its menu added (separators count)
 #define IDM_MENU_ITEMS 1000

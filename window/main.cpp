@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = answerInformationOptions(argc, argv))
         return *status;
     describeApplication();
+    const RuntimeFolder runtimeFolder;
     std::optional<StartupGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();

@@ -24,6 +24,7 @@
 #include "object_names.h"
 #include "readable_text.h"
 #include "separator_watch.h"
+#include "way_back_dialog.h"
 #include "window_title_platform.h"
 
 namespace {
@@ -355,9 +356,26 @@ bool MainWindow::respond(const Response &response, bool pasted)
         chart->showLine(*response.chartLine);
     if (response.contextMenu && focused)
         showContextMenu(focused);
+    if (response.openWayBack)
+        openWayBack();
     if (response.closeWindow)
         close();
     return true;
+}
+
+// Its choice is entered as a paste of it would be, once it has closed and
+// given the focus back.
+void MainWindow::openWayBack()
+{
+    auto *dialog = new WayBackDialog(model.decimalSeparator(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        if (dialog->chosen())
+            respond(model.paste(*dialog->chosen()));
+    });
+    connect(separatorSource, &SeparatorWatch::changed, dialog,
+            [this, dialog] { dialog->decimalSeparatorChanged(separatorSource->separator()); });
+    dialog->open();
 }
 
 // Copy and select all for the focused readable control, under its text.

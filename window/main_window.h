@@ -63,6 +63,7 @@ private:
     void focusChanged();
     void showContextMenu(QWidget *control);
     void openFromKeyboard(QMenu *menu);
+    void openWayBack();
 
     SeparatorWatch *separatorSource = nullptr;
     WindowModel model;

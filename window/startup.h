@@ -24,6 +24,18 @@ public:
     StartupGuard &operator=(const StartupGuard &) = delete;
 };
 
+// A login without a runtime folder (a root shell, a container) gets one of
+// the program's own while this lives, in the temporary folder, only its user
+// may enter, removed at the end: the toolkit would otherwise make
+// runtime-$USER there and leave it behind. A login with one keeps it.
+class RuntimeFolder {
+public:
+    RuntimeFolder();
+    ~RuntimeFolder();
+    RuntimeFolder(const RuntimeFolder &) = delete;
+    RuntimeFolder &operator=(const RuntimeFolder &) = delete;
+};
+
 // Why the application object could not start, in Hungarian: one line when
 // there is no display (`displayNamed` false) or the display refused; for any
 // other cause, such as a missing platform plugin, a line naming it and the

@@ -18,10 +18,10 @@ arches=("$@")
 for tool in Xvfb xdotool import compare lintian qemu-aarch64 qemu-arm; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup test)" >&2; exit 1; }
 done
+source "$root/tests/support/xvfb.sh"
 work=$(mktemp -d)
-xvfb=
 cleanup() {
-    [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,14 +35,7 @@ count() { # STATUS NAME
 { cmake --preset default >/dev/null && cmake --build --preset default -j "$jobs" --target pelvora >/dev/null; } ||
     { echo "the amd64 window did not build" >&2; exit 1; }
 
-exec {displayfd}>"$work/display"
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work"
 # the window's own runtime folder and home: nothing of the user's is read or written
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"

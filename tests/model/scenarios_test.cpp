@@ -1,6 +1,7 @@
 // The window's scenarios (tests/scenarios/window.scenarios) through the model
 // alone, with a stand-in for what a toolkit does: its menus open on a
-// menu's access key and take the next key for their items, and a clipboard.
+// menu's access key and take the next key for their items, a clipboard, and
+// "Visszafelé…"'s small window over the window.
 
 #include "window_model.h"
 
@@ -9,8 +10,22 @@
 #include <string>
 
 #include "scenario_table.h"
+#include "way_back_model.h"
 
 namespace {
+
+// The characters of UTF-8 `text`, each as one key's text.
+std::vector<std::string> characters(const std::string &text)
+{
+    std::vector<std::string> keys;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xc0) == 0x80 && !keys.empty())
+            keys.back() += c;
+        else
+            keys.emplace_back(1, c);
+    }
+    return keys;
+}
 
 // What the toolkit around the model holds: the focus, the open menu, the
 // clipboard, and whether the last step was refused.
@@ -21,6 +36,7 @@ public:
     std::optional<MenuId> open;
     std::string clipboard = scenarioClipboardAtStart;
     bool refused = false;
+    std::optional<WayBackModel> wayBack; // while "Visszafelé…"'s small window is open
 
     Toolkit() { model.focusMoved(focus); }
 
@@ -35,6 +51,49 @@ public:
             clipboard = *response.clipboardText;
         if (response.openMenu)
             open = response.openMenu;
+        if (response.openWayBack)
+            wayBack.emplace(",");
+    }
+
+    void respond(const WayBackResponse &response)
+    {
+        refused = response.beep;
+        if (response.clipboardText)
+            clipboard = *response.clipboardText;
+        if (response.focusLine || response.focusEntry)
+            wayBack->focusMoved(response.focusLine);
+        if (response.close) {
+            const std::optional<std::string> chosen = response.chosen;
+            wayBack.reset();
+            // entered as a paste of it
+            if (chosen)
+                respond(model.paste(*chosen));
+        }
+    }
+
+    // A step in the small window; false for one the stand-in does not know.
+    bool wayBackStep(const ScenarioStep &step)
+    {
+        if (step.target != "wayBack" || !wayBack)
+            return false;
+        if (step.verb == "type") {
+            for (const std::string &c : characters(step.argument))
+                respond(wayBack->edited(wayBack->entryText() + c));
+            return true;
+        }
+        const struct {
+            const char *name;
+            WayBackKey key;
+        } keys[] = {{"Enter", WayBackKey::enter}, {"Escape", WayBackKey::escape}, {"Up", WayBackKey::up},
+                    {"Down", WayBackKey::down},   {"Home", WayBackKey::home},     {"End", WayBackKey::end},
+                    {"Ctrl+C", WayBackKey::copy}};
+        for (const auto &known : keys) {
+            if (step.verb == "key" && step.argument == known.name) {
+                respond(wayBack->keyPressed(known.key));
+                return true;
+            }
+        }
+        return false;
     }
 
     // An item of the open menu by its access key, as a toolkit's menu takes it.
@@ -125,19 +184,6 @@ public:
     }
 };
 
-// The characters of UTF-8 `text`, each as one key's text.
-std::vector<std::string> characters(const std::string &text)
-{
-    std::vector<std::string> keys;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xc0) == 0x80 && !keys.empty())
-            keys.back() += c;
-        else
-            keys.emplace_back(1, c);
-    }
-    return keys;
-}
-
 } // namespace
 
 TEST(WindowScenarios, EveryScenarioThroughTheModel)
@@ -152,7 +198,7 @@ TEST(WindowScenarios, EveryScenarioThroughTheModel)
         bool known = true;
         for (const ScenarioStep &step : scenario.steps) {
             if (!step.target.empty())
-                known = false;
+                known = toolkit.wayBackStep(step);
             else if (step.verb == "type")
                 for (const std::string &key : characters(step.argument))
                     known = known && toolkit.key(key == " " ? "Space" : key);
@@ -179,6 +225,13 @@ TEST(WindowScenarios, EveryScenarioThroughTheModel)
         observed.said = toolkit.focus ? toolkit.model.spokenName(*toolkit.focus) : std::string();
         observed.clipboard = toolkit.clipboard;
         observed.refused = toolkit.refused;
+        if (const std::optional<WayBackModel> &wayBack = toolkit.wayBack) {
+            observed.said = wayBack->spokenName(wayBack->focusedLine());
+            observed.wayBack.clear();
+            for (const AnswerLine &line : wayBack->lines())
+                observed.wayBack += (observed.wayBack.empty() ? "" : "\n") + line.text;
+            observed.answer = wayBack->spokenAnswer();
+        }
         for (const std::string &difference : scenarioDifferences(scenario.expected, observed))
             ADD_FAILURE() << heading << difference;
     }

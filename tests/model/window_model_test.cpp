@@ -738,7 +738,7 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
     for (const Menu &m : makeUp::menus())
         titles.push_back(m.title);
     EXPECT_EQ(keys(titles), "M1234");
-    EXPECT_EQ(keys(makeUp::menu(MenuId::main).items), "TK");
+    EXPECT_EQ(keys(makeUp::menu(MenuId::main).items), "TVK");
     EXPECT_EQ(keys(makeUp::menu(MenuId::voltage).items), "EGJACD2VH");
     EXPECT_EQ(keys(makeUp::menu(MenuId::firstDigit).items), "123456789");
     EXPECT_EQ(keys(makeUp::menu(MenuId::exponent).items), "0123456789");
@@ -769,13 +769,15 @@ TEST(WindowModelMenus, ItemsAndAccessKeysFollowTheTables)
     for (std::size_t i = 0; i < titles.size(); ++i)
         EXPECT_EQ(titles[i].objectName, titleNames[i]);
     const std::vector<MenuEntry> &main = makeUp::menu(MenuId::main).items;
-    ASSERT_EQ(main.size(), 3u);
+    ASSERT_EQ(main.size(), 4u);
     EXPECT_EQ(main[0].objectName, objectNames::clearItem);
     EXPECT_EQ(main[0].command, MenuCommand::clear);
-    EXPECT_TRUE(main[1].separator);
-    EXPECT_EQ(main[1].command, MenuCommand::none);
-    EXPECT_EQ(main[2].objectName, objectNames::exitItem);
-    EXPECT_EQ(main[2].command, MenuCommand::exit);
+    EXPECT_EQ(main[1].caption, "Visszafelé…");
+    EXPECT_EQ(main[1].command, MenuCommand::wayBack);
+    EXPECT_TRUE(main[2].separator);
+    EXPECT_EQ(main[2].command, MenuCommand::none);
+    EXPECT_EQ(main[3].objectName, objectNames::exitItem);
+    EXPECT_EQ(main[3].command, MenuCommand::exit);
     for (const Menu &m : makeUp::menus())
         EXPECT_EQ(&makeUp::menu(m.id), &m) << m.title.objectName;
 }

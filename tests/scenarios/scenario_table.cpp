@@ -112,6 +112,10 @@ std::vector<Scenario> readScenarios(const std::string &path, std::string &error)
             checks.said = value;
         else if (word == "clipboard")
             checks.clipboard = value;
+        else if (word == "wayBack")
+            checks.wayBack = value;
+        else if (word == "answer")
+            checks.answer = value;
         else if (word == "refused" && (value == "yes" || value == "no"))
             checks.refused = value == "yes";
         else {
@@ -152,6 +156,8 @@ std::vector<std::string> scenarioDifferences(const ScenarioChecks &expected, con
     compare("value", expected.value, observed.value);
     compare("said", expected.said, observed.said);
     compare("clipboard", expected.clipboard, observed.clipboard);
+    compare("wayBack", expected.wayBack, observed.wayBack);
+    compare("answer", expected.answer, observed.answer);
     if (expected.refused && *expected.refused != observed.refused)
         differences.push_back(std::string("refused: ") + (observed.refused ? "yes" : "no") + ", want " +
                               (*expected.refused ? "yes" : "no"));

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// The clipboard's text at the start of each scenario.
+inline constexpr const char *scenarioClipboardAtStart = "unchanged";
+// `wayBack:` when the small window is not open
+inline constexpr const char *scenarioWayBackClosed = "closed";
+
 struct ScenarioStep {
     std::string verb;     // "type", "key", "paste", "choose"
     std::string target;   // after '@': another window's control; empty for the window's focus
@@ -19,6 +24,9 @@ struct ScenarioStep {
 struct ScenarioChecks {
     std::optional<std::string> code, value, said, clipboard;
     std::optional<bool> refused;
+    // "Visszafelé…": its answer lines joined by '\n', or "closed"; and the
+    // answer in words
+    std::optional<std::string> wayBack, answer;
 };
 
 struct Scenario {
@@ -46,6 +54,7 @@ ScenarioKey scenarioKey(const std::string &argument);
 struct ScenarioObserved {
     std::string code, value, said, clipboard;
     bool refused = false;
+    std::string wayBack = scenarioWayBackClosed, answer;
 };
 
 // Each check that does not hold, as "code: shown X, want Y"; none when all do.
@@ -53,6 +62,3 @@ std::vector<std::string> scenarioDifferences(const ScenarioChecks &expected, con
 
 // "scenario NAME (line N), VIEW: " for a failure message
 std::string scenarioHeading(const Scenario &scenario, const std::string &view);
-
-// The clipboard's text at the start of each scenario.
-inline constexpr const char *scenarioClipboardAtStart = "unchanged";

@@ -19,7 +19,7 @@ test('the make-up: menus with their names and access keys, controls where the mo
     ['ka4', '4.karakter', '4'],
   ]);
   assert.deepEqual(makeup.menus[0].items.map((i) => [i.objectName, i.accessKey, i.separator]),
-    [['rls2', 'T', false], ['N1', null, true], ['Kilps1', 'K', false]]);
+    [['rls2', 'T', false], ['Visszafel1', 'V', false], ['N1', null, true], ['Kilps1', 'K', false]]);
   const voltages = makeup.menus[1].items;
   assert.equal(voltages.map((i) => i.accessKey).join(''), 'EGJACD2VH');
   assert.deepEqual([voltages[0].objectName, voltages[0].caption], ['k1ke', 'e   /2,5V/']);
@@ -122,7 +122,8 @@ test('menu choices, stale or out of range ones change nothing', () => {
   }
   assert.equal(api.choose(2, 8).state.controls.codeBox.text, 'e9');
   assert.equal(api.choose(0, 0).state.controls.codeBox.text, '', 'Törlés');
-  assert.equal(api.choose(0, 2).closeWindow, true, 'Kilépés');
+  assert.equal(api.choose(0, 1).openWayBack, true, 'Visszafelé…');
+  assert.equal(api.choose(0, 3).closeWindow, true, 'Kilépés');
 });
 
 test('paste and copy', () => {
@@ -152,4 +153,28 @@ test('the decimal separator: the one given at start, and a changed one, of any l
   assert.equal(api.separatorChanged('٫').changed, false);
   // the voltage text is the table's, with its comma
   assert.equal(type('e990').state.controls.valueLine.text, 'Érték: 990٫00 mF = 990000٫00 uF  2,5V');
+});
+
+test('the way back: its make-up, an answer with what it says, keys, choosing, a refusal', () => {
+  const wayBack = api.wayBack;
+  const makeup = wayBack.makeup();
+  assert.deepEqual([makeup.title, makeup.entryObjectName], ['Visszafelé: érték → jelölés', 'wayBackEntry']);
+  assert.deepEqual(makeup.lines, { x: 8, y: 56, width: 330, height: 156 });
+  assert.deepEqual(wayBack.open(',').state.lines, []);
+  const typed = wayBack.edited('4,7uF 10V');
+  assert.deepEqual([typed.changed, typed.announcement], [true, 'A 4 7 5, 4,70 mikrofarad, 10 volt.']);
+  assert.deepEqual(typed.state.lines,
+    [{ text: 'A475  Érték: 4,70 uF  10V', marking: 'A475', spokenName: 'A 4 7 5, 4,70 mikrofarad, 10 volt' }]);
+  assert.equal(wayBack.key('ArrowDown').focusLine, 0);
+  wayBack.focusMoved(0);
+  assert.equal(wayBack.key('copy').clipboardText, 'A475\tÉrték: 4,70 uF  10V');
+  assert.equal(wayBack.key('Tab').handled, false);
+  const chosen = wayBack.key('Enter');
+  assert.deepEqual([chosen.close, chosen.chosen], [true, 'A475']);
+  wayBack.edited('4,75uF 10V');
+  const refused = wayBack.choose(0);
+  assert.deepEqual([refused.beep, refused.close, refused.state.lines[0].spokenName],
+    [true, false, 'Ez a sor nem jelölés, válasszon jelölést.']);
+  assert.equal(wayBack.choose(-1).changed, false, 'a line that is not there');
+  assert.deepEqual([wayBack.key('Escape').close, wayBack.key('Escape').chosen], [true, null]);
 });

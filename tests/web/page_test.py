@@ -15,8 +15,11 @@ import asyncio
 import json
 import os
 import pathlib
+import struct
 import subprocess
 import sys
+import urllib.error
+import urllib.request
 
 # nothing written into the source tree
 sys.dont_write_bytecode = True
@@ -179,6 +182,7 @@ async def keyboard(browser, url):
     await press(page, 'F10')
     await press(page, 'ArrowDown')
     await press(page, 'ArrowDown')
+    await press(page, 'ArrowDown')
     s = await shown(page)
     check(s['open'] == ['menu-MEN1'] and s['focus'] == 'Kilps1', f'F10 and the arrows walk MENÜ past the separator: {s}')
     await press(page, 'Escape')
@@ -259,7 +263,7 @@ async def before_the_module(browser, url):
     await page.send('Fetch.continueRequest', requestId=paused['requestId'])
     await page.wait_for('document.documentElement.dataset.modelReady')
     s = await shown(page)
-    check(shown_at_once == 5 + 2 + 9 + 9 + 10 + 10 and not ready and s['code'] == 'C2' and s['enabled'] == ['MEN1', 'ka3'],
+    check(shown_at_once == 5 + 3 + 9 + 9 + 10 + 10 and not ready and s['code'] == 'C2' and s['enabled'] == ['MEN1', 'ka3'],
           f'the window is there before the module, and keys typed meanwhile count once it comes: {s}')
 
 
@@ -486,6 +490,117 @@ async def phone(browser, url):
     print(f'     the phone\'s screen: {WORK / "phone.png"}')
 
 
+def served(url):
+    """The status, the type and the body of one file from the server."""
+    try:
+        with urllib.request.urlopen(url) as answer:
+            return answer.status, answer.headers.get_content_type(), answer.read()
+    except urllib.error.HTTPError as error:
+        return error.code, '', b''
+
+
+async def manifest_and_icons(page, server):
+    links = await page.evaluate('[...document.querySelectorAll("link[href], script[src], img[src]")]'
+                                '.map((e) => e.getAttribute("href") || e.getAttribute("src"))')
+    manifest = json.loads(served(server.url + 'manifest.webmanifest')[2])
+    icons = manifest.get('icons', [])
+    missing = [(n, served(server.url + n)[0]) for n in links + [i['src'] for i in icons]]
+    missing = [m for m in missing if m[1] != 200]
+    check(not missing and 'icon.svg' in links, f'every file the page and its manifest name answers: {missing}')
+    wrong = []
+    for icon in icons:
+        status, kind, body = served(server.url + icon['src'])
+        if kind != icon['type']:
+            wrong.append((icon['src'], kind))
+        elif kind == 'image/png':
+            width, height = struct.unpack('>II', body[16:24])
+            if icon['sizes'] != f'{width}x{height}':
+                wrong.append((icon['src'], icon['sizes'], width, height))
+    check(not wrong, f'each icon is of the type and size the manifest says: {wrong}')
+    kinds = {(i['sizes'], i.get('purpose', 'any')) for i in icons}
+    check({('192x192', 'any'), ('512x512', 'any'), ('512x512', 'maskable')} <= kinds,
+          f'the manifest has icons of 192 and 512 px and a maskable one: {kinds}')
+
+
+WAY_BACK = '''(() => {
+    const dialog = document.getElementById('wayBack');
+    const lines = dialog ? [...dialog.querySelectorAll('li')] : [];
+    const r = dialog ? dialog.getBoundingClientRect() : null;
+    return {
+        open: !!dialog && dialog.open, focus: document.activeElement && document.activeElement.id,
+        lines: lines.map((li) => li.textContent), names: lines.map((li) => li.getAttribute('aria-label')),
+        said: dialog ? dialog.querySelector('.announcer').textContent : '',
+        entryName: dialog ? dialog.querySelector('input').getAttribute('aria-label') : '',
+        inputMode: dialog ? dialog.querySelector('input').inputMode : '',
+        box: r ? [r.x, r.y, r.width, r.height] : null,
+    }; })()'''
+
+
+async def way_back_shown(page):
+    await asyncio.sleep(0.12)
+    return await page.evaluate(WAY_BACK)
+
+
+async def tap_line(page, line):
+    x, y = await page.evaluate(f'''(() => {{
+        const r = document.querySelectorAll('#wayBack li')[{line}].getBoundingClientRect();
+        return [r.x + r.width / 2, r.y + r.height / 2]; }})()''')
+    await page.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': x, 'y': y}])
+    await page.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+
+
+# "Visszafelé…": its wiring to the model's way back, by keys, and on a phone
+# by taps and the phone's keyboard
+async def way_back(browser, url):
+    page = await open_page(browser, url, 'hu-HU')
+    await type_text(page, 'C2')
+    await press(page, 'M', ALT)
+    await press(page, 'v')
+    w = await way_back_shown(page)
+    check(w['open'] and w['focus'] == 'wayBackEntry' and w['inputMode'] == 'text',
+          f'Alt+M, V opens the small window, the entry line focused, a keyboard with letters: {w}')
+    await press(page, 'Enter')
+    w = await way_back_shown(page)
+    check(w['open'] and w['entryName'] == 'Írjon értéket, például 4,7 mikrofarad 10 volt.',
+          f'Enter with nothing written is refused, said in the entry line: {w}')
+    await type_text(page, '4,7uF 10V')
+    w = await way_back_shown(page)
+    check(w['lines'] == ['A475  Érték: 4,70 uF  10V'] and w['said'] == 'A 4 7 5, 4,70 mikrofarad, 10 volt.',
+          f'typing answers as it goes, and the answer is said: {w}')
+    await press(page, 'Escape')
+    s, w = await shown(page), await way_back_shown(page)
+    check(not w['open'] and s['code'] == 'C2' and s['focus'] == 'Label4',
+          f'Escape closes it and leaves the window as it was: {s} {w}')
+    await press(page, 'M', ALT)
+    await press(page, 'v')
+    await type_text(page, '4,7uF 10V')
+    await press(page, 'ArrowDown')
+    await press(page, 'Enter')
+    s, w = await settled(page), await way_back_shown(page)
+    check(not w['open'] and s['code'] == 'A475' and s['line'] == 'Érték: 4,70 uF  10V' and s['focus'] == 'Label1',
+          f'Down, Enter chooses A475, which the window shows decoded: {s} {w}')
+
+    phone_page = await browser.new_page(('Page', 'Runtime'))
+    await phone_page.send('Emulation.setDeviceMetricsOverride', width=360, height=740, deviceScaleFactor=2,
+                          mobile=True)
+    await phone_page.send('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+    await phone_page.send('Emulation.setUserAgentOverride', userAgent='Mozilla/5.0 (Linux; Android 14) Mobile Chrome',
+                          acceptLanguage='hu-HU')
+    await phone_page.send('Page.navigate', url=url)
+    await phone_page.wait_for('document.documentElement.dataset.modelReady')
+    await tap(phone_page, 'MEN1')
+    await phone_page.wait_for('!document.getElementById("menu-MEN1").hidden')
+    await tap(phone_page, 'Visszafel1')
+    for ch in ['4', ',', '7', 'u', 'F', ' ', '1', '0', 'V']:
+        await phone_page.send('Input.insertText', text=ch)
+    w = await way_back_shown(phone_page)
+    check(w['open'] and w['box'] and w['box'][2] == 360 and w['lines'] == ['A475  Érték: 4,70 uF  10V'],
+          f'on a phone a full-width sheet, the phone\'s keyboard types: {w}')
+    await tap_line(phone_page, 0)
+    s, w = await shown(phone_page), await way_back_shown(phone_page)
+    check(not w['open'] and s['code'] == 'A475', f'a tap on A475 chooses it: {s} {w}')
+
+
 async def offline(browser, server):
     page = await browser.new_page(('Page', 'Runtime'))
     await page.send('Page.navigate', url=server.url)
@@ -499,6 +614,7 @@ async def offline(browser, server):
           f'the web app manifest parses: {manifest.get("errors")}')
     installable = await page.send('Page.getInstallabilityErrors')
     check(installable.get('installabilityErrors') == [], f'the page installs: {installable}')
+    await manifest_and_icons(page, server)
     server.__exit__(None, None, None)
     await page.send('Page.reload', ignoreCache=True)
     await page.wait_for('document.readyState === "complete" && !!document.documentElement.dataset.modelReady', 20)
@@ -506,6 +622,11 @@ async def offline(browser, server):
     s = await shown(page)
     check(s['line'] == 'Érték: 1.00 nF  35V' and await page.evaluate('!!navigator.serviceWorker.controller'),
           f'with the server gone, a reload comes from the service worker and works: {s}')
+    await page.wait_for('(() => { const p = document.querySelector(".chart-picture");'
+                        ' return !p || p.complete; })()')
+    chart = await page.evaluate('(() => { const p = document.querySelector(".chart-picture");'
+                                ' return p ? p.naturalWidth : 0; })()')
+    check(chart > 0, f'and shows the chart\'s picture, kept as it was first shown: {chart} px wide')
 
 
 async def from_file(browser):
@@ -525,6 +646,7 @@ async def main():
             await clipboard(browser, server.url)
             await colours_and_focus_marks(browser, server.url)
             await phone(browser, server.url)
+            await way_back(browser, server.url)
         await from_file(browser)
         server = Server(SITE).__enter__()
         await offline(browser, server)

@@ -2,7 +2,7 @@
 """The window's scenarios (tests/scenarios/window.scenarios) through the page
 in headless Chromium: keys and clicks on the menus as page_test sends them,
 the clipboard, and what a screen reader hears (the live region's words, else
-the focused control's name). The page's alert vibrates as well as sounding;
+the focused control's name); "Visszafelé…"'s small window likewise. The page's alert vibrates as well as sounding;
 the test counts the vibrations.
 
     scenarios_test.py SITE_DIR WORK_DIR TABLE
@@ -18,14 +18,17 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Browser, Server  # noqa: E402
 # page_test reads SITE_DIR and WORK_DIR from the same places
-from page_test import ALT, CTRL, click, open_page, press  # noqa: E402
+from page_test import ALT, CTRL, KEY_CODES, click, open_page, press  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1]).resolve()
 WORK = pathlib.Path(sys.argv[2]).resolve()
 TABLE = pathlib.Path(sys.argv[3])
 CLIPBOARD_AT_START = 'unchanged'
 STEPS = ('type', 'key', 'paste', 'choose')
-CHECKS = ('code', 'value', 'said', 'clipboard', 'refused')
+CHECKS = ('code', 'value', 'said', 'clipboard', 'refused', 'wayBack', 'answer')
+# the table's names of the keys the small window takes, as the page names them
+WAY_BACK_KEYS = {'Enter': 'Enter', 'Up': 'ArrowUp', 'Down': 'ArrowDown', 'Home': 'Home', 'End': 'End'}
+KEY_CODES.update({'ArrowUp': ('ArrowUp', 38), 'Home': ('Home', 36), 'End': ('End', 35)})
 
 
 def unquoted(raw):
@@ -78,11 +81,17 @@ COUNT_ALERTS = '''Object.defineProperty(Navigator.prototype, 'vibrate', {configu
 
 OBSERVED = '''(async () => {
     const by = (name) => document.querySelector(`[data-object-name="${name}"]`);
-    const live = document.getElementById('announcer').textContent;
+    // while it is open, the small window's live region and focused part speak
+    const wayBack = document.getElementById('wayBack');
+    const open = !!wayBack && wayBack.open;
+    const live = (open ? wayBack.querySelector('.announcer') : document.getElementById('announcer')).textContent;
     const focused = document.activeElement;
+    const lines = open ? wayBack.querySelector('[role=listbox]') : null;
     return {code: by('Label4').value, value: by('Label1').value,
             said: live || (focused && focused.getAttribute('aria-label')) || '',
-            clipboard: await navigator.clipboard.readText(), alerts: window.pelvoraAlerts || 0};
+            clipboard: await navigator.clipboard.readText(), alerts: window.pelvoraAlerts || 0,
+            wayBack: open ? [...lines.children].map((li) => li.textContent).join('\\n') : 'closed',
+            answer: open ? lines.getAttribute('aria-description') || '' : ''};
 })()'''
 
 
@@ -100,6 +109,8 @@ async def key(page, argument):
         await press(page, argument.lower(), CTRL, ['copy' if argument == 'C' else 'paste'])
     elif argument in ('Backspace', 'Escape') and not (ctrl or alt):
         await press(page, argument)
+    elif argument in WAY_BACK_KEYS and not (ctrl or alt):
+        await press(page, WAY_BACK_KEYS[argument])
     elif argument == 'Space' and not (ctrl or alt):
         await press(page, ' ')
     elif len(argument) == 1 and not ctrl:
@@ -133,7 +144,8 @@ async def run(page, url, scenario):
     alerts = 0
     for verb, target, argument, line in scenario['steps']:
         alerts = (await page.evaluate(OBSERVED))['alerts']
-        known = not target
+        known = not target or (target == 'wayBack' and await page.evaluate(
+            '!!document.getElementById("wayBack") && document.getElementById("wayBack").open'))
         if not known:
             pass
         elif verb == 'type':

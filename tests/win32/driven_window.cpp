@@ -1,5 +1,7 @@
 #include "driven_window.h"
 
+#include <oleacc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -173,4 +175,31 @@ bool DrivenWindow::close()
     GetExitCodeProcess(child.hProcess, &status);
     window = nullptr;
     return status == 0;
+}
+
+std::wstring accessibleText(HWND control, Said what, bool focusedChild)
+{
+    IAccessible *accessible = nullptr;
+    if (!control ||
+        FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void **>(&accessible))) ||
+        !accessible)
+        return L"(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    if (VARIANT focus; focusedChild && accessible->get_accFocus(&focus) == S_OK) {
+        if (focus.vt == VT_I4)
+            self.lVal = focus.lVal;
+        VariantClear(&focus);
+    }
+    BSTR text = nullptr;
+    const HRESULT got = what == Said::description ? accessible->get_accDescription(self, &text)
+                        : what == Said::value     ? accessible->get_accValue(self, &text)
+                                                  : accessible->get_accName(self, &text);
+    std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
+    SysFreeString(text);
+    accessible->Release();
+    return out;
 }

@@ -52,5 +52,13 @@ private:
     DWORD thread = 0;
 };
 
+// What the control's accessible object (MSAA, its client object) tells a
+// screen reader: its name, description or value; with `focusedChild`, the
+// child's that has the focus inside it, when one has. "(no accessible
+// object)" when the control has none, "(none)" when it says nothing. COM
+// must be initialised on the calling thread.
+enum class Said { name, description, value };
+std::wstring accessibleText(HWND control, Said what, bool focusedChild = false);
+
 // This test program's folder, with a trailing backslash.
 std::wstring ownFolder();

@@ -3,7 +3,7 @@
 // no menu of another process), the clipboard, the texts and the focused
 // control's accessible name read back. Its alert is MessageBeep, which no
 // other process hears: a refusal shows as a name served once with no copy
-// made.
+// made. "Visszafelé…"'s small window likewise, found by its class.
 #include <oleacc.h>
 #include <windows.h>
 
@@ -16,6 +16,7 @@
 #include "driven_window.h"
 #include "resource_ids.h"
 #include "scenario_table.h"
+#include "way_back_model.h"
 #include "window_model.h"
 
 namespace {
@@ -27,27 +28,6 @@ public:
     Com(const Com &) = delete;
     Com &operator=(const Com &) = delete;
 };
-
-// The control's name as a screen reader asks it.
-std::wstring accessibleName(HWND control)
-{
-    IAccessible *accessible = nullptr;
-    if (!control ||
-        FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void **>(&accessible))) ||
-        !accessible)
-        return L"(no accessible object)";
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    std::wstring out =
-        SUCCEEDED(accessible->get_accName(self, &text)) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
-    SysFreeString(text);
-    accessible->Release();
-    return out;
-}
 
 // Keys reach the window through its queue: done once its texts and focus
 // have stayed as they are for a while.
@@ -64,6 +44,34 @@ void settle(const DrivenWindow &w, int atLeast)
         was = now;
         Sleep(40);
     }
+}
+
+// "Visszafelé…"'s small window of the program under test, when it is open.
+HWND wayBackOf(const DrivenWindow &w)
+{
+    for (HWND found = FindWindowExW(nullptr, nullptr, L"PelvoraWayBack", nullptr); found;
+         found = FindWindowExW(nullptr, found, L"PelvoraWayBack", nullptr)) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(found, &pid);
+        if (pid == GetProcessId(w.process()) && IsWindowVisible(found))
+            return found;
+    }
+    return nullptr;
+}
+
+// Its answer lines, one a line.
+std::string wayBackLines(HWND wayBack)
+{
+    HWND list = GetDlgItem(wayBack, IDC_WAY_BACK_LINES);
+    std::wstring shown;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[512] = {};
+        if (SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) < 512)
+            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        shown += (i ? L"\n" : L"") + std::wstring(text);
+    }
+    return utf8(shown);
 }
 
 // The command of the menu item named `objectName`; 0 for none.
@@ -91,6 +99,16 @@ bool pressKey(const DrivenWindow &w, const std::string &argument)
         virtualKey = VK_ESCAPE;
     else if (key.key == "Space")
         virtualKey = VK_SPACE;
+    else if (key.key == "Enter")
+        virtualKey = VK_RETURN;
+    else if (key.key == "Up")
+        virtualKey = VK_UP;
+    else if (key.key == "Down")
+        virtualKey = VK_DOWN;
+    else if (key.key == "Home")
+        virtualKey = VK_HOME;
+    else if (key.key == "End")
+        virtualKey = VK_END;
     else if (key.key.size() == 1 &&
              ((key.key[0] >= '0' && key.key[0] <= '9') || (key.key[0] >= 'A' && key.key[0] <= 'Z')))
         virtualKey = static_cast<WORD>(key.key[0]);
@@ -123,16 +141,21 @@ TEST(Scenarios, everyScenarioThroughTheWindow)
     ASSERT_TRUE(w.waitForFocus()) << "the window never took the focus";
     for (const Scenario &scenario : scenarios) {
         const std::string heading = scenarioHeading(scenario, "Win32 window");
+        if (HWND left = wayBackOf(w)) {
+            PostMessageW(left, WM_CLOSE, 0, 0);
+            for (int i = 0; i < 100 && wayBackOf(w); ++i)
+                Sleep(20);
+        }
         w.choose(IDM_CLEAR);
         ASSERT_TRUE(w.waitForFocus()) << heading << "the window lost the focus";
         settle(w, 0);
-        accessibleName(w.focused()); // Törlés said, as a screen reader would hear it
+        accessibleText(w.focused(), Said::name); // Törlés said, as a screen reader would hear it
         ASSERT_TRUE(putOnClipboard(nullptr, wide(scenarioClipboardAtStart)));
         std::wstring clipboardBefore;
         bool known = true;
         for (const ScenarioStep &step : scenario.steps) {
             clipboardBefore = clipboardText(nullptr);
-            if (!step.target.empty()) {
+            if (!step.target.empty() && (step.target != "wayBack" || !wayBackOf(w))) {
                 known = false;
             } else if (step.verb == "type") {
                 w.type(wide(step.argument));
@@ -164,11 +187,21 @@ TEST(Scenarios, everyScenarioThroughTheWindow)
         ScenarioObserved observed;
         observed.code = utf8(w.text(IDC_CODE_BOX));
         observed.value = utf8(w.text(IDC_VALUE_LINE));
-        const std::wstring said = accessibleName(w.focused());
-        observed.said = utf8(said);
         observed.clipboard = utf8(clipboardText(nullptr));
+        // while it is open, the small window's focused part speaks: the entry
+        // line, or the answer line focused in the list
+        HWND wayBack = wayBackOf(w);
+        HWND lines = wayBack ? GetDlgItem(wayBack, IDC_WAY_BACK_LINES) : nullptr;
+        const bool onLine = lines && w.focused() == lines;
+        const std::wstring said = accessibleText(w.focused(), Said::name, onLine);
+        observed.said = utf8(said);
         // an announcement is served once; the control's own name comes after it
-        observed.refused = accessibleName(w.focused()) != said && clipboardText(nullptr) == clipboardBefore;
+        observed.refused =
+            accessibleText(w.focused(), Said::name, onLine) != said && clipboardText(nullptr) == clipboardBefore;
+        if (wayBack) {
+            observed.wayBack = wayBackLines(wayBack);
+            observed.answer = utf8(accessibleText(lines, Said::description));
+        }
         for (const std::string &difference : scenarioDifferences(scenario.expected, observed))
             ADD_FAILURE() << heading << difference;
     }

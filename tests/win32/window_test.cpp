@@ -257,6 +257,49 @@ TEST_F(WindowTest, tabVisitsTheCodeBoxTheValueLineAndTheChart)
     }
 }
 
+// Away and back, the focus returns to the control that had it: restored
+// from the taskbar (under Wine the minimized window stays the active one, and
+// is activated again as it is restored), or activated again after another
+// window.
+TEST_F(WindowTest, theFocusComesBackToTheControlThatHadIt)
+{
+    const auto focusReaches = [&](int id) {
+        for (int i = 0; i < 100 && w.focused() != w.control(id); ++i)
+            Sleep(20);
+        return w.focused() == w.control(id);
+    };
+    w.press(VK_TAB);
+    ASSERT_TRUE(focusReaches(IDC_VALUE_LINE));
+    {
+        SCOPED_TRACE("minimized and restored");
+        PostMessageW(w.handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        for (int i = 0; i < 100 && !IsIconic(w.handle()); ++i)
+            Sleep(20);
+        ASSERT_TRUE(IsIconic(w.handle()));
+        PostMessageW(w.handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        for (int i = 0; i < 100 && IsIconic(w.handle()); ++i)
+            Sleep(20);
+        ASSERT_FALSE(IsIconic(w.handle()));
+        Sleep(300); // what the restore does next
+        EXPECT_TRUE(focusReaches(IDC_VALUE_LINE)) << "the focus went to " << w.focused();
+    }
+    w.press(VK_TAB);
+    ASSERT_TRUE(focusReaches(IDC_CHART));
+    {
+        SCOPED_TRACE("another window active meanwhile");
+        HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(other, nullptr);
+        SetForegroundWindow(other);
+        for (int i = 0; i < 100 && GetForegroundWindow() != other; ++i)
+            Sleep(20);
+        EXPECT_EQ(GetForegroundWindow(), other);
+        ASSERT_TRUE(w.waitForFocus());
+        EXPECT_TRUE(focusReaches(IDC_CHART)) << "the focus went to " << w.focused();
+        DestroyWindow(other);
+    }
+}
+
 // F10 gives the bar the keyboard at its first menu, as the model says and
 // Windows shows it: Down opens MENÜ, Enter is its first item, Törlés.
 TEST_F(WindowTest, f10TakesTheBarAtItsFirstMenu)
@@ -826,30 +869,6 @@ TEST_F(WindowTest, theBadgeAndTheCodeBoxArePixelExact)
         }
     }
     EXPECT_EQ(wrong, 0);
-}
-
-enum class Said { name, description, value };
-
-// What the control's accessible object says, as a screen reader asks it.
-std::wstring accessibleText(HWND control, Said what)
-{
-    IAccessible *accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void **>(&accessible))) ||
-        !accessible)
-        return L"(no accessible object)";
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    const HRESULT got = what == Said::description ? accessible->get_accDescription(self, &text)
-                        : what == Said::value     ? accessible->get_accValue(self, &text)
-                                                  : accessible->get_accName(self, &text);
-    std::wstring out = SUCCEEDED(got) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
-    SysFreeString(text);
-    accessible->Release();
-    return out;
 }
 
 // What pelvora.exe announces, heard as a screen reader hears it: focus and

@@ -1,8 +1,14 @@
 // The window's scenarios (tests/scenarios/window.scenarios) through the Qt
 // window: keys as QTest key events to the focused control or the open menu,
-// clicks on the menus, the clipboard, and what the focused control
-// says. The offscreen platform drops QApplication::beep(): a refusal shows
-// as a name said once with no copy made.
+// clicks on the menus, the clipboard, and what the focused control says;
+// "Visszafelé…"'s small window likewise. The offscreen platform drops
+// QApplication::beep(): a refusal shows as a name said once with no copy
+// made, and in the small window as what it says it did. Nor does it activate
+// a window as a window manager would: the driver does.
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QListWidget>
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +20,7 @@
 
 #include "main_window.h"
 #include "scenario_table.h"
+#include "way_back_dialog.h"
 #include "window_fixture.h"
 
 namespace {
@@ -76,6 +83,15 @@ bool pressKey(MainWindow &window, const std::string &argument)
         send(window, Qt::Key_Escape, modifiers, QString());
     else if (key.key == "Space")
         send(window, Qt::Key_Space, modifiers, QStringLiteral(" "));
+    else if (key.key == "Enter")
+        send(window, Qt::Key_Return, modifiers, QStringLiteral("\r"));
+    else if (key.key == "Up" || key.key == "Down" || key.key == "Home" || key.key == "End")
+        send(window,
+             key.key == "Up"     ? Qt::Key_Up
+             : key.key == "Down" ? Qt::Key_Down
+             : key.key == "Home" ? Qt::Key_Home
+                                 : Qt::Key_End,
+             modifiers, QString());
     else if (const QString c = QString::fromStdString(key.key); c.size() == 1 && modifiers)
         send(window, Qt::Key(c[0].toUpper().unicode()), modifiers, QString());
     else if (c.size() == 1)
@@ -83,6 +99,34 @@ bool pressKey(MainWindow &window, const std::string &argument)
     else
         return false;
     return true;
+}
+
+// The small window, when it is open.
+WayBackDialog *wayBack(const MainWindow &window)
+{
+    auto *dialog = window.findChild<WayBackDialog *>();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// The window that takes the keys active, as a window manager makes it: the
+// small window while it is open, the main window once it has closed.
+bool activate(MainWindow &window)
+{
+    QWidget *wanted = wayBack(window) ? static_cast<QWidget *>(wayBack(window)) : &window;
+    if (wanted->isActiveWindow())
+        return true;
+    wanted->activateWindow();
+    return QTest::qWaitFor([wanted] { return wanted->isActiveWindow(); });
+}
+
+// What the small window's focused part says: the entry line's name, or the
+// focused answer line's.
+QString wayBackSaid(const WayBackDialog &dialog)
+{
+    const auto *lines = dialog.findChild<QListWidget *>(names::of(wayBackMakeUp::linesObjectName()));
+    if (QApplication::focusWidget() == lines && lines->currentItem())
+        return lines->currentItem()->data(Qt::AccessibleTextRole).toString();
+    return dialog.findChild<QLineEdit *>(names::of(wayBackMakeUp::entryObjectName()))->accessibleName();
 }
 
 // A click on the item's menu title, then on the item, as a person would; a
@@ -144,7 +188,8 @@ void WindowScenariosTest::everyScenario()
     QString clipboardBefore;
     for (const ScenarioStep &step : scenario.steps) {
         clipboardBefore = QApplication::clipboard()->text();
-        bool known = step.target.empty();
+        bool known = step.target.empty() || (step.target == "wayBack" && wayBack(window));
+        QVERIFY(activate(window));
         if (!known) {
         } else if (step.verb == "type") {
             for (const QChar c : QString::fromStdString(step.argument))
@@ -165,6 +210,8 @@ void WindowScenariosTest::everyScenario()
                    (step.target.empty() ? "" : "@" + step.target))
                       .c_str());
     }
+    QVERIFY(activate(window));
+    QApplication::processEvents(); // the focus a change sends, a moment later
     QWidget *focused = QApplication::focusWidget();
     ScenarioObserved observed;
     observed.code = codeBox(window)->text().toStdString();
@@ -173,6 +220,16 @@ void WindowScenariosTest::everyScenario()
     observed.clipboard = QApplication::clipboard()->text().toStdString();
     observed.refused =
         focused && focused->property("pelvoraSayOnce").toBool() && QApplication::clipboard()->text() == clipboardBefore;
+    if (const WayBackDialog *dialog = wayBack(window)) {
+        observed.said = wayBackSaid(*dialog).toStdString();
+        observed.refused = dialog->property("pelvoraRefused").toBool();
+        const auto *lines = dialog->findChild<QListWidget *>(names::of(wayBackMakeUp::linesObjectName()));
+        QStringList shown;
+        for (int i = 0; i < lines->count(); ++i)
+            shown << lines->item(i)->text();
+        observed.wayBack = shown.join(u'\n').toStdString();
+        observed.answer = lines->accessibleDescription().toStdString();
+    }
     std::string failures;
     for (const std::string &difference : scenarioDifferences(scenario.expected, observed))
         failures += '\n' + heading + difference;

@@ -216,7 +216,8 @@ void WindowTest::menuItems()
     QStringList menu;
     for (const QAction *action : child<QMenu>(names::mainMenu)->actions())
         menu << action->objectName() + (action->isSeparator() ? QString() : "=" + plain(action->text()));
-    QCOMPARE(menu, QStringList({names::clearItem + "=Törlés", names::menuSeparator, names::exitItem + "=Kilépés"}));
+    QCOMPARE(menu, QStringList({names::clearItem + "=Törlés", "Visszafel1=Visszafelé…", names::menuSeparator,
+                                names::exitItem + "=Kilépés"}));
 
     const QList<QAction *> voltages = characterMenu(*window, 1)->actions();
     QCOMPARE(voltages.size(), qsizetype(VoltageCodes.size()));
@@ -294,7 +295,7 @@ void WindowTest::clearInEveryStage()
 void WindowTest::accessKeyTable()
 {
     QCOMPARE(accessKeys(window->menuBar()->actions()), QStringLiteral("M1234"));
-    QCOMPARE(accessKeys(child<QMenu>(names::mainMenu)->actions()), QStringLiteral("TK"));
+    QCOMPARE(accessKeys(child<QMenu>(names::mainMenu)->actions()), QStringLiteral("TVK"));
     QCOMPARE(accessKeys(characterMenu(*window, 1)->actions()), QStringLiteral("eGJACD2VH"));
     QCOMPARE(accessKeys(characterMenu(*window, 2)->actions()), QStringLiteral("123456789"));
     QCOMPARE(accessKeys(characterMenu(*window, 3)->actions()), QStringLiteral("0123456789"));
