@@ -27,7 +27,8 @@ foreach(text OLVASSEL.txt LICENC.txt)
 endforeach()
 
 # what both programs' resource scripts take in: the icon and the facts of
-# their version information
+# their version information; the installer and uninstaller say the same
+set(PELVORA_COPYRIGHT "Copyright 2026 ${CPACK_PACKAGE_VENDOR}")
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/version_info.h.in ${PROJECT_BINARY_DIR}/windows/version_info.h
     @ONLY)
 set(PELVORA_WINDOWS_RESOURCE_INCLUDES ${PROJECT_BINARY_DIR}/windows ${PROJECT_SOURCE_DIR}/resources/windows)

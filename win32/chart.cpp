@@ -92,8 +92,8 @@ Bitmap decodeChart(HINSTANCE instance, UINT dpi)
     if (!stream.data)
         return {};
     ComPtr<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                                reinterpret_cast<void **>(factory.put()))))
+    if (!comReady() || FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                               IID_IWICImagingFactory, reinterpret_cast<void **>(factory.put()))))
         return {};
     ComPtr<IWICStream> memory;
     if (FAILED(factory->CreateStream(memory.put())) ||

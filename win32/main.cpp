@@ -3,11 +3,9 @@
 
 #include "main_window.h"
 #include "way_back_window.h"
-#include "win32_handles.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    const ComApartment com; // WIC decodes the chart
     if (!MainWindow::registerClass(instance) || !WayBackWindow::registerClass(instance) ||
         !MainWindow::create(instance, show))
         return 1;

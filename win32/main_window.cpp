@@ -58,10 +58,14 @@ HWND MainWindow::create(HINSTANCE instance, int show)
     // made at its size for the system's dpi, which is the window's unless it
     // opens on another monitor: then it is fitted again
     const SIZE size = frameFor(GetDpiForSystem());
+    // given to the window as it is made: set later, the frame is laid out again
+    HMENU bar = createMenuBar();
     HWND window = CreateWindowExW(0, windowClass, title.c_str(), mainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-                                  size.cy, nullptr, nullptr, instance, self);
-    if (!window)
+                                  size.cy, nullptr, bar, instance, self);
+    if (!window) {
+        DestroyMenu(bar);
         return nullptr;
+    }
     // centred on the monitor it opened on, at that monitor's dpi
     fitToClientArea(window, self->dpi);
     const POINT at = openingPlace(window, self->dpi, windowClass);
@@ -150,7 +154,6 @@ bool MainWindow::onCreate()
     buttonFace = GetSysColor(COLOR_BTNFACE);
     buttonFaceBrush.reset(CreateSolidBrush(buttonFace));
     codeBoxBrush.reset(CreateSolidBrush(shownColour(makeUp::colours(Control::codeBox).background, buttonFace)));
-    SetMenu(window, createMenuBar());
     // made at their faces, places and sizes: nothing is laid out twice before the first paint
     faces = makeFaces(dpi);
     makePictures();
@@ -272,7 +275,7 @@ bool MainWindow::controlMessage(HWND which, UINT message, WPARAM wParam, LPARAM 
 LRESULT MainWindow::onGetObject(HWND which, WPARAM wParam)
 {
     const std::optional<Control> text = controlOf(which);
-    if (!text)
+    if (!text || !comReady())
         return 0;
     const LONG focusedLine = GetFocus() == which ? static_cast<LONG>(model.chartLine()) + 1 : 0;
     Spoken spoken = spokenFor(model, *text, which, dpi, focusedLine);

@@ -125,6 +125,16 @@ public:
             CoUninitialize();
     }
 
+    bool initialised() const { return ok; }
+
 private:
     bool ok;
 };
+
+// COM for the program's thread from its first use (WIC, a screen reader's
+// WM_GETOBJECT) to the program's end: ole32 loads no sooner.
+inline bool comReady()
+{
+    static const ComApartment com;
+    return com.initialised();
+}

@@ -1,6 +1,9 @@
 // The yardstick for pelvora.exe's start-up: a bare Win32 window of the same
 // size with the same five menus, built from the window model's table, and
-// nothing else (no controls, faces, badge or chart).
+// nothing else (no controls, faces, badge or chart). Built with
+// PELVORA_THEMED_BASELINE (and the program's manifest), the fair yardstick
+// for a themed program: one EDIT control, so that comctl32 version 6 loads
+// as it does for the program.
 #include <windows.h>
 
 #include "text.h"
@@ -51,6 +54,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
                                   nullptr, bar, instance, nullptr);
     if (!window)
         return 1;
+#ifdef PELVORA_THEMED_BASELINE
+    if (!CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 8, 8, 120, 24, window,
+                         nullptr, instance, nullptr))
+        return 1;
+#endif
     ShowWindow(window, show);
     UpdateWindow(window);
     MSG message;

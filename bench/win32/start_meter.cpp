@@ -1,9 +1,8 @@
-// start_meter ROUNDS PROGRAM… BASELINE: starts the Windows programs in turn,
-// ROUNDS times each, and measures each start from CreateProcessW to the
-// moment its shown window waits for input (its first paint done); then
-// closes it. Prints each program's median and its ratio to the baseline's
-// (the last program). A benchmark: it fails only when a program does not
-// start.
+// start_meter ROUNDS PROGRAM… -- BASELINE…: starts the Windows programs in
+// turn, ROUNDS times each, and measures each start from CreateProcessW to
+// the moment its shown window waits for input (its first paint done); then
+// closes it. Prints each program's median and its ratio to each baseline's.
+// A benchmark: it fails only when a program does not start.
 #include <windows.h>
 
 #include <algorithm>
@@ -76,12 +75,19 @@ double median(std::vector<double> values)
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc < 4) {
-        std::fputs("usage: start_meter ROUNDS PROGRAM... BASELINE\n", stderr);
+    std::vector<std::wstring> programs;
+    std::size_t firstBaseline = 0;
+    for (int i = 2; i < argc; ++i) {
+        if (std::wstring(argv[i]) == L"--" && !firstBaseline)
+            firstBaseline = programs.size();
+        else
+            programs.emplace_back(argv[i]);
+    }
+    if (argc < 5 || !firstBaseline || firstBaseline == programs.size()) {
+        std::fputs("usage: start_meter ROUNDS PROGRAM... -- BASELINE...\n", stderr);
         return 2;
     }
     const int rounds = std::max(1, _wtoi(argv[1]));
-    const std::vector<std::wstring> programs(argv + 2, argv + argc);
     const std::size_t count = programs.size();
     std::vector<std::vector<double>> times(count);
     // one unmeasured start each: the first start of a Wine session loads more
@@ -103,12 +109,20 @@ int wmain(int argc, wchar_t **argv)
             times[i].push_back(ms);
         }
     }
-    const double baseline = median(times[count - 1]);
-    std::printf("start-up to an idle shown window, median of %d under Wine, and the ratio to the last:\n", rounds);
+    const auto name = [](const std::wstring &path) { return path.substr(path.find_last_of(L"\\/") + 1); };
+    std::printf("start-up to an idle shown window, median of %d under Wine, and the ratio to each baseline:\n", rounds);
+    std::printf("  %-40s %11s", "", "");
+    for (std::size_t b = firstBaseline; b < count; ++b)
+        std::printf("  b%zu", b - firstBaseline + 1);
+    std::printf("\n");
     for (std::size_t i = 0; i < count; ++i) {
-        const std::wstring &path = programs[i];
-        const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
-        std::printf("  %-40ls %8.1f ms %6.2f\n", name.c_str(), median(times[i]), median(times[i]) / baseline);
+        const double ms = median(times[i]);
+        std::printf("  %-40ls %8.1f ms", name(programs[i]).c_str(), ms);
+        for (std::size_t b = firstBaseline; b < count; ++b)
+            std::printf(" %5.3f", ms / median(times[b]));
+        if (i >= firstBaseline)
+            std::printf("  (b%zu)", i - firstBaseline + 1);
+        std::printf("\n");
     }
     return 0;
 }

@@ -1,14 +1,20 @@
 // What the two programs carry: their version information as Windows' file
-// properties read it, and their icon at every size Windows asks for.
+// properties read it, and their icon at every size Windows asks for; and
+// what the window loads before a screen reader first asks.
+#include <oleacc.h>
+#include <psapi.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "driven_window.h"
+#include "resource_ids.h"
 
 namespace {
 
@@ -20,6 +26,7 @@ std::wstring programPath(const wchar_t *program = L"pelvora.exe")
 struct Program {
     const wchar_t *file;
     const wchar_t *description;
+    const wchar_t *internalName;
 };
 
 // Both programs, each with its own description.
@@ -69,14 +76,17 @@ TEST_P(VersionInfo, isHungarianWithTheProgramsNameAndVersion)
     EXPECT_EQ(string(L"040E04E2", L"FileVersion"), L"1.0.0.0");
     EXPECT_EQ(string(L"040E04E2", L"ProductVersion"), L"1.0.0.0");
     EXPECT_EQ(string(L"040E04E2", L"CompanyName"), L"Pelvora");
+    // as the installer's: Explorer's Details tab and inventory tools list these
+    EXPECT_EQ(string(L"040E04E2", L"LegalCopyright"), L"Copyright 2026 Pelvora");
+    EXPECT_EQ(string(L"040E04E2", L"OriginalFilename"), GetParam().file);
+    EXPECT_EQ(string(L"040E04E2", L"InternalName"), GetParam().internalName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, VersionInfo,
-                         testing::Values(Program{L"pelvora.exe", L"Pelvora kódok"},
-                                         Program{L"pelvora-decode.exe", L"Pelvora kódok – parancssori megfejtő"}),
-                         [](const testing::TestParamInfo<Program> &info) {
-                             return info.index == 0 ? "window" : "commandLine";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, VersionInfo,
+    testing::Values(Program{L"pelvora.exe", L"Pelvora kódok", L"pelvora"},
+                    Program{L"pelvora-decode.exe", L"Pelvora kódok – parancssori megfejtő", L"pelvora-decode"}),
+    [](const testing::TestParamInfo<Program> &info) { return info.index == 0 ? "window" : "commandLine"; });
 
 // The icon group lists each size once, each frame 32 bits deep; the shell
 // loads each at its own size rather than scaling another.
@@ -111,5 +121,56 @@ INSTANTIATE_TEST_SUITE_P(Programs, Icon, testing::Values(L"pelvora.exe", L"pelvo
                          [](const testing::TestParamInfo<const wchar_t *> &info) {
                              return info.index == 0 ? "window" : "commandLine";
                          });
+
+// The names of the modules the process has loaded, in lower case.
+std::set<std::wstring> loadedModules(HANDLE process)
+{
+    std::vector<HMODULE> modules(512);
+    DWORD needed = 0;
+    if (!EnumProcessModules(process, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed))
+        return {};
+    modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
+    std::set<std::wstring> names;
+    for (HMODULE module : modules) {
+        wchar_t name[MAX_PATH];
+        if (GetModuleBaseNameW(process, module, name, MAX_PATH)) {
+            std::wstring lower(name);
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](wchar_t c) { return std::towlower(c); });
+            names.insert(lower);
+        }
+    }
+    return names;
+}
+
+// COM and accessibility's libraries cost start-up time: they load at a
+// screen reader's first question, and answer it then.
+TEST(Startup, loadsAccessibilityWhenFirstAsked)
+{
+    DrivenWindow w;
+    ASSERT_TRUE(w.started());
+    ASSERT_TRUE(w.waitForFocus());
+    const std::set<std::wstring> before = loadedModules(w.process());
+    ASSERT_TRUE(before.count(L"user32.dll")) << "no modules read";
+    EXPECT_FALSE(before.count(L"oleacc.dll"));
+    EXPECT_FALSE(before.count(L"oleaut32.dll"));
+
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible *accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(w.control(IDC_CODE_BOX), static_cast<DWORD>(OBJID_CLIENT),
+                                                     __uuidof(IAccessible), reinterpret_cast<void **>(&accessible))));
+    ASSERT_NE(accessible, nullptr);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_TRUE(SUCCEEDED(accessible->get_accName(self, &name)));
+    EXPECT_NE(name, nullptr);
+    SysFreeString(name);
+    accessible->Release();
+    CoUninitialize();
+    EXPECT_TRUE(loadedModules(w.process()).count(L"oleacc.dll"));
+    EXPECT_TRUE(w.close());
+}
 
 } // namespace

@@ -6,7 +6,8 @@
 # every way of starting the uninstaller it registers (silent or not, with or
 # without `_?=`) and the installer itself end with a non-zero status and
 # change nothing; once it is closed, each way ends with 0 and leaves the
-# user's folders and registry as they were.
+# user's folders and registry as they were, without a restart; an earlier
+# uninstaller's copy left behind goes at the next install.
 set -euo pipefail
 installer=$(realpath "$1")
 export WINEDEBUG=-all
@@ -39,6 +40,7 @@ cleanup() {
         "$wine" reg delete "$key" /f >/dev/null 2>&1 || true
         rm -rf "$installed" "$start_menu/Pelvora kódok.lnk"
     fi
+    [[ -z ${temp:-} ]] || rm -rf "$temp"/hu.pelvora.kodok.uninstall.*
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -57,8 +59,16 @@ snapshot() {
     fail "could not create the Uninstall key"
 snapshot before
 
+# a copy an earlier uninstall left (the machine switched off before it went):
+# the next install takes it away
+temp=$(unix_path "$(windows_variable TEMP)")
+copies() { find "$temp" -maxdepth 1 -name 'hu.pelvora.kodok.uninstall.*' | tr '\n' ' '; }
+mkdir -p "$temp/hu.pelvora.kodok.uninstall.4242"
+echo left >"$temp/hu.pelvora.kodok.uninstall.4242/uninstall.exe"
+
 "$wine" "$installer" /S || fail "the silent install failed"
 "$wineserver" -w
+[[ -z $(copies) ]] || fail "the install left an earlier uninstaller's copy: $(copies)"
 
 listing=$(cd "$installed" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 [[ $listing == './LICENC.txt ./OLVASSEL.txt ./pelvora-decode.exe ./pelvora.exe ./uninstall.exe ' ]] ||
@@ -134,8 +144,8 @@ state | diff "$work/running.before" - >&2 || fail "a refused run changed the ins
 "$wine" taskkill /im pelvora.exe >/dev/null 2>&1 # its window closed, as a user closes it
 wait "$running" || fail "pelvora.exe, closed, ended with status $?"
 
-# Each way again with the window closed: status 0, and nothing left but the
-# uninstaller's moved copy in the temporary folder, for the next restart.
+# Each way again with the window closed: status 0, and nothing left, the
+# uninstaller's temporary copy included, without a restart.
 gone() {
     # the copy that removes the uninstaller and its folder, once it has ended
     for _ in $(seq 100); do
@@ -145,6 +155,12 @@ gone() {
     [[ ! -e $installed ]] || fail "after $1, $installed holds: $(cd "$installed" && find . | tr '\n' ' ')"
     [[ ! -e "$start_menu/Pelvora kódok.lnk" ]] || fail "after $1, the shortcut is still there"
     "$wine" reg query "$key" >/dev/null 2>&1 && fail "after $1, $key is still there"
+    # the copy retries once a second until it has ended
+    for _ in $(seq 100); do
+        [[ -n $(copies) ]] || break
+        sleep 0.2
+    done
+    [[ -z $(copies) ]] || fail "after $1, the uninstaller's copy is still there: $(copies)"
     return 0
 }
 run_windows "$quiet" || fail "$quiet ended with status $?"
@@ -166,10 +182,6 @@ wait "$asked" || status=$?
 ((status == 0)) || fail "$interactive ended with status $status"
 gone "$interactive"
 
-# The moved copies are in the user's temporary folder, which Windows
-# deletes at the next restart: one is simulated.
-"$wineserver" -w
-"$wine" wineboot --restart >/dev/null 2>&1
 "$wineserver" -w
 snapshot after
 diff "$work/before.files" "$work/after.files" >&2 || fail "the uninstall left files behind (above)"
