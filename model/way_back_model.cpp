@@ -314,7 +314,9 @@ std::string_view labelText()
 
 std::string_view entryAccessibleName()
 {
-    return "Írja be az értéket és a feszültséget, például 4,7 mikrofarad 10 volt";
+    // after the window's title, which says what the entry is for: a dozen
+    // words with it and the screen reader's roles
+    return "Például 4,7 mikrofarad 10 volt";
 }
 
 std::string_view linesAccessibleName()

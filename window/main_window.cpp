@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include "application.h"
 #include "badge.h"
@@ -370,14 +371,22 @@ bool MainWindow::respond(const Response &response, bool inPlace)
 }
 
 // Its choice is entered as a paste of it would be, once it has closed and
-// given the focus back.
+// given the focus back: a screen reader hears no focus event from a window
+// that is not yet the active one again, so it waits for the activation (or
+// a moment, where the platform never sends one).
 void MainWindow::openWayBack()
 {
     auto *dialog = new WayBackDialog(model.decimalSeparator(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [this, dialog] {
-        if (dialog->chosen())
-            respond(model.paste(*dialog->chosen()));
+        chosenMarking = dialog->chosen();
+        // the window manager gives the window back its activation; without
+        // one (a kiosk, a bare X server) nobody would
+        activateWindow();
+        if (isActiveWindow())
+            enterChosen();
+        else
+            QTimer::singleShot(500, this, &MainWindow::enterChosen);
     });
     connect(separatorSource, &SeparatorWatch::changed, dialog,
             [this, dialog] { dialog->decimalSeparatorChanged(separatorSource->separator()); });
@@ -590,9 +599,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::enterChosen()
+{
+    if (const std::optional<std::string> marking = std::exchange(chosenMarking, std::nullopt))
+        respond(model.paste(*marking));
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
         separatorSource->reread();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        enterChosen();
     QMainWindow::changeEvent(event);
 }

@@ -67,6 +67,8 @@ private:
     void showContextMenu(QWidget *control);
     void openFromKeyboard(QMenu *menu);
     void openWayBack();
+    // the way back's choice, entered once the window is active again
+    void enterChosen();
 
     SeparatorWatch *separatorSource = nullptr;
     WindowModel model;
@@ -82,6 +84,7 @@ private:
     QWidget *pendingFocus = nullptr;
     bool pendingInPlace = false; // said again without a focus event, if it stays
     QMenu *contextMenu = nullptr;
-    QPointer<QWidget> contextTarget; // the control the context menu is for
-    bool contextChosen = false;      // an item of the context menu was chosen as it closed
+    QPointer<QWidget> contextTarget;          // the control the context menu is for
+    bool contextChosen = false;               // an item of the context menu was chosen as it closed
+    std::optional<std::string> chosenMarking; // the way back's, until it is entered
 };

@@ -71,6 +71,9 @@ WayBackDialog::WayBackDialog(const std::string &decimalSeparator, QWidget *paren
     entry->setObjectName(fromUtf8(wayBackMakeUp::entryObjectName()));
     entry->setGeometry(toRect(wayBackMakeUp::entryGeometry()));
     label->setBuddy(entry);
+    // a screen reader names the entry by its label: the label's words, not
+    // its letters ("4,7uF 10V")
+    label->setAccessibleName(fromUtf8(wayBackMakeUp::entryAccessibleName()));
 
     lines = new QListWidget(this);
     lines->setObjectName(fromUtf8(wayBackMakeUp::linesObjectName()));

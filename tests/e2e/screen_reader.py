@@ -344,9 +344,19 @@ def run(session, orca):
             said = step(("ctrl", "v"), "A vágólapon nincs jelölés, a 4. karakter, Alt 4.")
             if any("beillesztve" in u for u in said):
                 raise e2e.Failure(f"a refused paste was said as pasted: {said!r}")
+    # "Visszafelé…": its small window says what to write, an answer is said
+    # as the user moves to it, and the marking chosen is said in the window
+    step(("alt", "m"), "Menü, Törlés")
+    step(("v",), "Például 4,7 mikrofarad 10 volt")
+    session.xdotool("type", "--delay", "120", "4,7uF 10V")
+    orca.expect("4,7uF 10V typed", "V")  # each key echoed as it is typed
+    # entering the list, Orca adds its size ("1 elemű lista", 3 words) to the
+    # list's name and the line
+    step(("Down",), "A 4 7 5, 4,70 mikrofarad, 10 volt.", budget=BUDGET + 3)
+    step(("Return",), "Érték 4,70 mikrofarad, 10 volt, kész.")
     longest = max(count for _, count, _, budget in counts if budget)
     print(f"orca: every step said, in {longest} words at most (key echo included); the value line by character, "
-          f"the chart line by line, refused keys, Backspace, Escape and Törlés")
+          f"the chart line by line, refused keys, Backspace, Escape, Törlés and the way back")
 
 
 if __name__ == "__main__":
