@@ -6,6 +6,7 @@
 #include "clipboard.h"
 #include "dpi.h"
 #include "faces.h"
+#include "read_only_text.h"
 #include "resource_ids.h"
 #include "text.h"
 
@@ -14,15 +15,6 @@ namespace {
 constexpr wchar_t wayBackClass[] = L"PelvoraWayBack";
 constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD windowExStyle = WS_EX_DLGMODALFRAME;
-
-std::wstring windowText(HWND control)
-{
-    const int length = GetWindowTextLengthW(control);
-    std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(control, shown.data(), length + 1);
-    shown.resize(static_cast<std::size_t>(length));
-    return shown;
-}
 
 WayBackWindow *owning(HWND window)
 {
@@ -191,7 +183,7 @@ LRESULT WayBackWindow::onGetObject(HWND part, WPARAM wParam)
 void WayBackWindow::onCommand(int id, int notification)
 {
     if (id == IDC_WAY_BACK_ENTRY && notification == EN_CHANGE) {
-        respond(model.edited(utf8(windowText(entry))));
+        respond(model.edited(utf8(readOnlyText::text(entry))));
     } else if (id == IDC_WAY_BACK_LINES && notification == LBN_DBLCLK) {
         if (const std::optional<std::size_t> line = focusedLine())
             respond(model.chooseLine(*line));

@@ -203,3 +203,15 @@ std::wstring accessibleText(HWND control, Said what, bool focusedChild)
     accessible->Release();
     return out;
 }
+
+HWND DrivenWindow::wayBack() const
+{
+    for (HWND found = FindWindowExW(nullptr, nullptr, L"PelvoraWayBack", nullptr); found;
+         found = FindWindowExW(nullptr, found, L"PelvoraWayBack", nullptr)) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(found, &pid);
+        if (pid == GetProcessId(child.hProcess) && IsWindowVisible(found))
+            return found;
+    }
+    return nullptr;
+}

@@ -43,6 +43,8 @@ public:
     bool backspace(const std::wstring &rest) const;
     // waits (at most 5 s) until the control shows `expected`
     bool waitForText(int id, const std::wstring &expected) const;
+    // "Visszafelé…"'s small window of this program, when it is open
+    HWND wayBack() const;
     // closes the window; true when the program then ended with status 0
     bool close();
 

@@ -46,19 +46,6 @@ void settle(const DrivenWindow &w, int atLeast)
     }
 }
 
-// "Visszafelé…"'s small window of the program under test, when it is open.
-HWND wayBackOf(const DrivenWindow &w)
-{
-    for (HWND found = FindWindowExW(nullptr, nullptr, L"PelvoraWayBack", nullptr); found;
-         found = FindWindowExW(nullptr, found, L"PelvoraWayBack", nullptr)) {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(found, &pid);
-        if (pid == GetProcessId(w.process()) && IsWindowVisible(found))
-            return found;
-    }
-    return nullptr;
-}
-
 // Its answer lines, one a line.
 std::string wayBackLines(HWND wayBack)
 {
@@ -141,9 +128,9 @@ TEST(Scenarios, everyScenarioThroughTheWindow)
     ASSERT_TRUE(w.waitForFocus()) << "the window never took the focus";
     for (const Scenario &scenario : scenarios) {
         const std::string heading = scenarioHeading(scenario, "Win32 window");
-        if (HWND left = wayBackOf(w)) {
+        if (HWND left = w.wayBack()) {
             PostMessageW(left, WM_CLOSE, 0, 0);
-            for (int i = 0; i < 100 && wayBackOf(w); ++i)
+            for (int i = 0; i < 100 && w.wayBack(); ++i)
                 Sleep(20);
         }
         w.choose(IDM_CLEAR);
@@ -155,7 +142,7 @@ TEST(Scenarios, everyScenarioThroughTheWindow)
         bool known = true;
         for (const ScenarioStep &step : scenario.steps) {
             clipboardBefore = clipboardText(nullptr);
-            if (!step.target.empty() && (step.target != "wayBack" || !wayBackOf(w))) {
+            if (!step.target.empty() && (step.target != "wayBack" || !w.wayBack())) {
                 known = false;
             } else if (step.verb == "type") {
                 w.type(wide(step.argument));
@@ -190,7 +177,7 @@ TEST(Scenarios, everyScenarioThroughTheWindow)
         observed.clipboard = utf8(clipboardText(nullptr));
         // while it is open, the small window's focused part speaks: the entry
         // line, or the answer line focused in the list
-        HWND wayBack = wayBackOf(w);
+        HWND wayBack = w.wayBack();
         HWND lines = wayBack ? GetDlgItem(wayBack, IDC_WAY_BACK_LINES) : nullptr;
         const bool onLine = lines && w.focused() == lines;
         const std::wstring said = accessibleText(w.focused(), Said::name, onLine);

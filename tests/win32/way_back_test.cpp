@@ -45,18 +45,7 @@ protected:
         }
     }
 
-    // the small window of the program under test, when it is open
-    HWND wayBack() const
-    {
-        for (HWND found = FindWindowExW(nullptr, nullptr, L"PelvoraWayBack", nullptr); found;
-             found = FindWindowExW(nullptr, found, L"PelvoraWayBack", nullptr)) {
-            DWORD pid = 0;
-            GetWindowThreadProcessId(found, &pid);
-            if (pid == GetProcessId(w.process()) && IsWindowVisible(found))
-                return found;
-        }
-        return nullptr;
-    }
+    HWND wayBack() const { return w.wayBack(); }
 
     // Alt+M, V, as a person opens it; its entry line then has the focus
     HWND open() const
